@@ -1,0 +1,30 @@
+# A thin front for the CMake presets. PRESET is release or asan.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD := build/$(PRESET)
+
+.PHONY: all setup play test bench format
+
+all: $(BUILD)/build.ninja
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+$(BUILD)/build.ninja:
+	@cmake --preset $(PRESET) --log-level=WARNING
+
+setup:
+	@tools/setup.sh
+
+play: setup
+	@$(MAKE) --no-print-directory all
+	@$(BUILD)/pellor
+
+test: setup
+	@$(MAKE) --no-print-directory all
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: all
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target pellor-bench
+	@$(BUILD)/pellor-bench
+
+format:
+	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs -P $(JOBS) -n 40 clang-format -i
