@@ -39,7 +39,7 @@ template <class Enum>
 inline constexpr auto kEnumNames = detail::ValueNames<Enum>(std::make_integer_sequence<int, 64>());
 
 template <class Enum>
-  requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 constexpr std::string_view EnumName(Enum value) {
   const auto index = static_cast<size_t>(value);
   return index < kEnumNames<Enum>.size() ? kEnumNames<Enum>[index] : std::string_view();

@@ -92,8 +92,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : target(target), owner(target) {}
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return owner.Alive() ? target : nullptr; }
   operator T*() const { return Get(); }

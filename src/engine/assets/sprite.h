@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace pellor {
+
+class Texture;
+
+struct SpriteData {
+  /// The key within its atlas, or the address of a picture that stands alone.
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  /// `min` is the top left corner.
+  Rect uv;
+  /// In canvas units, like `slice`.
+  Vec2 size{0};
+  /// The borders that keep their size when the sprite is stretched.
+  Insets slice;
+};
+
+/// A picture. Its texture stays loaded for as long as anyone holds it, so it cannot be released while it is drawn.
+using Sprite = std::shared_ptr<const SpriteData>;
+
+}  // namespace pellor
