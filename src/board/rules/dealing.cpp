@@ -17,16 +17,6 @@ int TakeAny(std::vector<int>& values, Random& random) {
   return taken;
 }
 
-std::vector<int> NamedKinds(const Pellor_LevelData& level, const Histogram& histogram) {
-  std::vector<int> kinds;
-  const auto add = [&](int code) {
-    if (code >= kFirstTileKind && !Contains(kinds, code)) kinds.push_back(code);
-  };
-  for (const auto& [code, count] : histogram) add(code);
-  if (IsNeedRandom(histogram)) std::ranges::for_each(level.TileItemArray, add);
-  return kinds;
-}
-
 }  // namespace
 
 Histogram CountCodes(const LayerMap& layers) {
@@ -43,6 +33,17 @@ int NeedRandomTotalNum(const Histogram& histogram) {
   int total = 0;
   for (const auto& [code, count] : histogram) total += IsRandomCode(code) ? count : 0;
   return total;
+}
+
+std::vector<int> NamedKinds(const Pellor_LevelData& level) {
+  const Histogram histogram = CountCodes(level.AllLayerTileDict);
+  std::vector<int> kinds;
+  const auto add = [&](int code) {
+    if (code >= kFirstTileKind && !Contains(kinds, code)) kinds.push_back(code);
+  };
+  for (const auto& [code, count] : histogram) add(code);
+  if (IsNeedRandom(histogram)) std::ranges::for_each(level.TileItemArray, add);
+  return kinds;
 }
 
 std::vector<int> DrawTilePool(int cellCount, std::vector<int> kinds, int need, std::span<const int> themeKinds,
@@ -64,7 +65,7 @@ std::vector<int> DrawTilePool(int cellCount, std::vector<int> kinds, int need, s
 
 bool GetNewData(Pellor_LevelData& level, DirectionMap& directions, std::span<const int> themeKinds, Random& random) {
   const Histogram histogram = CountCodes(level.AllLayerTileDict);
-  const std::vector<int> kinds = NamedKinds(level, histogram);
+  const std::vector<int> kinds = NamedKinds(level);
   for (int kind : kinds) {
     if (Contains(themeKinds, kind)) continue;
     Log::Error("The tile theme lacks the level's kind {}", kind);

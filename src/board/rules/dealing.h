@@ -16,6 +16,8 @@ using Histogram = std::map<int, int>;
 Histogram CountCodes(const LayerMap& layers);
 bool IsNeedRandom(const Histogram& histogram);
 int NeedRandomTotalNum(const Histogram& histogram);
+/// The kinds that a level insists on: its fixed ones and, if it is dealt, its required ones.
+std::vector<int> NamedKinds(const Pellor_LevelData& level);
 
 /// Three tiles for each draw, enough for `cellCount` cells, in the order drawn. `kinds` are those the level asks for;
 /// the theme adds others until there are `need`. Empty when the theme has too few.
