@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -45,21 +49,82 @@ struct Material {
   float width = 0.15f;
   float softness = 0.5f;
   Color color = kWhite;
+
+  bool operator==(const Material&) const = default;
+};
+
+/// Where to cut a shape out of a distance field, whose values run from 0 far outside to 1 deep inside.
+struct FieldEdge {
+  float level = 0.5f;
+  /// The span of values over which the edge fades. It is never sharper than a pixel.
+  float softness = 0;
+  /// How fast the values change, per unit of uv.
+  float slope = 1;
 };
 
 /// One frame's geometry in drawing order, already gathered into as few draw calls as the textures allow. It needs no
 /// graphics context, and keeps its memory from frame to frame.
 class DrawList {
  public:
+  static constexpr int kTextureSlots = 8;
+  /// What 16-bit indices can reach.
+  static constexpr int kMaxBatchQuads = 16384;
+
+  enum class Source : uint8_t { Solid, Picture, Field };
+
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    /// A field's edge; or, under an effect, the place within the picture from 0 to 1 and the picture's aspect.
+    std::array<float, 3> detail;
+    /// Premultiplied. Additive quads have no alpha, and so need no blend mode of their own.
+    std::array<uint8_t, 4> color;
+    uint8_t slot;
+    Source source;
+    uint8_t grey;
+  };
+
+  /// One draw call.
+  struct Batch {
+    int firstQuad = 0;
+    int quadCount = 0;
+    int textureCount = 0;
+    std::array<std::shared_ptr<Texture>, kTextureSlots> textures;
+    /// Dissolve or highlight. The other shadings mix freely within a batch.
+    std::optional<Material> effect;
+  };
+
   /// Empties the list for a frame that shows this much of the canvas.
   void Begin(const Rect& visibleCanvas);
   /// What follows is cut to this part of the canvas.
-  void SetClip(const Rect& clip);
+  void SetClip(const Rect& area);
   /// `transform` takes the quads to the canvas, and `tint` multiplies their colours. No texture draws plain colour.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
            const Material& material = {});
+  /// The same for shapes held as a distance field.
+  void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
+                const FieldEdge& edge);
 
-  int DrawCalls() const;
+  int DrawCalls() const { return static_cast<int>(batches.size()); }
+  const Rect& VisibleCanvas() const { return canvas; }
+  /// Four to a quad, on the canvas.
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const Batch> Batches() const { return batches; }
+
+ private:
+  struct Brush;
+
+  void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
+  void EmitClipped(const Brush& brush, const Quad& quad);
+  void Emit(const Brush& brush, const Quad& quad);
+  uint8_t ReserveQuad(const Brush& brush);
+
+  Rect canvas;
+  Rect clip;
+  /// The clip without the sides that the screen's edge cuts for free.
+  Rect cut;
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
 };
 
 }  // namespace pellor

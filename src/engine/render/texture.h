@@ -1,26 +1,66 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace pellor {
 
+/// Rows from the top, four bytes a pixel: red, green, blue, alpha.
+struct Bitmap {
+  glm::ivec2 size{0};
+  std::vector<uint8_t> bytes;
+};
+
 /// A picture that the renderer can sample. Making one costs nothing: it is decoded when prefetched or first drawn, so a
-/// run that draws nothing decodes nothing.
-class Texture {
+/// run that draws nothing decodes nothing. It holds no graphics object itself, and so outlives any context.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  /// A part of a patchwork. `paint` gives one byte a pixel, and is asked once by each renderer that draws it.
+  struct Patch {
+    glm::ivec2 origin{0}, size{0};
+    std::function<std::vector<uint8_t>()> paint;
+  };
+
   /// A baked picture file, whose alpha is premultiplied.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, glm::ivec2 size);
+  /// Alpha premultiplied.
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+  /// A one-channel texture that starts empty and is filled in with `AddPatch`.
+  static std::shared_ptr<Texture> Patchwork(glm::ivec2 size);
   /// Bytes of video memory that the live textures take once drawn.
   static size_t TotalBytes();
 
-  glm::ivec2 Size() const;
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  glm::ivec2 Size() const { return size; }
   /// Starts decoding on a worker.
   void Prefetch();
   /// Whether drawing it now would not have to wait for the decoder.
   bool Ready() const;
+  /// Hands the pixels over, decoding them now if need be. A file that cannot be read is logged and comes out clear.
+  Bitmap TakeBitmap();
+
+  bool IsPatchwork() const { return !decode; }
+  void AddPatch(Patch patch) { patches.push_back(std::move(patch)); }
+  const std::vector<Patch>& Patches() const { return patches; }
+
+ private:
+  class Decoding;
+
+  Texture(glm::ivec2 size, std::function<Bitmap()> decode);
+  size_t Bytes() const;
+
+  glm::ivec2 size;
+  std::function<Bitmap()> decode;
+  std::shared_ptr<Decoding> decoding;
+  bool taken = false;
+  std::vector<Patch> patches;
 };
 
 }  // namespace pellor

@@ -1,0 +1,139 @@
+#include "engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+#include <cstddef>
+#include <string_view>
+
+namespace pellor {
+namespace {
+
+constexpr Color kBackdrop = Rgb(0x14264a);
+
+using Vertex = DrawList::Vertex;
+
+std::string_view DriverText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+std::vector<GLushort> QuadIndices() {
+  std::vector<GLushort> indices;
+  for (int quad = 0; quad < DrawList::kMaxBatchQuads; ++quad) {
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+  }
+  return indices;
+}
+
+/// There is no base vertex to draw from, so each batch moves the attributes instead.
+void PointAttributesAt(int firstQuad) {
+  const auto point = [&](Shader::Attribute attribute, int count, GLenum type, bool normalized, size_t offset) {
+    glVertexAttribPointer(attribute, count, type, normalized, sizeof(Vertex),
+                          reinterpret_cast<const void*>(firstQuad * 4 * sizeof(Vertex) + offset));
+  };
+  point(Shader::kPosition, 2, GL_FLOAT, false, offsetof(Vertex, position));
+  point(Shader::kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+  point(Shader::kDetail, 3, GL_FLOAT, false, offsetof(Vertex, detail));
+  point(Shader::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+  point(Shader::kStyle, 3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
+}
+
+}  // namespace
+
+Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  const std::vector<GLushort> indices = QuadIndices();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+  for (int attribute = 0; attribute < Shader::kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+}
+
+Renderer::~Renderer() {
+  for (const auto& [texture, upload] : uploads) glDeleteTextures(1, &upload.name);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+}
+
+void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
+  FreeDeadTextures();
+  viewport = pixelSize;
+  glViewport(0, 0, viewport.x, viewport.y);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      Bind(batch.textures[slot]);
+    }
+    ShaderFor(batch.effect ? batch.effect->shading : Shading::Plain, batch.textureCount)
+        .Use(list.VisibleCanvas(), batch.effect);
+    PointAttributesAt(batch.firstQuad);
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+  }
+}
+
+Bitmap Renderer::ReadPixels() const {
+  const size_t stride = static_cast<size_t>(viewport.x) * 4;
+  Bitmap bitmap{viewport, std::vector<uint8_t>(stride * viewport.y)};
+  glReadPixels(0, 0, viewport.x, viewport.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  const auto row = [&](int index) { return bitmap.bytes.data() + stride * index; };
+  for (int top = 0; top < viewport.y / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(viewport.y - 1 - top));
+  return bitmap;
+}
+
+void Renderer::FreeDeadTextures() {
+  std::erase_if(uploads, [](const auto& entry) {
+    const bool dead = entry.first.expired();
+    if (dead) glDeleteTextures(1, &entry.second.name);
+    return dead;
+  });
+}
+
+void Renderer::Bind(const std::shared_ptr<Texture>& texture) {
+  Upload& upload = uploads[texture];
+  const bool isNew = upload.name == 0;
+  if (isNew) glGenTextures(1, &upload.name);
+  glBindTexture(GL_TEXTURE_2D, upload.name);
+  if (isNew) UploadWhole(*texture);
+
+  for (const Texture::Patch& patch : std::span(texture->Patches()).subspan(upload.patchCount)) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y, GL_ALPHA,
+                    GL_UNSIGNED_BYTE, patch.paint().data());
+  }
+  upload.patchCount = texture->Patches().size();
+}
+
+void Renderer::UploadWhole(Texture& texture) const {
+  bool mipmapped = false;
+  if (texture.IsPatchwork()) {
+    const glm::ivec2 size = texture.Size();
+    const std::vector<uint8_t> blank(static_cast<size_t>(size.x) * size.y);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, blank.data());
+  } else {
+    const auto [size, bytes] = texture.TakeBitmap();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    mipmapped = mipmapsAnySize || (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y));
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+const Shader& Renderer::ShaderFor(Shading effect, int textureCount) {
+  const int slots = textureCount > 1 ? DrawList::kTextureSlots : 1;
+  return shaders.try_emplace({effect, slots}, effect, slots).first->second;
+}
+
+}  // namespace pellor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace pellor {
+
+/// Draws lists with OpenGL ES 2. It owns every graphics object of its context, which must be current whenever it is
+/// made, used or destroyed; a texture's copy is freed in the first frame after the texture dies.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  ~Renderer();
+
+  void Render(const DrawList& list, glm::ivec2 pixelSize);
+  /// What was last rendered.
+  Bitmap ReadPixels() const;
+
+ private:
+  struct Upload {
+    unsigned name = 0;
+    size_t patchCount = 0;
+  };
+
+  void FreeDeadTextures();
+  void Bind(const std::shared_ptr<Texture>& texture);
+  void UploadWhole(Texture& texture) const;
+  const Shader& ShaderFor(Shading effect, int textureCount);
+
+  unsigned vertexBuffer = 0;
+  unsigned indexBuffer = 0;
+  bool mipmapsAnySize = false;
+  glm::ivec2 viewport{0};
+  std::map<std::pair<Shading, int>, Shader> shaders;
+  std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+};
+
+}  // namespace pellor

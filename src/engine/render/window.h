@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+
+namespace pellor {
+
+class DrawList;
+class Renderer;
+
+/// Somewhere to draw: a window with its graphics context and renderer. Its events come through SDL's queue. Whatever
+/// fails here throws, with a message of one line.
+class Window {
+ public:
+  /// A resizable window, at the largest 9:16 size that suits the desktop.
+  static std::unique_ptr<Window> Open(const std::string& title);
+  /// A surface of this many pixels that needs no display. Making one takes a while, so wait until a picture is wanted.
+  static std::unique_ptr<Window> Offscreen(glm::ivec2 pixelSize);
+
+  Window(const Window&) = delete;
+  ~Window();
+
+  glm::ivec2 PixelSize() const;
+  /// From the coordinates of mouse events, which a high-density display scales.
+  Vec2 ToPixels(Vec2 windowPoint) const;
+  void SetVerticalSync(bool enabled);
+
+  void Render(const DrawList& list);
+  void Present();
+  /// What was rendered and not yet presented.
+  Bitmap ReadPixels();
+  void SavePng(const std::filesystem::path& file);
+
+ private:
+  /// Keeps SDL's video running while there is a window.
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  Window() = default;
+  void Create(const std::string& title, glm::ivec2 size, uint32_t flags);
+  void MakeCurrent();
+
+  Video video;
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace pellor

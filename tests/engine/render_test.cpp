@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/picture_file.h"
+#include "engine/render/window.h"
+#include "support/test_environment.h"
+
+namespace pellor {
+namespace {
+
+constexpr Rect kCanvas{{0, 0}, {64, 64}};
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
+  return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});
+}
+
+class RenderTest : public testing::Test {
+ protected:
+  RenderTest() { list.Begin(kCanvas); }
+
+  void Fill(Texture* texture, const Rect& area = kCanvas, const Color& tint = kWhite, const Material& material = {}) {
+    list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, material);
+  }
+  void Render() {
+    if (!window) window = Window::Offscreen(kCanvas.Size());
+    window->Render(list);
+    picture = window->ReadPixels();
+    list.Begin(kCanvas);
+  }
+  /// As 0xrrggbb, with y up like the canvas.
+  uint32_t At(int x, int y) const {
+    const uint8_t* pixel = &picture.bytes[((picture.size.y - 1 - y) * picture.size.x + x) * 4];
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+  int Count(uint32_t color) const {
+    int count = 0;
+    for (int index = 0; index < 64 * 64; ++index) count += At(index % 64, index / 64) == color;
+    return count;
+  }
+
+  LogCapture log;
+  DrawList list;
+  std::unique_ptr<Window> window;
+  Bitmap picture;
+};
+
+TEST_F(RenderTest, EightTexturesShareADrawCallAndEachQuadGetsItsOwn) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int index = 0; index < 9; ++index) {
+    textures.push_back(Swatch(index * 20, 0, 0));
+    Fill(textures[0].get(), {{0, 8}, {8, 16}}, kWhite, {.shading = Shading::Additive});
+    Fill(nullptr, {{0, 16}, {8, 24}}, kWhite, {.shading = Shading::Grey});
+    Fill(textures.back().get(), {{index * 4, 0}, {index * 4 + 4, 4}});
+    EXPECT_EQ(list.DrawCalls(), index < 8 ? 1 : 2);
+  }
+  Render();
+  for (uint32_t index = 0; index < 9; ++index) EXPECT_EQ(At(index * 4 + 2, 2), index * 20 << 16);
+}
+
+TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
+  for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
+  Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));
+  EXPECT_EQ(list.DrawCalls(), 2);
+  Render();
+  EXPECT_EQ(Count(0x00ff00), 64);
+}
+
+TEST_F(RenderTest, AClipCutsTurnedQuadsAndCullsWhatIsOutside) {
+  list.SetClip({{10, 20}, {30, 50}});
+  Fill(nullptr, {{40, 0}, {60, 60}});
+  EXPECT_EQ(list.DrawCalls(), 0);
+  const Affine turned{Direction(30), Direction(120), {20, 35}};
+  list.Add(nullptr, std::array<Quad, 1>{MakeQuad({{-25, -25}, {25, 25}}, {})}, turned, kWhite);
+  Render();
+  EXPECT_EQ(Count(0xffffff), 20 * 30);
+  EXPECT_EQ(At(10, 49), 0xffffffu);
+}
+
+TEST_F(RenderTest, ShadingsColourAPicture) {
+  const struct {
+    Material material;
+    uint32_t expected;
+  } cases[] = {
+      {{.shading = Shading::Plain}, 0xff0000},
+      {{.shading = Shading::Additive}, 0xff00ff},
+      {{.shading = Shading::Grey}, 0x4c4c4c},
+      {{.shading = Shading::Dissolve, .amount = 0}, 0xff0000},
+      {{.shading = Shading::Dissolve, .amount = 1}, 0x0000ff},
+      {{.shading = Shading::Highlight, .amount = 0}, 0xff0000},
+      {{.shading = Shading::Highlight, .amount = 1}, 0xff0000},
+  };
+  const auto red = Swatch(255, 0, 0);
+  for (const auto& [material, expected] : cases) {
+    Fill(nullptr, kCanvas, Rgb(0x0000ff));
+    Fill(red.get(), kCanvas, kWhite, material);
+    Render();
+    EXPECT_EQ(Count(expected), 64 * 64) << static_cast<int>(material.shading) << " at " << material.amount;
+  }
+  Fill(red.get(), kCanvas, kWhite, {.shading = Shading::Highlight, .amount = 0.5f});
+  Render();
+  EXPECT_EQ(At(32, 32), 0xffffffu);
+  EXPECT_EQ(At(2, 32), 0xff0000u);
+}
+
+TEST_F(RenderTest, APrefetchedFileIsDrawnUprightAndAgainInANewContext) {
+  const TemporaryDirectory folder;
+  WritePng({{1, 2}, {255, 0, 0, 255, 0, 255, 0, 255}}, folder.Path() / "flag.png");
+  const size_t bytesBefore = Texture::TotalBytes();
+  auto flag = Texture::FromFile(folder.Path() / "flag.png", {1, 2});
+  EXPECT_FALSE(flag->Ready());
+  flag->Prefetch();
+  while (!flag->Ready()) std::this_thread::yield();
+
+  for (int context = 0; context < 2; ++context) {
+    Fill(flag.get());
+    Render();
+    EXPECT_EQ(At(32, 60), 0xff0000u);
+    EXPECT_EQ(At(32, 3), 0x00ff00u);
+    window.reset();
+  }
+  EXPECT_GT(Texture::TotalBytes(), bytesBefore);
+  flag.reset();
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
+}
+
+TEST_F(RenderTest, FilesThatCannotBeReadOrWrittenAreNamed) {
+  const TemporaryDirectory folder;
+  const auto broken = Texture::FromFile(folder.Write("broken.qoi", "not a picture"), {8, 8});
+  broken->Prefetch();
+  Fill(nullptr);
+  Fill(broken.get());
+  Render();
+  EXPECT_EQ(Count(0xffffff), 64 * 64);
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("broken.qoi")));
+  EXPECT_THAT([&] { window->SavePng(folder.Path() / "nowhere/shot.png"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nowhere/shot.png")));
+}
+
+}  // namespace
+}  // namespace pellor
