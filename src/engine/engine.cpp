@@ -1,9 +1,15 @@
 #include "engine/engine.h"
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/tween/tween.h"
 
 namespace pellor {
 
@@ -11,16 +17,39 @@ std::filesystem::path EngineOptions::DefaultAssetDirectory() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
 }
 
-Engine::Engine(const EngineOptions& options) { MakeSingleton<Random>(options.seed); }
+Engine::Engine(const EngineOptions& options) {
+  try {
+    Assets::Open(options.assetDirectory);
+  } catch (...) {
+    DestroySingletons();
+    throw;
+  }
+  MakeSingleton<Random>(options.seed);
+  Screen::SetPixelSize(options.screenSize);
+  MakeSingleton<Scene>();
+}
 
 Engine::~Engine() {
-  Application::Instance().onQuit.Emit();
+  Log::Catching("A quit listener", [] { Application::Instance().onQuit.Emit(); });
+  // The scene goes first, while everything that its components may call is still there.
+  Node::Root()->DestroyChildren();
+  Scene::Instance().Sweep();
   DestroySingletons();
 }
 
 void Engine::Tick(float realSeconds) {
+  Scene& scene = Scene::Instance();
   Time::Advance(realSeconds);
+  Input::Instance().Dispatch();
+  scene.Update();
+  UpdateTweens();
   UpdateRoutines();
+  Assets::Update();
+  scene.LateUpdate();
+  Audio::Instance().Update(realSeconds);
+  scene.Sweep();
 }
+
+void Engine::Draw(DrawList& list) { Scene::Instance().Draw(list); }
 
 }  // namespace pellor

@@ -24,7 +24,7 @@ struct Bone {
 class Clip {
  public:
   /// Reads a `<clip>` element, adding the bones that it moves to `bones`.
-  Clip(Binder& bind, Node* skeleton, std::vector<Bone>& bones);
+  Clip(Binder& bind, std::vector<Bone>& bones);
 
   void Apply(float time, const std::vector<Bone>& bones) const;
 
@@ -45,7 +45,8 @@ class Clip {
     std::vector<Key> keys;
   };
 
-  void ReadTrack(Binder& bind, Node* skeleton, std::vector<Bone>& bones);
+  void ReadTrack(Binder& bind, std::vector<Bone>& bones);
+  static std::vector<Key> ReadKeys(Binder& bind, Channel channel, float delay);
 
   std::vector<Curve> curves;
 };

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/assets/sprite.h"
-#include "engine/core/random.h"
 #include "engine/scene/graphic.h"
 
 namespace pellor {
@@ -63,7 +62,6 @@ class Particles : public Graphic {
   void Emit(int count);
 
   std::vector<Particle> particles;
-  Random random;
   float clock = 0;
   float owed = 0;
   bool emitting = false;

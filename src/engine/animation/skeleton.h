@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,8 @@ class Skeleton : public Component {
 
   /// Shows the first frame at once. An unknown clip is reported as missing and completes in the next update.
   void Play(std::string_view clip, bool loop = false, int track = 0);
-  /// `onComplete` is dropped if the track is replaced or cleared first.
-  void Play(std::string_view clip, Owner owner, Action onComplete, int track = 0);
+  /// `onEnd` is dropped if the track is replaced or cleared first.
+  void Play(std::string_view clip, Owner owner, Action onEnd, int track = 0);
   /// Plays when the track's clip, or its present loop, has ended.
   void Queue(std::string_view clip, bool loop, int track = 0);
   /// Plays once and waits until the track has moved on or ended.
@@ -63,7 +62,7 @@ class Skeleton : public Component {
   };
 
   void Update() override;
-  void Advance(Track& track, float seconds);
+  void Advance(int index, float seconds);
   void Apply();
   const Clip* FindClip(std::string_view name) const;
 

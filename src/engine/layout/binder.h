@@ -74,8 +74,8 @@ class Binder {
   }
 
   bool Has(std::string_view name) const;
-  /// Calls `read` with a binder for each data child with this tag.
-  void Each(std::string_view tag, const std::function<void(Binder&)>& read);
+  /// Calls `readChild` with a binder for each data child with this tag.
+  void Each(std::string_view tag, const std::function<void(Binder&)>& readChild);
   /// Throws a `LayoutError` at this element.
   [[noreturn]] void Fail(std::string_view fault) const;
 
@@ -100,12 +100,13 @@ class Binder {
   int Choice(std::string_view name, std::span<const std::string_view> options, int fallback);
   std::vector<Node*> FindNodes(std::string_view name, Want want);
   [[noreturn]] void FailForMissingComponent(std::string_view name, std::string_view type) const;
-  /// Throws for an attribute or data child that nothing has read.
-  void CheckAllRead() const;
+  /// Takes the nodes found, and throws for an attribute or data child that nothing has read.
+  void Finish();
 
   const Element& element;
   Node* node;
   std::vector<const Node*>& taken;
+  std::vector<const Node*> found;
   std::vector<const void*> read;
 };
 

@@ -59,6 +59,7 @@ class Component : public Object {
   bool running = false;
   bool awake = false;
   bool started = false;
+  bool destroyed = false;
   bool listed = false;
   bool updates = true;
   bool lateUpdates = true;

@@ -88,6 +88,7 @@ class Input {
   void OnPress(PointerButton button);
   void OnMove(Vec2 to);
   void OnRelease(bool click);
+  bool StillOn(const Node& target) const;
   void UpdateHover();
   Node* NodeUnderPointer() const;
 

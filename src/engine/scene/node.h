@@ -47,7 +47,7 @@ class Node final : public Object {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount()); }
+  void SetAsLastSibling() { SetSiblingIndex(parent ? parent->ChildCount() : 0); }
 
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const { return activeInHierarchy; }

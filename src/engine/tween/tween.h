@@ -29,6 +29,7 @@ inline constexpr int kForever = -1;
 class Motion {
  public:
   Motion() = default;
+  explicit Motion(std::weak_ptr<MotionState> state) : state(std::move(state)) {}
 
   Motion& SetEase(Ease ease);
   Motion& SetEase(std::function<float(float)> curve);
@@ -65,8 +66,6 @@ class Motion {
   Awaiter operator co_await() const;
 
  private:
-  friend class Tween;
-  explicit Motion(std::weak_ptr<MotionState> state) : state(std::move(state)) {}
   template <class Change>
   Motion& With(Change change);
 
@@ -146,10 +145,7 @@ class Tween {
   void Complete();
 
  private:
-  template <class Get, class Set>
-  Motion Property(const Object* of, Color to, float seconds, Get get, Set set);
-  Motion Offset(float seconds, std::function<Vec2(float)> offset, Vec2 (*get)(const Node&), void (*set)(Node&, Vec2));
-  Motion Start(const Object* of, float seconds);
+  std::vector<Motion> Running() const;
 
   const Object* target = nullptr;
   Node* node = nullptr;

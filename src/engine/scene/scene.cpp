@@ -1,0 +1,149 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/screen.h"
+
+namespace pellor {
+
+/// Goes through the active nodes in drawing order. A visitor returns whether to go on into the node's children.
+class SceneWalk {
+ public:
+  template <class Visit>
+  static void Run(Node& root, Visit visit) {
+    // Kept between walks, so that a still frame allocates nothing.
+    static std::vector<Raised> raised;
+    raised.clear();
+    Descend(root, {}, Screen::Canvas(), raised, visit);
+    while (!raised.empty()) {
+      const auto lowest = std::ranges::min_element(raised, {}, [](const Raised& r) { return r.node->sortingOrder; });
+      const Raised next = *lowest;
+      raised.erase(lowest);
+      Descend(*next.node, next.parent, next.clip, raised, visit);
+    }
+  }
+
+ private:
+  struct Raised {
+    Node* node;
+    Placement parent;
+    Rect clip;
+  };
+
+  template <class Visit>
+  static void Descend(Node& node, const Placement& parent, Rect clip, std::vector<Raised>& raised, Visit& visit) {
+    const Placement placement{parent.toCanvas * node.ToParent(parent.rect),
+                              node.RectOfSize(node.SizeIn(parent.rect.Size())), parent.alpha * node.alpha};
+    if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect));
+    if (clip.Empty() || !visit(node, placement, clip)) return;
+    for (const auto& child : node.children) {
+      if (!child->activeSelf) continue;
+      if (child->sortingOrder > 0) {
+        raised.push_back({child.get(), placement, clip});
+      } else {
+        Descend(*child, placement, clip, raised, visit);
+      }
+    }
+  }
+};
+
+namespace {
+
+constexpr float kInvisibleAlpha = 0.002f;
+
+bool CanBeSeen(const Placement& placement) {
+  return placement.alpha > kInvisibleAlpha && placement.toCanvas.x != Vec2(0) && placement.toCanvas.y != Vec2(0);
+}
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (int index = 0; index < node.ChildCount(); ++index) count += CountNodes(*node.Child(index));
+  return count;
+}
+
+}  // namespace
+
+Scene::Scene() : root(std::make_unique<Node>()) {
+  root->activeInHierarchy = true;
+  FitRoot();
+  Screen::OnResize().Add(this, [this] { FitRoot(); });
+}
+
+void Scene::FitRoot() { root->sizeDelta = {kReferenceSize.x, Screen::Canvas().Size().y}; }
+
+void Scene::Update() {
+  std::erase_if(updating, [](const Ref<Component>& component) {
+    if (!component) return true;
+    component->listed = component->running && (component->updates || component->lateUpdates);
+    return !component->listed;
+  });
+  // By index, since an update may add to the list.
+  for (size_t index = 0; index < updating.size(); ++index) {
+    Component* component = updating[index];
+    if (!component) continue;
+    Log::Catching("Updating a component", [component] {
+      if (component->running && !std::exchange(component->started, true)) component->Start();
+      if (component->running && component->updates) component->Update();
+    });
+  }
+}
+
+void Scene::LateUpdate() {
+  // Backwards, so that children have settled their sizes by the time their parents arrange them.
+  for (size_t index = updating.size(); index-- > 0;) {
+    Component* component = updating[index];
+    if (!component || !component->running || !component->lateUpdates) continue;
+    Log::Catching("Updating a component", [component] { component->LateUpdate(); });
+  }
+}
+
+void Scene::Draw(DrawList& list) {
+  Rect currentClip = Screen::Canvas();
+  list.Begin(currentClip);
+  SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
+    if (!CanBeSeen(placement)) return false;
+    if (Graphic* graphic = node.GetGraphic(); graphic && graphic->Enabled()) {
+      if (std::exchange(currentClip, clip) != clip) list.SetClip(clip);
+      graphic->Draw(list, placement);
+    }
+    return true;
+  });
+}
+
+Node* Scene::HitTest(Vec2 point) {
+  Node* topmost = nullptr;
+  SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
+    if (node.ignoresTouches || !clip.Contains(point)) return false;
+    if (!node.catchesTouches) return true;
+    const Vec2 grow = glm::max(node.minTouchSize - placement.rect.Size(), 0.0f) * 0.5f;
+    const std::optional<Affine> toLocal = placement.toCanvas.Inverse();
+    if (toLocal && Rect{placement.rect.min - grow, placement.rect.max + grow}.Contains(toLocal->Apply(point))) {
+      topmost = &node;
+    }
+    return true;
+  });
+  return topmost;
+}
+
+void Scene::ForEachVisible(const std::function<void(Node&, const Placement&, const Rect& clip)>& visit) {
+  struct Seen {
+    Ref<Node> node;
+    Placement placement;
+    Rect clip;
+  };
+  // Gathered first, so that the visitor may hit-test or change the tree.
+  std::vector<Seen> seen;
+  SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
+    if (CanBeSeen(placement)) seen.push_back({&node, placement, clip});
+    return CanBeSeen(placement);
+  });
+  for (const Seen& entry : seen) {
+    if (entry.node) visit(*entry.node, entry.placement, entry.clip);
+  }
+}
+
+int Scene::NodeCount() const { return CountNodes(*root); }
+
+}  // namespace pellor

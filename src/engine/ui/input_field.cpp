@@ -1,0 +1,92 @@
+#include "engine/ui/input_field.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/layout/binder.h"
+#include "engine/text/text.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(InputField);
+
+namespace {
+
+constexpr float kCaretGap = 4;
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+std::string_view FirstCharacters(std::string_view utf8, int count) {
+  const auto end = std::ranges::find_if(utf8, [&](char byte) { return StartsCharacter(byte) && count-- <= 0; });
+  return {utf8.begin(), end};
+}
+
+}  // namespace
+
+void InputField::Bind(Binder& bind) {
+  Control::Bind(bind);
+  BIND(characterLimit, label);
+  bind.Optional("placeholder", placeholder);
+  bind.Optional("caret", caret);
+  label->format.markup = false;
+  Show();
+}
+
+void InputField::SetText(std::string_view utf8) {
+  std::string accepted(characterLimit > 0 ? FirstCharacters(utf8, characterLimit) : utf8);
+  std::erase_if(accepted, [](unsigned char byte) { return byte < ' '; });
+  if (accepted == text) return;
+  text = accepted;
+  Show();
+  onValueChanged.Emit(accepted);
+}
+
+void InputField::OnPointerClick(const PointerEvent& event) {
+  if (Accepts(event)) Focus();
+}
+
+void InputField::Focus() {
+  if (std::exchange(focused, true)) return;
+  Input& input = Input::Instance();
+  input.typing = focus;
+  input.onText.Add(focus, [this](const std::string& typed) { SetText(text + typed); });
+  input.onKey.Add(focus, [this](Key key) { OnKey(key); });
+  Show();
+}
+
+void InputField::OnKey(Key key) {
+  if (key != Key::Backspace) return EndEdit();
+  SetText(FirstCharacters(text, static_cast<int>(std::ranges::count_if(text, StartsCharacter)) - 1));
+}
+
+void InputField::EndEdit() {
+  if (!focused) return;
+  Unfocus();
+  onEndEdit.Emit(std::string(text));
+}
+
+void InputField::OnDisable() { Unfocus(); }
+
+void InputField::Unfocus() {
+  focused = false;
+  focus.Cancel();
+  Show();
+}
+
+void InputField::Update() {
+  if (!focused) return;
+  const Input& input = Input::Instance();
+  if (input.TouchBegan() && !node->CanvasRect().Contains(input.PointerPosition())) return EndEdit();
+  if (!caret) return;
+  caret->alpha = std::fmod(Time::RealNow(), 1.0) < 0.6 ? 1 : 0;
+  const Vec2 end = label->GetNode()->ToCanvas().Apply({label->TextBounds().max.x + kCaretGap, 0});
+  caret->SetCanvasPosition({end.x, caret->CanvasPosition().y});
+}
+
+void InputField::Show() {
+  label->SetText(text);
+  if (placeholder) placeholder->SetActive(text.empty() && !focused);
+  if (caret) caret->SetActive(focused);
+}
+
+}  // namespace pellor

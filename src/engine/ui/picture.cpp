@@ -1,0 +1,141 @@
+#include "engine/ui/picture.h"
+
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/layout/binder.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(Picture);
+
+namespace {
+
+constexpr int kMostTiles = 2000;
+
+/// Fractions of a sprite, y up.
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+/// Collects the pieces of a picture, each cut to the part of it that is filled.
+class Mesh {
+ public:
+  Mesh(std::vector<Quad>& quads, const Rect& uv, const Rect& visible) : quads(quads), uv(uv), visible(visible) {}
+
+  void Add(const Rect& area, const Rect& part) {
+    const Rect cut = area.Intersect(visible);
+    if (cut.Empty()) return;
+    const Vec2 low = Uv(part.At((cut.min - area.min) / area.Size()));
+    const Vec2 high = Uv(part.At((cut.max - area.min) / area.Size()));
+    quads.push_back(MakeQuad(cut, {{low.x, high.y}, {high.x, low.y}}));
+  }
+
+  void AddSliced(const Rect& area, const SpriteData& sprite) {
+    // Borders that do not fit shrink together, so that round ends stay round.
+    const Vec2 room = area.Size() / glm::max(sprite.slice.Total(), 1e-3f);
+    const float shrink = std::min({room.x, room.y, 1.0f});
+    const Vec2 low{sprite.slice.left, sprite.slice.bottom}, high{sprite.slice.right, sprite.slice.top};
+    const std::array at{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
+    const std::array part{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+    for (size_t y = 0; y < 3; ++y) {
+      for (size_t x = 0; x < 3; ++x) {
+        Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, {{part[x].x, part[y].y}, {part[x + 1].x, part[y + 1].y}});
+      }
+    }
+  }
+
+  void AddTiled(const Rect& area, Vec2 tile) {
+    for (float y = area.max.y; y > area.min.y; y -= tile.y) {
+      for (float x = area.min.x; x < area.max.x && quads.size() < kMostTiles; x += tile.x) {
+        Add({{x, y - tile.y}, {x + tile.x, y}}, kWhole);
+      }
+    }
+  }
+
+  /// A fan of wedges, none wider than an eighth so that none cuts a corner.
+  void AddRadial(const Rect& area, float amount) {
+    const auto vertex = [&](Vec2 fraction) { return MeshVertex{area.At(fraction), Uv(fraction)}; };
+    const auto rim = [&](float turn) {
+      const Vec2 direction = Direction(90 - 360 * turn);
+      return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    for (float turn = 0; turn < amount; turn += 0.125f) {
+      const MeshVertex end = rim(std::min(turn + 0.125f, amount));
+      quads.push_back({vertex(Vec2(0.5f)), rim(turn), end, end});
+    }
+  }
+
+ private:
+  Vec2 Uv(Vec2 fraction) const { return uv.At({fraction.x, 1 - fraction.y}); }
+
+  std::vector<Quad>& quads;
+  Rect uv;
+  Rect visible;
+};
+
+Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
+  if (mode != PictureMode::Fit && mode != PictureMode::Cover) return rect;
+  const Vec2 ratio = rect.Size() / size;
+  const Vec2 half = size * 0.5f * (mode == PictureMode::Fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+  return {rect.Center() - half, rect.Center() + half};
+}
+
+Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
+  switch (from) {
+    case FillFrom::Left: return {rect.min, rect.At({amount, 1})};
+    case FillFrom::Right: return {rect.At({1 - amount, 0}), rect.max};
+    case FillFrom::Bottom: return {rect.min, rect.At({1, amount})};
+    case FillFrom::Top: return {rect.At({0, 1 - amount}), rect.max};
+    case FillFrom::Radial: break;
+  }
+  return rect;
+}
+
+}  // namespace
+
+void Picture::Bind(Binder& bind) {
+  Graphic::Bind(bind);
+  BIND(sprite, solid, mode, fillFrom, fillAmount, material.shading);
+  if (!bind.Has("size")) SetNativeSize();
+}
+
+void Picture::SetSprite(std::string_view address) {
+  loading.Cancel();
+  sprite = Assets::LoadSprite(address);
+}
+
+void Picture::SetSpriteAsync(std::string address) {
+  loading.Cancel();
+  Assets::LoadSpriteAsync(loading, std::move(address), [this](Sprite loaded) {
+    if (loaded) sprite = std::move(loaded);
+  });
+}
+
+void Picture::SetNativeSize() {
+  for (const int axis : {0, 1}) {
+    if (sprite && node->anchorMin[axis] == node->anchorMax[axis]) node->sizeDelta[axis] = sprite->size[axis];
+  }
+}
+
+void Picture::Draw(DrawList& list, const Placement& placement) {
+  if ((!sprite && !solid) || color.a <= 0) return;
+  static std::vector<Quad> quads;
+  quads.clear();
+
+  const Rect area = sprite ? Proportioned(placement.rect, sprite->size, mode) : placement.rect;
+  const float amount = Clamp01(fillAmount);
+  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount));
+  if (fillFrom == FillFrom::Radial && amount < 1) {
+    mesh.AddRadial(area, amount);
+  } else if (sprite && mode == PictureMode::Tile) {
+    mesh.AddTiled(area, sprite->size);
+  } else if (sprite && mode == PictureMode::Stretch && sprite->slice != Insets()) {
+    mesh.AddSliced(area, *sprite);
+  } else {
+    mesh.Add(area, kWhole);
+  }
+  Invoke(modifyMesh, quads);
+  list.Add(sprite ? sprite->texture.get() : nullptr, quads, placement.toCanvas,
+           WithAlpha(color, color.a * placement.alpha), material);
+}
+
+}  // namespace pellor
