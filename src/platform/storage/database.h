@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+struct sqlite3;
+
+namespace pellor {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+
+  /// The file is damaged, or is no database at all.
+  bool Unreadable() const;
+  /// Another connection holds the lock.
+  bool Busy() const;
+
+ private:
+  int code;
+};
+
+/// One connection to a SQLite file of texts. Every failure is a `DatabaseError` that names the file.
+class Database {
+ public:
+  using Row = std::span<const std::string_view>;
+
+  /// Makes the file if there is none. Commits go through a write-ahead log, so they survive a kill without waiting for
+  /// the disk, and a power cut loses the latest at worst.
+  explicit Database(std::filesystem::path file);
+
+  void Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {},
+           const std::function<void(Row)>& onRow = {});
+  /// All of `work` or, when it throws, none of it.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  void Check(int code) const;
+
+  std::filesystem::path file;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+}  // namespace pellor

@@ -1,0 +1,109 @@
+#include "platform/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace pellor {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SetAside(const fs::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = fmt::format("{}.unreadable-{}", file.string(), number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+  }
+  return aside;
+}
+
+}  // namespace
+
+Preferences::Preferences(const fs::path& file) {
+  try {
+    Load(file);
+  } catch (const DatabaseError& failure) {
+    if (!failure.Unreadable()) throw;
+    database.reset();
+    Log::Error("{0}. It is kept as {1}.", failure.what(), SetAside(file).string());
+    // Whatever was read before the damage goes into the new file.
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    Load(file);
+    Flush();
+  }
+}
+
+void Preferences::Load(const fs::path& file) {
+  database.emplace(file);
+  database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  database->Run("SELECT key, value FROM preferences", {}, [&](Database::Row row) { values.emplace(row[0], row[1]); });
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values.find(key);
+  return found != values.end() ? found->second : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  return ParseNumber<float>(GetString(key)).value_or(fallback);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  if (sealed) return;
+  const auto [entry, added] = values.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = value;
+  changedKeys.emplace(key);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { SetString(key, fmt::to_string(value)); }
+void Preferences::SetFloat(std::string_view key, float value) { SetString(key, fmt::to_string(value)); }
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (values.erase(std::string(key))) changedKeys.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+  for (const auto& [key, value] : values) changedKeys.insert(key);
+  values.clear();
+}
+
+void Preferences::DeleteAllAndSeal() {
+  DeleteAll();
+  Flush();
+  sealed = true;
+}
+
+bool Preferences::Commit() {
+  if (flushed && !changedKeys.empty()) {
+    try {
+      database->Transaction([this] { WriteChanges(); });
+    } catch (const DatabaseError& failure) {
+      if (!std::exchange(failing, true)) Log::Error("Saving failed and will be tried again: {0}", failure.what());
+      return false;
+    }
+    changedKeys.clear();
+  }
+  flushed = failing = false;
+  return true;
+}
+
+void Preferences::WriteChanges() {
+  for (const std::string& key : changedKeys) {
+    if (const auto found = values.find(key); found != values.end()) {
+      database->Run("REPLACE INTO preferences VALUES (?, ?)", {key, found->second});
+    } else {
+      database->Run("DELETE FROM preferences WHERE key = ?", {key});
+    }
+  }
+}
+
+}  // namespace pellor

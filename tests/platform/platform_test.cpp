@@ -1,0 +1,111 @@
+#include <fstream>
+
+#include "platform/device/device.h"
+#include "support/platform_fixture.h"
+
+namespace pellor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SavingTest : public PlatformTest {
+ protected:
+  /// What a launch would find if the game were killed now.
+  std::string OnDisk(std::string_view key) { return Preferences(File()).GetString(key, "absent"); }
+  std::filesystem::path File() const { return folder.Path() / "preferences.db"; }
+};
+
+TEST_F(SavingTest, AFramesFlushesLandTogetherBeforeAnythingLeaves) {
+  Preferences& preferences = Preferences::Instance();
+  std::string seenFromOutside;
+  preferences.SetInt("coins", 700);
+  preferences.Flush();
+  Platform::Instance().AfterCommit([&] { seenFromOutside = OnDisk("coins") + OnDisk("skin"); });
+  preferences.SetString("skin", "fruit");
+  preferences.Flush();
+  EXPECT_EQ(OnDisk("coins"), "absent");
+  RunFrames();
+  EXPECT_EQ(seenFromOutside, "700fruit");
+}
+
+TEST_F(SavingTest, AFailedCommitIsReportedOnceAndTriedAgain) {
+  bool sent = false;
+  Preferences::Instance().SetInt("coins", 5);
+  Preferences::Instance().Flush();
+  Platform::Instance().AfterCommit([&] { sent = true; });
+  Database(File()).Transaction([&] { RunFrames(3); });
+  EXPECT_FALSE(sent);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("preferences.db")));
+  RunFrames();
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(OnDisk("coins"), "5");
+}
+
+TEST_F(SavingTest, QuittingSavesTheUnflushedButNothingAfterASeal) {
+  Preferences::Instance().SetString("name", "O'Neil; --");
+  Relaunch();
+  EXPECT_EQ(Preferences::Instance().GetString("name"), "O'Neil; --");
+  EXPECT_EQ(Preferences::Instance().GetInt("name", 7), 7);
+
+  Preferences::Instance().DeleteAllAndSeal();
+  Preferences::Instance().SetInt("late", 1);
+  Relaunch();
+  EXPECT_FALSE(Preferences::Instance().HasKey("name"));
+  EXPECT_FALSE(Preferences::Instance().HasKey("late"));
+}
+
+TEST_F(SavingTest, AnUnreadableFileIsSetAside) {
+  engine.reset();
+  folder.Write("preferences.db", std::string(5000, 'x'));
+  Relaunch();
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("preferences.db.unreadable-1")));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "preferences.db.unreadable-1"), 5000);
+}
+
+TEST_F(PlatformTest, RefusesAFolderInUseOrUnwritable) {
+  EXPECT_THAT([&] { Platform second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+  options.dataDirectory = folder.Write("file", "") / "below";
+  EXPECT_THAT([&] { Platform second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("file/below")));
+}
+
+TEST_F(PlatformTest, TheVirtualClockMovesWithFramesAndCanBeSet) {
+  RunSeconds(2);
+  EXPECT_EQ(DateTime::Now().ToString(), "2026-03-05 11:30:02");
+  Clock::Instance().Set(DateTime(2023, 12, 24, 23, 59, 59));
+  RunSeconds(1);
+  EXPECT_EQ(DateTime::Now().ToString(), "2023-12-25 00:00:00");
+}
+
+TEST_F(PlatformTest, SettingsMayBeNestedDottedOrChangedLater) {
+  folder.Write("settings.json", R"({"network": false, "device": {"model": "Slate"}, "device.free_memory": "lots"})");
+  Relaunch();
+  Device& device = Device::Instance();
+  EXPECT_FALSE(device.IsNetworkReachable());
+  EXPECT_EQ(device.Model(), "Slate");
+  EXPECT_EQ(device.FreeMemory(), device.FreeMemory());
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json: \"device.free_memory\" must be a whole number")));
+  Settings::Instance().Set("network", nullptr);
+  EXPECT_TRUE(device.IsNetworkReachable());
+}
+
+TEST_F(PlatformTest, ABrokenSettingsFileIsNamedButNotQuoted) {
+  folder.Write("settings.json", "{\"network\": false,\n\"store.password\": \"hunter2\n}");
+  Relaunch();
+  EXPECT_TRUE(Device::Instance().IsNetworkReachable());
+  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(HasSubstr("settings.json"), HasSubstr("line 3"))));
+  EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+TEST_F(PlatformTest, OpensOnlyWebMailAndStoreLinks) {
+  std::vector<std::string> opened;
+  Device::Instance().onOpenUrl.Add(scope, [&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"file:///etc/passwd", "--help", ""}) Device::Instance().OpenUrl(url);
+  Device::Instance().OpenUrl("mailto:help@example.com?subject=" + EscapeUrl("Hé & you"));
+  RunFrames();
+  EXPECT_THAT(opened, ElementsAre("mailto:help@example.com?subject=H%C3%A9%20%26%20you"));
+}
+
+}  // namespace
+}  // namespace pellor
