@@ -1,41 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/graphic.h"
+#include "engine/text/text_format.h"
 
 namespace pellor {
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
-/// Which sides of the node follow the text's preferred size.
-enum class TextFit { None, Width, Height, Both };
-
-/// How a text is set. Each field is also a layout attribute.
-struct TextFormat {
-  float fontSize = 48;
-  /// A text too big for its box is drawn smaller, down to this fraction of `fontSize`, and past that ends in an
-  /// ellipsis.
-  float minScale = 0.5f;
-  TextAlign align = TextAlign::Center;
-  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  TextFit fit = TextFit::None;
-  bool wrap = false;
-  /// Reads `<color=#rrggbb>` and `<size=40>` tags. Turn it off for text that players wrote.
-  bool markup = true;
-  /// Paragraphs run right to left, and `Left` and `Right` swap in wrapped text.
-  bool rightToLeft = false;
-  /// Extra space, in canvas units.
-  float characterSpacing = 0;
-  float lineSpacing = 0;
-  Insets padding;
-
-  bool operator==(const TextFormat&) const = default;
-};
 
 /// One drawn glyph in its node's space.
 struct GlyphQuad {
@@ -48,26 +23,30 @@ struct GlyphQuad {
 };
 
 /// UTF-8 text in logical order, shaped, wrapped and drawn from distance fields with the fonts' fallback chain. It is
-/// laid out again only when the text, the format, the font or the box changes.
+/// laid out again only when the text, the format, the font or the box changes. A side of the box that is 0 sets no
+/// limit. `color` tints the fill, except where a colour tag replaces it; outline and shadow take only its alpha.
 class Text : public Graphic {
  public:
-  const std::string& GetText() const;
+  Text();
+  ~Text() override;
+
+  const std::string& GetText() const { return text; }
   void SetText(std::string_view utf8);
-  /// A font's address. Characters that it lacks come from the other fonts.
+  /// A font's address, or empty to follow `Fonts::SetDefault`. Characters that it lacks come from the other fonts.
   void SetFont(std::string_view address);
   /// The name of a preset: fill, outline and shadow. Empty is plain.
   void SetPreset(std::string_view name);
-  const std::string& Preset() const;
+  const std::string& Preset() const { return presetName; }
 
   /// At the full font size, padding included. With `wrap`, lines break at `maxWidth`.
   Vec2 PreferredSize(float maxWidth);
   /// For the node's present width.
   Vec2 PreferredSize();
-  /// How many lines another text would take in this box.
+  /// How many lines another text would take in this box, at the full font size.
   int CountLines(std::string_view utf8);
   int LineCount();
   int CharacterCount();
-  /// Around what is drawn, in the node's space.
+  /// Around the lines, in the node's space, before `modifyGlyphs`.
   Rect TextBounds();
   /// Lays the text out now, applies `fit`, and runs `modifyGlyphs` again.
   void Rebuild();
@@ -79,6 +58,27 @@ class Text : public Graphic {
   int maxVisibleCharacters = -1;
   /// Runs on the glyphs after every layout, to bend or colour them.
   std::function<void(std::span<GlyphQuad>)> modifyGlyphs;
+
+ protected:
+  void Bind(Binder& bind) override;
+  void OnEnable() override { KeepFitted(); }
+
+ private:
+  struct Layout;
+
+  void LateUpdate() override { KeepFitted(); }
+  void KeepFitted();
+  /// 0 for none.
+  float WidthLimit() const;
+  /// Each does its work only when something it depends on has changed.
+  const Layout& LayOut(Rect rect);
+  void BuildMesh(const Rect& rect);
+
+  std::string text;
+  std::string fontAddress;
+  std::string presetName;
+  std::unique_ptr<Layout> layout;
+  bool stale = true;
 };
 
 }  // namespace pellor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// The catalogue's fonts. Each is opened when first needed, and lends the others the characters they lack, in the
+/// catalogue's order.
+namespace pellor {
+
+class Font;
+
+namespace Fonts {
+
+/// The font of every text that has not been given one; at first the catalogue's first. Texts follow at once.
+void SetDefault(std::string_view address);
+/// Whether any of the fonts has this character.
+bool CanDraw(char32_t character);
+
+/// The default for an empty or unknown address. Null only when no font can be opened.
+const Font* Find(std::string_view address);
+/// The first that has this character, or null.
+const Font* Having(char32_t character);
+
+}  // namespace Fonts
+}  // namespace pellor

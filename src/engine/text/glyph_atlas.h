@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+
+namespace pellor {
+
+class Font;
+
+struct GlyphImage {
+  /// Null for a glyph with nothing to draw.
+  std::shared_ptr<Texture> page;
+  Rect uv;
+  /// In ems from the pen, with room for an outline.
+  Rect area;
+};
+
+/// Distance fields of the glyphs in use, one for all sizes. They are only worked out when a renderer draws their page.
+/// When the page is full it is left to the texts that hold it, and a new one is begun.
+class GlyphAtlas {
+ public:
+  /// How far beyond a glyph's edge, in ems, an outline or shadow can reach.
+  static constexpr float kReach = 0.2f;
+
+  /// The edge of a glyph grown by `growth` ems, fading over `softness` ems.
+  static FieldEdge Edge(float growth, float softness = 0);
+
+  GlyphImage Find(const Font& font, uint32_t glyph);
+
+ private:
+  GlyphImage Add(const Font& font, uint32_t glyph);
+  glm::ivec2 Allocate(glm::ivec2 size);
+
+  std::shared_ptr<Texture> page;
+  std::map<std::pair<const Font*, uint32_t>, GlyphImage> images;
+  glm::ivec2 cursor{0};
+  int shelfHeight = 0;
+};
+
+}  // namespace pellor

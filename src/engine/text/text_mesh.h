@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/text/text.h"
+#include "engine/text/text_preset.h"
+#include "engine/text/typesetting.h"
+
+namespace pellor {
+
+/// The quads of a block of text. They are drawn in three coats, so that no outline or shadow covers a neighbour's fill.
+class TextMesh {
+ public:
+  /// `corner` is where the block's bottom left goes. `modify`, if any, may bend or colour the glyphs.
+  void Build(const TextBlock& block, Vec2 corner, float fontSize, const TextPreset& style,
+             const std::function<void(std::span<GlyphQuad>)>& modify);
+  /// Shows the glyphs of the first `characterLimit` characters, or all when it is negative.
+  void Draw(DrawList& list, const Affine& toCanvas, const Color& tint, int characterLimit) const;
+
+ private:
+  /// Neighbouring glyphs that can be drawn in one go.
+  struct Run {
+    std::shared_ptr<Texture> page;
+    bool tagged = false;
+    size_t first = 0;
+    size_t end = 0;
+  };
+
+  TextPreset preset;
+  float emSize = 0;
+  std::vector<Run> runs;
+  std::vector<GlyphQuad> glyphs;
+  std::vector<Quad> fills;
+  /// The same quads in white, for outline and shadow.
+  std::vector<Quad> silhouettes;
+};
+
+}  // namespace pellor
