@@ -98,6 +98,7 @@ class DrawList {
   void Begin(const Rect& visibleCanvas);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
+  const Rect& Clip() const { return clip; }
   /// `transform` takes the quads to the canvas, and `tint` multiplies their colours. No texture draws plain colour.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
            const Material& material = {});

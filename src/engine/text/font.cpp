@@ -61,7 +61,7 @@ constexpr FT_Outline_Funcs kPenMoves = {
 }  // namespace
 
 Font::Font(const std::filesystem::path& file)
-    : library(nullptr, FT_Done_FreeType), face(nullptr, FT_Done_Face), shaper(nullptr, hb_font_destroy) {
+    : file(file), library(nullptr, FT_Done_FreeType), face(nullptr, FT_Done_Face), shaper(nullptr, hb_font_destroy) {
   FT_Library newLibrary = nullptr;
   FT_Face newFace = nullptr;
   const bool opened = FT_Init_FreeType(&newLibrary) == 0 && FT_New_Face(newLibrary, file.c_str(), 0, &newFace) == 0;

@@ -18,6 +18,7 @@ class Font {
   /// Throws, naming the file, when it is not a font.
   explicit Font(const std::filesystem::path& file);
 
+  const std::filesystem::path& File() const { return file; }
   bool Has(char32_t character) const;
   std::vector<Segment> Outline(uint32_t glyph) const;
   /// The height at which a line of this font looks centred: half way up its capitals.
@@ -31,6 +32,7 @@ class Font {
   template <class T, class Result>
   using Handle = std::unique_ptr<T, Result (*)(T*)>;
 
+  std::filesystem::path file;
   Handle<FT_LibraryRec_, int> library;
   Handle<FT_FaceRec_, int> face;
   Handle<hb_font_t, void> shaper;

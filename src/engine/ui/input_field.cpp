@@ -1,10 +1,9 @@
 #include "engine/ui/input_field.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "engine/layout/binder.h"
 #include "engine/text/text.h"
+#include "engine/text/unicode.h"
 
 namespace pellor {
 
@@ -13,13 +12,6 @@ PELLOR_COMPONENT(InputField);
 namespace {
 
 constexpr float kCaretGap = 4;
-
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
-std::string_view FirstCharacters(std::string_view utf8, int count) {
-  const auto end = std::ranges::find_if(utf8, [&](char byte) { return StartsCharacter(byte) && count-- <= 0; });
-  return {utf8.begin(), end};
-}
 
 }  // namespace
 
@@ -56,7 +48,7 @@ void InputField::Focus() {
 
 void InputField::OnKey(Key key) {
   if (key != Key::Backspace) return EndEdit();
-  SetText(FirstCharacters(text, static_cast<int>(std::ranges::count_if(text, StartsCharacter)) - 1));
+  SetText(FirstCharacters(text, CountCharacters(text) - 1));
 }
 
 void InputField::EndEdit() {

@@ -1,0 +1,259 @@
+#include "engine/text/text.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/window.h"
+#include "engine/scene/node.h"
+#include "engine/text/distance_field.h"
+#include "engine/text/fonts.h"
+#include "engine/text/text_preset.h"
+#include "engine/text/unicode.h"
+#include "support/engine_fixture.h"
+
+namespace pellor {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public EngineTest {
+ protected:
+  TextTest() {
+    text->modifyGlyphs = [this](std::span<GlyphQuad> laidOut) {
+      glyphs.assign(laidOut.begin(), laidOut.end());
+      ++layouts;
+    };
+  }
+
+  void Set(std::string_view utf8, Vec2 box = {}) {
+    node->SetSize(box);
+    text->SetText(utf8);
+    text->Rebuild();
+  }
+  /// The first character of each line.
+  std::vector<int> LineStarts() const {
+    std::vector<int> starts;
+    for (const GlyphQuad& glyph : glyphs) {
+      if (glyph.line == static_cast<int>(starts.size())) starts.push_back(glyph.character);
+    }
+    return starts;
+  }
+  std::vector<int> CharactersLeftToRight() {
+    std::ranges::sort(glyphs, {}, [](const GlyphQuad& glyph) { return glyph.origin.x; });
+    std::vector<int> order;
+    for (const GlyphQuad& glyph : glyphs) order.push_back(glyph.character);
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    return order;
+  }
+  size_t DrawQuads() {
+    engine.Draw(list);
+    return list.Vertices().size() / 4;
+  }
+  /// Around the white pixels of a picture of the text alone, on the canvas.
+  Rect Ink() {
+    constexpr int kSide = 200;
+    if (!window) window = Window::Offscreen({kSide, kSide});
+    list.Begin({Vec2(-kSide / 2), Vec2(kSide / 2)});
+    text->Draw(list, {.rect = node->LocalRect()});
+    window->Render(list);
+    const Bitmap picture = window->ReadPixels();
+    Rect ink{Vec2(kSide), Vec2(-kSide)};
+    for (int index = 0; index < kSide * kSide; ++index) {
+      const Vec2 point(index % kSide - kSide / 2 + 0.5f, kSide / 2 - index / kSide - 0.5f);
+      if (picture.bytes[index * 4] > 200) ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
+    }
+    return ink;
+  }
+
+  Node* node = Node::Root()->CreateChild("Label");
+  Text* text = node->AddComponent<Text>();
+  std::vector<GlyphQuad> glyphs;
+  int layouts = 0;
+  DrawList list;
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(TextTest, TagsAreReadAndMalformedOnesShownAsWritten) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"<color=#ff0000>a<size=20>b</size></color>c", 3},
+      {"<color=#ff0000>open", 4},
+      {"a</color>", 9},
+      {"<color=red>", 11},
+      {"<size=-4><size=nan>", 19},
+      {"1<2<size=9", 10},
+      {"<>", 2},
+      {"\xff\xe4\xb8", 2},
+  };
+  for (const auto& [source, shown] : cases) {
+    Set(source);
+    EXPECT_EQ(text->CharacterCount(), shown) << source;
+  }
+
+  text->SetPreset("Body");
+  Set("<color=#ff0000>a<color=#00ff00>b</color>c</color>d");
+  EXPECT_EQ(glyphs[1].quad[0].color, Rgb(0x00ff00));
+  EXPECT_EQ(glyphs[2].quad[0].color, Rgb(0xff0000));
+  EXPECT_EQ(glyphs[3].quad[0].color, TextPreset::Named("Body").fillTop);
+  text->format.markup = false;
+  EXPECT_EQ(text->CharacterCount(), 50);
+}
+
+TEST_F(TextTest, EveryScriptIsDrawnThroughTheFallbacksAndWhatIsNotIsReported) {
+  Set("Ğß عربي ไทย 关繼 かな 한글 Жё ếộ\u200d\n\t");
+  EXPECT_FALSE(log.Contains("Missing"));
+  EXPECT_TRUE(Fonts::CanDraw(U'关'));
+  EXPECT_FALSE(Fonts::CanDraw(U'😀'));
+  Set("😀");
+  EXPECT_TRUE(log.Contains("U+1F600"));
+}
+
+TEST_F(TextTest, RightToLeftKeepsNumbersAndLatinInOrder) {
+  text->format.rightToLeft = true;
+  Set("دور 27");
+  EXPECT_THAT(CharactersLeftToRight(), ElementsAre(4, 5, 2, 1, 0));
+  Set("+20");
+  EXPECT_THAT(CharactersLeftToRight(), ElementsAre(0, 1, 2));
+}
+
+TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
+  const struct {
+    std::string_view whole, fitting;
+    int secondLine;
+  } cases[] = {
+      {"one two three", "one two th", 8},
+      {"กระดานและดาว", "กระดานแล", 6},
+      {"你好世界。再见", "你好世界", 3},
+      {"보드를 비우고", "보드를 비우", 4},
+  };
+  text->format.wrap = true;
+  for (const auto& [whole, fitting, secondLine] : cases) {
+    text->SetText(fitting);
+    Set(whole, {text->PreferredSize(0).x + 1, 0});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, secondLine)) << whole;
+    EXPECT_EQ(text->CountLines(whole), 2);
+  }
+}
+
+TEST_F(TextTest, ItShrinksBeforeSplittingAWordAndEndsInAnEllipsisLast) {
+  text->format.wrap = true;
+  Set("Einstellungen");
+  const Vec2 full = text->PreferredSize();
+  Set("Einstellungen", {full.x * 0.7f, 500});
+  EXPECT_EQ(text->LineCount(), 1);
+  EXPECT_NEAR(text->TextBounds().Size().x, full.x * 0.7f, 3);
+
+  Set("Einstellungen", {full.x * 0.4f, 500});
+  EXPECT_EQ(text->LineCount(), 2);
+  EXPECT_EQ(glyphs.size(), 13u);
+
+  for (bool wrap : {true, false}) {
+    text->format.wrap = wrap;
+    Set("Einstellungen", {full.x * 0.4f, 30});
+    EXPECT_EQ(text->LineCount(), 1);
+    EXPECT_LE(text->TextBounds().Size().x, full.x * 0.4f);
+    EXPECT_EQ(glyphs.back().quad[0].uv, glyphs[glyphs.size() - 3].quad[0].uv) << "three dots";
+    Set("Einstellungen\n\nOK", {1, 1});
+    EXPECT_EQ(text->LineCount(), 1);
+  }
+}
+
+TEST_F(TextTest, AFittedNodeFollowsItsTextAndTheDefaultFont) {
+  text->format = {.fit = TextFit::Both, .padding = {10, 5, 10, 5}};
+  text->SetText("Level 27");
+  const Vec2 latin = node->Size();
+  EXPECT_EQ(latin, text->PreferredSize());
+
+  Fonts::SetDefault(Assets::Addresses(AssetKind::Font).at(3));
+  RunFrames();
+  EXPECT_GT(node->Size().x, latin.x);
+  text->SetText("");
+  EXPECT_EQ(node->Size(), Vec2(20, 10));
+}
+
+TEST_F(TextTest, ItIsLaidOutOnlyWhenSomethingChanges) {
+  Set("Still", {300, 100});
+  text->SetText("Still");
+  text->color = Rgb(0xff0000);
+  node->anchoredPosition.x = 40;
+  DrawQuads();
+  EXPECT_EQ(layouts, 1);
+  node->SetSize({200, 100});
+  DrawQuads();
+  text->format.align = TextAlign::Left;
+  DrawQuads();
+  EXPECT_EQ(layouts, 3);
+  EXPECT_FLOAT_EQ(text->TextBounds().min.x, -100);
+}
+
+TEST_F(TextTest, FillsComeAfterAllOutlinesAndOnlyForVisibleCharacters) {
+  text->SetPreset("Btn_Green");
+  Set("ab cd");
+  text->maxVisibleCharacters = 4;
+  ASSERT_EQ(DrawQuads(), 3u * 3);
+  for (int quad = 0; quad < 9; ++quad) EXPECT_EQ(list.Vertices()[quad * 4].color[0] == 255, quad >= 6);
+  text->maxVisibleCharacters = 0;
+  EXPECT_EQ(DrawQuads(), 0u);
+}
+
+TEST_F(TextTest, EveryFontLooksCentredInItsBox) {
+  text->format.fontSize = 100;
+  for (const std::string& font : Assets::Addresses(AssetKind::Font)) {
+    text->SetFont(font);
+    for (std::string_view sample : {"H", "国", "한"}) {
+      Set(sample, {200, 200});
+      const Rect ink = Ink();
+      EXPECT_GT(ink.Size().y, 50) << font << sample;
+      EXPECT_NEAR(ink.Center().y, 0, 5) << font << sample;
+    }
+  }
+}
+
+TEST_F(TextTest, AFullAtlasLeavesEarlierTextsIntactAndDoesNotGrow) {
+  Set("H");
+  const Rect before = Ink();
+  Text* crowd = Node::Root()->CreateChild("Crowd")->AddComponent<Text>();
+  const size_t onePage = Texture::TotalBytes();
+  for (char32_t character = U'一'; character < U'一' + 3000; ++character) {
+    crowd->SetText(EncodeUtf8({&character, 1}));
+    crowd->Rebuild();
+  }
+  EXPECT_EQ(Texture::TotalBytes(), onePage * 2);
+  EXPECT_EQ(Ink(), before);
+  Set("H");
+  EXPECT_EQ(Ink(), before);
+}
+
+TEST_F(TextTest, ThePresetsLoadAndAnUnknownOneIsReported) {
+  EXPECT_GE(TextPreset::Names().size(), 45u);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  text->SetPreset("Btn_Plaid");
+  Set("a");
+  EXPECT_TRUE(log.Contains("Btn_Plaid"));
+  EXPECT_EQ(DrawQuads(), 1u);
+}
+
+TEST(DistanceFieldTest, OverlappingAndAbuttingContoursLeaveNoSeam) {
+  const auto fieldOf = [](std::initializer_list<Rect> boxes) {
+    std::vector<Segment> outline;
+    for (const Rect& box : boxes) {
+      const Quad corners = MakeQuad(box, {});
+      for (int side = 0; side < 4; ++side)
+        outline.push_back({corners[side].position, corners[(side + 1) % 4].position});
+    }
+    return DistanceField(outline, {40, 24}, 4, 4);
+  };
+  const std::vector<uint8_t> whole = fieldOf({{{4, 4}, {36, 20}}});
+  EXPECT_THAT(std::vector(&whole[12 * 40 + 2], &whole[12 * 40 + 6]), ElementsAre(80, 112, 143, 175));
+  EXPECT_EQ(fieldOf({{{4, 4}, {24, 20}}, {{16, 4}, {36, 20}}}), whole);
+  EXPECT_EQ(fieldOf({{{4, 4}, {20, 20}}, {{20, 4}, {36, 20}}}), whole);
+}
+
+TEST(UnicodeTest, CountsCutsAndClassifiesByCharacter) {
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé关😀")), "aé关😀");
+  EXPECT_EQ(DecodeUtf8("a\xc0\xafz"), U"a\ufffd\ufffdz");
+  EXPECT_EQ(FirstCharacters("é关😀", 2), "é关");
+  EXPECT_EQ(FirstCharacters("é", -1), "");
+  EXPECT_TRUE(IsPunctuation(U'。') && IsMathSymbol(U'+') && IsDecimalDigit(U'٣'));
+  EXPECT_FALSE(IsPunctuation(U'+') || IsMathSymbol(U'$') || IsDecimalDigit(U'²'));
+}
+
+}  // namespace
+}  // namespace pellor
