@@ -14,7 +14,7 @@
 /// path. Loading what is not there reports it through `Log::Missing` and gives nothing.
 namespace pellor {
 
-enum class AssetKind { Sprite, Atlas, Layout, Text, Sound, Font, Label };
+enum class AssetKind { Sprite, Layout, Text, Sound, Font, Label };
 
 namespace Assets {
 
@@ -39,6 +39,8 @@ void LoadSpriteAsync(Owner owner, std::string address, std::function<void(Sprite
 std::optional<std::string> ReadText(std::string_view address);
 /// Where a sound or font lies.
 std::optional<std::filesystem::path> FileOf(std::string_view address);
+/// How long a sound is; 0 for anything else.
+float SecondsOf(std::string_view address);
 /// The source that the asset was baked from, relative to the checkout, for error messages.
 std::string SourceOf(std::string_view address);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/core/singleton.h"
@@ -10,6 +13,8 @@ namespace pellor {
 
 /// Counts from 1. 0 is silence.
 using SoundId = int;
+
+class SoundDevice;
 
 struct PlayOptions {
   bool loop = false;
@@ -23,6 +28,8 @@ struct PlayOptions {
 class Audio {
  public:
   static Audio& Instance() { return Singleton<Audio>(); }
+  Audio();
+  ~Audio();
 
   /// A machine without sound is logged and played on silently.
   void OpenDevice();
@@ -44,6 +51,30 @@ class Audio {
 
   /// The address of each sound as it starts.
   Signal<const std::string&> onPlay;
+
+ private:
+  struct Group {
+    int voices;
+    float volume;
+    bool muted = false;
+  };
+  struct Voice {
+    SoundId id;
+    const Group* group;
+    PlayOptions options;
+    float secondsLeft;
+    float fade;
+    /// Per second; negative on the way out.
+    float fadeRate;
+  };
+
+  bool MakeRoom(const Group& group, int priority);
+  static float Loudness(const Voice& voice);
+
+  std::map<std::string, Group, std::less<>> groups;
+  std::vector<Voice> voices;
+  std::unique_ptr<SoundDevice> device;
+  SoundId lastId = 0;
 };
 
 }  // namespace pellor

@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/drawings.h"
+#include "bake/raster.h"
+#include "bake/stages.h"
+
+namespace pellor::bake {
+namespace {
+
+constexpr int kPageSize = 2048;
+/// Enough for the first two mipmap levels.
+constexpr int kBorder = 4;
+
+struct Picture {
+  const Drawing* drawing;
+  int width, height;
+  /// Empty until it has been rendered.
+  fs::path cached;
+  int left = 0, top = 0;
+};
+
+struct Page {
+  std::vector<Picture*> pictures;
+  int width = 0, height = 0;
+  std::string file;
+};
+
+void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture) {
+  const std::string svg = drawings.Standalone(*picture.drawing);
+  const std::string recipe = fmt::format("{} {} {} {}", picture.width, picture.height, drawings.PackVersion(), svg);
+  picture.cached = workshop.Cached(Fingerprint(recipe) + ".qoi", [&](const fs::path& result) {
+    const std::array<float, 4>& box = picture.drawing->viewBox;
+    Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
+  });
+}
+
+/// Takes as many of the pictures as fit on one page, cut to what they need.
+Page FillPage(std::vector<Picture*>& waiting) {
+  std::vector<stbrp_rect> boxes;
+  double area = 0;
+  int widest = 0, tallest = 0;
+  for (const Picture* picture : waiting) {
+    const stbrp_rect& box =
+        boxes.emplace_back(stbrp_rect{.w = picture->width + 2 * kBorder, .h = picture->height + 2 * kBorder});
+    area += box.w * box.h;
+    widest = std::max(widest, box.w);
+    tallest = std::max(tallest, box.h);
+  }
+  const int width = std::max(widest, std::min(kPageSize, static_cast<int>(std::sqrt(area) * 1.15)));
+  std::vector<stbrp_node> skyline(width);
+  stbrp_context packer;
+  stbrp_init_target(&packer, width, std::max(tallest, kPageSize), skyline.data(), width);
+  stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+
+  Page page;
+  for (size_t index = 0; const stbrp_rect& box : boxes) {
+    Picture*& picture = waiting[index++];
+    if (!box.was_packed) continue;
+    picture->left = box.x + kBorder;
+    picture->top = box.y + kBorder;
+    page.width = std::max(page.width, box.x + box.w);
+    page.height = std::max(page.height, box.y + box.h);
+    page.pictures.push_back(std::exchange(picture, nullptr));
+  }
+  std::erase(waiting, nullptr);
+  return page;
+}
+
+std::vector<Page> Paginate(std::vector<Picture>& pictures) {
+  std::vector<Page> pages;
+  std::map<std::string, std::vector<Picture*>> atlases;
+  for (Picture& picture : pictures) {
+    if (picture.drawing->atlas.empty()) {
+      pages.push_back({{&picture}, picture.width, picture.height});
+    } else {
+      atlases[picture.drawing->atlas].push_back(&picture);
+    }
+  }
+  for (auto& [atlas, waiting] : atlases) {
+    while (!waiting.empty()) pages.push_back(FillPage(waiting));
+  }
+  return pages;
+}
+
+void Compose(Workshop& workshop, Page& page) {
+  fs::path file = page.pictures.front()->cached;
+  if (!page.pictures.front()->drawing->atlas.empty()) {
+    std::string recipe;
+    for (const Picture* picture : page.pictures)
+      recipe += fmt::format("{} {} {} ", picture->cached.stem().string(), picture->left, picture->top);
+    file = workshop.Cached(Fingerprint(recipe) + ".qoi", [&](const fs::path& result) {
+      Raster raster(page.width, page.height);
+      for (const Picture* picture : page.pictures)
+        raster.Paste(Raster::Load(picture->cached), picture->left, picture->top, kBorder);
+      raster.Save(result);
+    });
+  }
+  page.file = workshop.Publish(file, file.filename());
+}
+
+}  // namespace
+
+void BakePictures(Workshop& workshop) {
+  const Drawings drawings(workshop);
+  std::vector<Picture> pictures;
+  for (const Drawing& drawing : drawings.All()) {
+    const auto pixels = [&](float units) {
+      return std::max(static_cast<int>(std::lround(units * drawing.density)), 1);
+    };
+    pictures.push_back({&drawing, pixels(drawing.viewBox[2]), pixels(drawing.viewBox[3])});
+  }
+  std::vector<std::pair<fs::path, std::function<void()>>> jobs;
+  for (Picture& picture : pictures)
+    jobs.emplace_back(picture.drawing->source, [&] { Render(workshop, drawings, picture); });
+  workshop.AttemptAll(jobs);
+  std::erase_if(pictures, [](const Picture& picture) { return picture.cached.empty(); });
+
+  std::vector<Page> pages = Paginate(pictures);
+  std::map<const Picture*, const Page*> pageOf;
+  jobs.clear();
+  for (Page& page : pages) {
+    jobs.emplace_back(page.pictures.front()->drawing->source, [&] { Compose(workshop, page); });
+    for (const Picture* picture : page.pictures) pageOf[picture] = &page;
+  }
+  workshop.AttemptAll(jobs);
+
+  for (const auto& [picture, page] : pageOf) {
+    const Drawing& drawing = *picture->drawing;
+    Json details = {{"file", page->file},
+                    {"page", {page->width, page->height}},
+                    {"area", {picture->left, picture->top, picture->width, picture->height}},
+                    {"size", {drawing.viewBox[2], drawing.viewBox[3]}}};
+    if (drawing.slice != std::array<float, 4>{}) details["slice"] = drawing.slice;
+    workshop.Attempt(drawing.source, [&] { workshop.Catalogue(drawing.Address(), "Sprite", drawing.source, details); });
+  }
+}
+
+}  // namespace pellor::bake
