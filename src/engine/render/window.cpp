@@ -14,8 +14,15 @@ constexpr glm::ivec2 kSmallestSize = kAspect * 24;
 constexpr glm::ivec2 kLargestOpeningSize = kAspect * 120;
 /// Leaves room for the title bar.
 constexpr float kDesktopShare = 0.9f;
+constexpr const char* kNoDisplay = "There is no display to open a window on: run the game from a desktop session.";
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Asked before SDL is, because its search for a display prints complaints of its own.
+bool NoDisplayIsNamed() {
+  return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+         !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
 
 /// With no display SDL settles for a driver that shows nothing, which is only of use to someone who asked for it.
 bool FellBackToNoDisplay() {
@@ -33,16 +40,15 @@ glm::ivec2 OpeningSize() {
 }  // namespace
 
 Window::Video::Video() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach the display");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
+  if (NoDisplayIsNamed()) throw std::runtime_error(kNoDisplay);
   std::unique_ptr<Window> made(new Window);
-  if (FellBackToNoDisplay()) {
-    throw std::runtime_error("There is no display to open a window on: run the game from a desktop session.");
-  }
+  if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
   made->Create(title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(made->window, kSmallestSize.x, kSmallestSize.y);
   made->SetVerticalSync(true);
