@@ -88,9 +88,7 @@ float Audio::Loudness(const Voice& voice) {
 }
 
 void Audio::Update(float realSeconds) {
-  const bool paused = Application::Instance().InBackground();
-  if (device) device->SetPaused(paused);
-  if (paused) return;
+  if (Application::Instance().InBackground()) return;
 
   std::erase_if(voices, [](const Voice& voice) { return !voice.options.loop && voice.secondsLeft < 0; });
   for (size_t index = voices.size(); index-- > 0;) {

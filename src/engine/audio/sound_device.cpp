@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -18,11 +19,17 @@ constexpr float kStreamedFromSeconds = 10;
 
 int Volume(float loudness) { return static_cast<int>(std::lround(Clamp01(loudness) * MIX_MAX_VOLUME)); }
 
+void SetPaused(bool paused) {
+  paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
 }  // namespace
 
 SoundDevice::SoundDevice() : stream(nullptr, &Mix_FreeMusic) {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) throw std::runtime_error(Mix_GetError());
   Mix_AllocateChannels(kChannels);
+  Application::Instance().onPause.Add(this, &SetPaused);
 }
 
 SoundDevice::~SoundDevice() {
@@ -42,6 +49,7 @@ void SoundDevice::Start(SoundId id, std::string_view address, bool loop, float l
     SetLoudness(id, loudness);
     if (!stream || Mix_PlayMusic(stream.get(), repeats) != 0)
       Log::Error("Cannot play {0}: {1}", address, Mix_GetError());
+    if (Application::Instance().InBackground()) SetPaused(true);
     return;
   }
 
@@ -55,6 +63,7 @@ void SoundDevice::Start(SoundId id, std::string_view address, bool loop, float l
   channels[channel] = id;
   SetLoudness(id, loudness);
   Mix_PlayChannel(channel, chunk->second.get(), repeats);
+  if (Application::Instance().InBackground()) SetPaused(true);
 }
 
 int SoundDevice::ChannelOf(SoundId id) const {
@@ -70,12 +79,6 @@ void SoundDevice::Stop(SoundId id) {
 void SoundDevice::SetLoudness(SoundId id, float loudness) {
   if (id == streamed) Mix_VolumeMusic(Volume(loudness));
   if (ChannelOf(id) >= 0) Mix_Volume(ChannelOf(id), Volume(loudness));
-}
-
-void SoundDevice::SetPaused(bool value) {
-  if (std::exchange(paused, value) == value) return;
-  paused ? Mix_Pause(-1) : Mix_Resume(-1);
-  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 }  // namespace pellor

@@ -7,14 +7,16 @@
 #include <string_view>
 
 #include "engine/audio/audio.h"
+#include "engine/core/object.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace pellor {
 
-/// The speaker. Short sounds are decoded once and kept; a long one is streamed, and only one at a time.
-class SoundDevice {
+/// The speaker. Short sounds are decoded once and kept; a long one is streamed, and only one at a time. It
+/// is silent while the game is in the background.
+class SoundDevice : public Object {
  public:
   /// Throws when the machine has no sound.
   SoundDevice();
@@ -24,7 +26,6 @@ class SoundDevice {
   void Start(SoundId id, std::string_view address, bool loop, float loudness);
   void Stop(SoundId id);
   void SetLoudness(SoundId id, float loudness);
-  void SetPaused(bool value);
 
  private:
   static constexpr int kChannels = 32;
@@ -36,7 +37,6 @@ class SoundDevice {
   std::array<SoundId, kChannels> channels{};
   std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> stream;
   SoundId streamed = 0;
-  bool paused = false;
 };
 
 }  // namespace pellor

@@ -1,0 +1,130 @@
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+#include "support/bake_fixture.h"
+
+namespace pellor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF;
+
+/// As 0xRRGGBBAA, counted from the sprite's top left corner.
+uint32_t PixelOf(std::string_view address, int x, int y) {
+  const Sprite sprite = Assets::LoadSprite(address);
+  if (!sprite) throw std::runtime_error(fmt::format("{} was not baked", address));
+  const Bitmap page = sprite->texture->TakeBitmap();
+  const glm::ivec2 at = glm::ivec2(glm::round(sprite->uv.min * Vec2(page.size))) + glm::ivec2(x, y);
+  uint32_t pixel = 0;
+  for (int channel = 0; channel < 4; ++channel)
+    pixel = pixel << 8 | page.bytes.at((at.y * page.size.x + at.x) * 4 + channel);
+  return pixel;
+}
+
+std::string Square(std::string_view key, std::string_view fill, int side = 16) {
+  return fmt::format(R"(<symbol id="{0}" viewBox="0 0 {2} {2}"><rect width="{2}" height="{2}" fill="{1}"/></symbol>)",
+                     key, fill, side);
+}
+
+using BakeTest = BakedTest;
+
+TEST_F(BakeTest, SpritesArePremultipliedAndRepeatTheirEdges) {
+  Draw("Set.sheet.svg", Square("red", "#f00") + Square("blue", "#00f") + Square("glass", "#ff000080"));
+  BakeAndOpen();
+  EXPECT_EQ(PixelOf("Set[glass]", 8, 8), 0x80000080);
+  for (const int at : {-4, 0, 15, 19}) {
+    EXPECT_EQ(PixelOf("Set[red]", at, at), kRed);
+    EXPECT_EQ(PixelOf("Set[blue]", at, at), kBlue);
+  }
+}
+
+TEST_F(BakeTest, PlacedPicturesKeepTheirOwnDefinitions) {
+  Draw("Pair.svg",
+       R"(<use href="noto:cherry" width="8" height="8"/><use href="noto:plum" x="8" width="8" height="8"/>)");
+  Draw("Set.sheet.svg",
+       R"(<symbol id="big" viewBox="0 0 32 32"><use href="art:Pair" width="32" height="32"/></symbol>)");
+  Write("layouts/Bowl.xml", R"(<Picture sprite="noto:plum"/>)");
+  BakeAndOpen();
+  EXPECT_EQ(PixelOf("Set[big]", 8, 8), kRed);
+  EXPECT_EQ(PixelOf("Set[big]", 24, 8), kBlue);
+  EXPECT_EQ(PixelOf("noto:plum", 128, 128), kBlue);
+  EXPECT_EQ(Assets::KindOf("noto:cherry"), std::nullopt);
+}
+
+TEST_F(BakeTest, VariantsRepeatADrawing) {
+  Draw("Set.sheet.svg", R"(
+    <variants name="looks"><variant ink="a" inkColor="#f00"/><variant ink="b" inkColor="#00f"/></variants>
+    <symbol data-each="looks" id="dot_$ink" viewBox="0 0 4 4"><rect width="4" height="4" fill="$inkColor"/></symbol>)");
+  BakeAndOpen();
+  EXPECT_THAT(Assets::SpriteKeys("Set"), ElementsAre("dot_a", "dot_b"));
+  EXPECT_EQ(PixelOf("Set[dot_b]", 1, 1), kBlue);
+}
+
+TEST_F(BakeTest, AFullAtlasSpillsOntoAnotherPage) {
+  Draw("Set.sheet.svg", Square("one", "#f00", 1100));
+  Draw("elsewhere/Set.more.sheet.svg", Square("two", "#00f", 1100));
+  BakeAndOpen();
+  EXPECT_NE(Assets::LoadSprite("Set[one]")->texture, Assets::LoadSprite("Set[two]")->texture);
+  EXPECT_EQ(Assets::LoadSprite("Set[two]")->texture->Size(), glm::ivec2(1108));
+}
+
+TEST_F(BakeTest, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
+  Draw("Paint.svg", R"(<rect width="16" height="16" fill="#f00"/>)");
+  Draw("Copy.svg", R"(<use href="art:Paint" width="16" height="16"/>)");
+  Draw("Still.svg", R"(<circle r="4"/>)");
+  Write("tables/Old.json", "[]");
+  BakeAndOpen();
+  const fs::path old = *Assets::FileOf("Old"), still = *Assets::FileOf("Still");
+  const fs::file_time_type written = fs::last_write_time(still);
+
+  Draw("Paint.svg", R"(<rect width="16" height="16" fill="#00f"/>)");
+  fs::remove(checkout.Path() / "assets/tables/Old.json");
+  BakeAndOpen();
+  EXPECT_EQ(PixelOf("Copy", 8, 8), kBlue);
+  EXPECT_EQ(fs::last_write_time(still), written);
+  EXPECT_FALSE(fs::exists(old));
+}
+
+TEST_F(BakeTest, TheTermsOfALanguageAreMerged) {
+  Write("text/English/a.json", R"({"Yes": "Yes", "OK": "OK"})");
+  Write("text/English/b.json", R"({"No": "No", "OK": "OK"})");
+  BakeAndOpen();
+  EXPECT_EQ(Assets::ReadText("DefaultLanguageData/English"), R"({"No":"No","OK":"OK","Yes":"Yes"})");
+}
+
+TEST_F(BakeTest, EveryFaultNamesItsFileAndSpoilsNothingElse) {
+  Draw("Fine.svg", "");
+  Draw("Torn.svg", "\n\n<g>");
+  Draw("Fruit.svg", R"(<use href="noto:durian"/>)");
+  Draw("Loop.svg", R"(<use href="art:Loop"/>)");
+  Draw("Twice.sheet.svg", Square("key", "red") + Square("key", "blue"));
+  Draw("Bare.sheet.svg", Square("key", "url(#lost)"));
+  Write("layouts/Name.xml", "<Node/>");
+  Write("tables/Name.json", "[]");
+  Write("text/English/a.json", R"({"OK": "OK"})");
+  Write("text/English/b.json", R"({"OK": "Okay"})");
+  Compose("Mute", 1);
+  Write("sounds/Mute.sfx", "nonsense");
+
+  const std::string complaints = Bake();
+  for (const char* expected : {
+           "assets/art/Torn.svg: line 3",
+           "assets/art/Fruit.svg: the picture pack has no durian",
+           "assets/art/Loop.svg: Loop contains itself",
+           "assets/art/Twice.sheet.svg: Twice[key] is already drawn",
+           "assets/art/Bare.sheet.svg: Bare[key] refers to #lost",
+           "assets/tables/Name.json: Name is already the address of assets/layouts/Name.xml",
+           "assets/text/English/b.json: another file words 'OK' differently",
+           "assets/sounds/Mute.sfx: could not be rendered",
+       }) {
+    EXPECT_THAT(complaints, HasSubstr(expected));
+  }
+  EXPECT_EQ(Bake(), complaints) << "a failure must not be cached as a result";
+  engine.emplace(EngineOptions{.assetDirectory = Output()});
+  EXPECT_TRUE(Assets::LoadSprite("Fine"));
+}
+
+}  // namespace
+}  // namespace pellor
