@@ -1,0 +1,66 @@
+#include "framework/ui/popup_menu_form.h"
+
+#include "engine/tween/tween.h"
+#include "framework/sound/sound_extension.h"
+
+namespace pellor {
+
+void PopupMenuForm::Bind(Binder& bind) {
+  UIForm::Bind(bind);
+  bind.Optional("cachedTransform", cachedTransform);
+  bind.Optional("bgImage", bgImage);
+}
+
+void PopupMenuForm::OnShow(const UserData& userData) {
+  if (node->ActiveInHierarchy()) return UIForm::OnShow(userData);
+  PlayEntrance();
+  node->SetActive(true);
+  SoundExtension::PlayUIOpenSound();
+}
+
+void PopupMenuForm::PlayEntrance() {
+  if (cachedTransform) {
+    Tween body(cachedTransform);
+    body.Kill();
+    cachedTransform->scale = Vec2(1);
+    body.Sequence()
+        .Append(body.ScaleTo(1.03f, 0.12f))
+        .Append(body.ScaleTo(0.99f, 0.1f))
+        .AppendCallback(this, [this] { isAvailable = true; })
+        .Append(body.ScaleTo(1, 0.1f));
+  }
+  if (bgImage) {
+    Tween(bgImage).Kill();
+    bgImage->alpha = 0.01f;
+    Tween(bgImage).FadeTo(1, 0.2f);
+  }
+}
+
+void PopupMenuForm::OnReset() {
+  Tween(cachedTransform).Kill();
+  UIForm::OnReset();
+}
+
+void PopupMenuForm::OnHide() {
+  OnReset();
+  Tween(bgImage).Kill();
+  if (bgImage) bgImage->alpha = 0;
+  if (cachedTransform) cachedTransform->scale = Vec2(1);
+  node->SetActive(false);
+  if (Group() && Group()->UIFormCount() == 0) SoundExtension::PlayUIOpenSound();
+  UIForm::OnHide();
+}
+
+void PopupMenuForm::OnCover() {
+  // The loading veil is see-through, so what it covers stays.
+  const UIForm* top = GameManager::UI->TopForm(UIFormType::PopupUI);
+  if (top && top->UIFormName() != "LoadingMenu") node->SetActive(false);
+  UIForm::OnCover();
+}
+
+void PopupMenuForm::OnReveal() {
+  OnShow();
+  UIForm::OnReveal();
+}
+
+}  // namespace pellor

@@ -1,0 +1,54 @@
+#include "widgets/buttons/delay_button.h"
+
+#include "engine/layout/binder.h"
+#include "framework/sound/sound_extension.h"
+#include "widgets/helpers/vantor_utility.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(DelayButton);
+
+void DelayButton::Bind(Binder& bind) {
+  PressButton::Bind(bind);
+  BIND(delayTime);
+}
+
+void DelayButton::OnInit(Owner owner, Action onClickCall) {
+  onClick.Set(std::move(owner), [this, onClickCall = std::move(onClickCall)] {
+    SoundExtension::PlayAudio(soundType);
+    VantorUtility::PlayerVibrator(EVibatorType::VeryShort);
+    Invoke(onClickCall);
+  });
+}
+
+void DelayButton::OnReset() {
+  StopAllRoutines();
+  DropPendingClick();
+  onClick.Clear();
+  Settle();
+  interactable = true;
+}
+
+void DelayButton::OnPointerClick(const PointerEvent& event) {
+  if (!Accepts(event)) return;
+  if (delayTime <= 0) return onClick.Emit();
+  interactable = false;
+  waiting = true;
+  ShowButtonAnimate(false);
+  Delay(pendingClick, delayTime, [this] {
+    DropPendingClick();
+    onClick.Emit();
+  });
+}
+
+void DelayButton::OnDisable() {
+  PressButton::OnDisable();
+  DropPendingClick();
+}
+
+void DelayButton::DropPendingClick() {
+  pendingClick.Cancel();
+  if (std::exchange(waiting, false)) interactable = true;
+}
+
+}  // namespace pellor
