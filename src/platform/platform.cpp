@@ -2,14 +2,23 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "engine/core/singleton.h"
+#include "platform/cloud/desktop_authentication.h"
+#include "platform/cloud/desktop_cloud.h"
+#include "platform/cloud/desktop_remote_config.h"
 #include "platform/device/desktop_device.h"
+#include "platform/documents/document_store.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
 
 namespace pellor {
+namespace {
+
+// Unlike the singleton's slot, this still holds while the destructor sends the last frame's reports.
+Platform* current = nullptr;
+
+}  // namespace
 
 /// The desktop's choice of implementations.
 struct PlatformParts : Object {
@@ -23,20 +32,36 @@ struct PlatformParts : Object {
   Preferences preferences{folder.Path() / "preferences.db"};
   Clock clock;
   DesktopDevice device;
+  DesktopCloudApp cloudApp;
+  DesktopAnalytics analytics{folder.Path()};
+  DesktopAttribution attribution{folder.Path()};
+  DesktopRemoteConfig remoteConfig;
+  DesktopGoogleSignIn google;
+  DesktopFacebook facebook;
+  DesktopCloudAuth auth;
+  DocumentStore documents;
 };
 
 Settings& Settings::Instance() { return PlatformParts::Instance().settings; }
 Preferences& Preferences::Instance() { return PlatformParts::Instance().preferences; }
 Clock& Clock::Instance() { return PlatformParts::Instance().clock; }
 Device& Device::Instance() { return PlatformParts::Instance().device; }
+CloudApp& CloudApp::Instance() { return PlatformParts::Instance().cloudApp; }
+Analytics& Analytics::Instance() { return PlatformParts::Instance().analytics; }
+Attribution& Attribution::Instance() { return PlatformParts::Instance().attribution; }
+RemoteConfigService& RemoteConfigService::Instance() { return PlatformParts::Instance().remoteConfig; }
+GoogleSignInService& GoogleSignInService::Instance() { return PlatformParts::Instance().google; }
+FacebookService& FacebookService::Instance() { return PlatformParts::Instance().facebook; }
+CloudAuth& CloudAuth::Instance() { return PlatformParts::Instance().auth; }
+DocumentStore& DocumentStore::Instance() { return PlatformParts::Instance().documents; }
 
 Platform& Platform::Instance() {
-  Platform* platform = FindSingleton<Platform>();
-  if (!platform) throw std::logic_error("There is no platform.");
-  return *platform;
+  if (!current) throw std::logic_error("There is no platform.");
+  return *current;
 }
 
 Platform::Platform(const PlatformOptions& options) : parts(std::make_unique<PlatformParts>(options)) {
+  current = this;
   // A game in the background may be killed without notice.
   Application::Instance().onPause.Add(parts.get(), [this](bool) { parts->preferences.Flush(); });
 }
@@ -44,11 +69,15 @@ Platform::Platform(const PlatformOptions& options) : parts(std::make_unique<Plat
 Platform::~Platform() {
   parts->preferences.Flush();
   EndFrame();
+  current = nullptr;
 }
 
 const std::filesystem::path& Platform::DataDirectory() const { return parts->folder.Path(); }
 
-void Platform::Update(float realSeconds) { parts->clock.Advance(realSeconds); }
+void Platform::Update(float realSeconds) {
+  parts->clock.Advance(realSeconds);
+  if (parts->clock.IsVirtual()) parts->documents.KeepPace(realSeconds);
+}
 
 void Platform::EndFrame() {
   if (!parts->preferences.Commit()) return;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/cloud/remote_config.h"
+
+namespace pellor {
+
+/// Remote values are the settings `remote.NAME`. They count once a fetch has succeeded.
+class DesktopRemoteConfig final : public RemoteConfigService {
+ public:
+  void SetDefaults(Owner owner, Json values, OutcomeCallback done) override;
+  void FetchAndActivate(Owner owner, OutcomeCallback done) override;
+  bool GetBool(std::string_view key) const override;
+  int64_t GetLong(std::string_view key) const override;
+  double GetDouble(std::string_view key) const override;
+  std::string GetString(std::string_view key) const override;
+
+ private:
+  const Json* Find(std::string_view key) const;
+
+  Json defaults = Json::object();
+  bool activated = false;
+};
+
+}  // namespace pellor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stop_token>
+
+#include "platform/documents/document.h"
+
+namespace pellor {
+
+struct StoreAddress {
+  std::filesystem::path file;
+  /// Of a CouchDB database. When set, the file is not used.
+  std::string url;
+  std::string user;
+  std::string password;
+
+  bool operator==(const StoreAddress&) const = default;
+};
+
+/// Where documents are kept. Calls block until their deadline at most, and throw on failure.
+class DocumentBackend {
+ public:
+  using Deadline = std::chrono::steady_clock::time_point;
+  using Change = std::function<Json(const Document&)>;
+
+  virtual ~DocumentBackend() = default;
+
+  /// Bounds the calls that follow.
+  void SetLimits(Deadline until, std::stop_token stopToken);
+
+  virtual Document Read(const DocumentPath& path) = 0;
+  /// Every document whose path starts with `prefix`, by the rest of its path.
+  virtual Json ReadPrefixed(const std::string& prefix) = 0;
+  /// Atomically replaces the document with what `change` makes of it, and gives that.
+  virtual Json Update(const DocumentPath& path, const Change& change) = 0;
+
+ protected:
+  /// Refuses anything but an object of modest depth.
+  static Json ParseObject(std::string_view text);
+  static std::string ToText(const Json& json);
+
+  /// Throws when there is none.
+  std::chrono::milliseconds TimeLeft() const;
+  bool Stopping() const { return stop.stop_requested(); }
+  /// Sleeps for a random part of `longest`, so that rivals for one document spread out.
+  void BackOff(std::chrono::milliseconds longest);
+
+ private:
+  Deadline deadline;
+  std::stop_token stop;
+  std::minstd_rand jitter{std::random_device()()};
+};
+
+std::unique_ptr<DocumentBackend> MakeSqliteBackend(const StoreAddress& address);
+std::unique_ptr<DocumentBackend> MakeCouchBackend(const StoreAddress& address);
+
+}  // namespace pellor

@@ -1,0 +1,75 @@
+#include "platform/documents/document_backend.h"
+#include "platform/storage/database.h"
+
+namespace pellor {
+namespace {
+
+constexpr std::chrono::milliseconds kLongestPause(30);
+
+/// One file that any number of processes on a machine can share.
+class SqliteBackend final : public DocumentBackend {
+ public:
+  explicit SqliteBackend(std::filesystem::path file) : file(std::move(file)) {}
+
+  Document Read(const DocumentPath& path) override {
+    Document document;
+    WhenFree([&] { document = Select(path); });
+    return document;
+  }
+
+  Json ReadPrefixed(const std::string& prefix) override {
+    Json documents = Json::object();
+    WhenFree([&] {
+      database->Run("SELECT path, fields FROM documents WHERE substr(path, 1, length(?1)) = ?1 ORDER BY path", {prefix},
+                    [&](Database::Row row) { documents[row[0].substr(prefix.size())] = ParseObject(row[1]); });
+    });
+    return documents;
+  }
+
+  Json Update(const DocumentPath& path, const Change& change) override {
+    Json fields;
+    WhenFree([&] {
+      database->Transaction([&] {
+        fields = change(Select(path));
+        database->Run("REPLACE INTO documents VALUES (?, ?)", {path.ToString(), ToText(fields)});
+      });
+    });
+    return fields;
+  }
+
+ private:
+  Document Select(const DocumentPath& path) {
+    Document document;
+    database->Run("SELECT fields FROM documents WHERE path = ?", {path.ToString()},
+                  [&](Database::Row row) { document = ParseObject(row[0]); });
+    return document;
+  }
+
+  void WhenFree(const std::function<void()>& work) {
+    for (;; BackOff(kLongestPause)) {
+      try {
+        if (!database) Open();
+        return work();
+      } catch (const DatabaseError& failure) {
+        if (!failure.Busy()) throw;
+      }
+    }
+  }
+
+  void Open() {
+    Database opened(file);
+    opened.Run("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, fields TEXT NOT NULL)");
+    database = std::move(opened);
+  }
+
+  std::filesystem::path file;
+  std::optional<Database> database;
+};
+
+}  // namespace
+
+std::unique_ptr<DocumentBackend> MakeSqliteBackend(const StoreAddress& address) {
+  return std::make_unique<SqliteBackend>(address.file);
+}
+
+}  // namespace pellor
