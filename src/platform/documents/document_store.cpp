@@ -27,7 +27,8 @@ StoreAddress AddressAsSet() {
 }
 
 const DocumentPath& Checked(const DocumentPath& path) {
-  if (path.collection.empty() || path.collection.starts_with('_') || path.id.empty() || path.id.find('/') != path.id.npos) {
+  if (path.collection.empty() || path.collection.starts_with('_') || path.id.empty() ||
+      path.id.find('/') != path.id.npos) {
     throw std::invalid_argument(fmt::format("'{}' is not the path of a document.", path.ToString()));
   }
   return path;
@@ -51,7 +52,8 @@ void MergeInto(Json& document, const Json& fields) {
 
 Routine AwaitJob(std::shared_ptr<DocumentJob> job, ResultCallback<Json> done) {
   // A job is held back for as long as saving fails.
-  co_await Until([&] { return job->finished || (!job->submitted && std::chrono::steady_clock::now() > job->deadline); });
+  co_await Until(
+      [&] { return job->finished || (!job->submitted && std::chrono::steady_clock::now() > job->deadline); });
   Invoke(done, job->finished ? job->result : TimedOut());
 }
 

@@ -11,9 +11,9 @@ namespace pellor {
 class DocumentBackend;
 class DocumentWorker;
 
-/// Documents shared between players, in a SQLite file or on a CouchDB server as the `store` settings say. Requests leave
-/// once their frame is saved and run in order on a worker. Each is answered once, within `store.timeout`; nothing is
-/// cached, and nothing is queued while offline.
+/// Documents shared between players, in a SQLite file or on a CouchDB server as the `store` settings say. Requests
+/// leave once their frame is saved and run in order on a worker. Each is answered once, within `store.timeout`; nothing
+/// is cached, and nothing is queued while offline.
 class DocumentStore {
  public:
   /// Gives the fields to merge into the document it is shown, or throws to write nothing. It runs on the worker, and
