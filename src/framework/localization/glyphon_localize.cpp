@@ -34,12 +34,10 @@ void GlyphonLocalize::Bind(Binder& bind) {
 }
 
 void GlyphonLocalize::OnEnable() {
-  const auto follow = [this](const LanguageChangeEventArgs& = {}) {
-    Refresh();
-    OnLocalize();
-  };
-  if (GameManager::Event) GameManager::Event->Subscribe<LanguageChangeEventArgs>(showing, follow);
-  follow();
+  if (GameManager::Event) {
+    GameManager::Event->Subscribe<LanguageChangeEventArgs>(showing, [this](const auto&) { OnLocalize(); });
+  }
+  OnLocalize();
 }
 
 void GlyphonLocalize::SetTerm(std::string_view newTerm) {
@@ -73,11 +71,6 @@ void GlyphonLocalize::SetText(std::string_view text) {
 
 void GlyphonLocalize::SetMaterialPreset(MaterialPresetName preset) {
   if (preset != MaterialPresetName::None) target->SetPreset(EnumName(preset));
-}
-
-void GlyphonLocalize::Refresh() {
-  const LocalizationComponent* localization = GameManager::Localization;
-  if (localization && !localization->CurrentFont().empty()) target->SetFont(localization->CurrentFont());
 }
 
 void GlyphonLocalize::OnLocalize(bool force) {

@@ -9,7 +9,7 @@
 
 namespace pellor {
 
-/// Shows a term in the `Text` on its node, in the game's language and that language's font, and follows a change of
+/// Shows a term in the `Text` on its node, in the game's language, and follows a change of
 /// language. Without a term it leaves the text as written. The text shrinks to its box and orders Arabic by itself.
 class GlyphonLocalize final : public Component {
  public:
@@ -29,8 +29,7 @@ class GlyphonLocalize final : public Component {
   void SetText(std::string_view text);
   void SetMaterialPreset(MaterialPresetName preset);
 
-  /// Takes the current language's font.
-  void Refresh();
+  void Refresh() { OnLocalize(true); }
   /// Without `force`, a label that is not showing waits until it is.
   void OnLocalize(bool force = false);
   void ForceMeshUpdate() { target->Rebuild(); }

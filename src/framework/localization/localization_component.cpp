@@ -4,6 +4,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/text/fonts.h"
 #include "framework/events/event_component.h"
 #include "framework/localization/text_format.h"
 #include "framework/ui/game_ui_component.h"
@@ -83,6 +84,7 @@ void LocalizationComponent::LoadFontVariant() {
   }
   Log::Info("Load Font {0} success", script->font);
   currentFont = script->font;
+  Fonts::SetDefault(currentFont);
   GameManager::Event->Fire(LanguageChangeEventArgs{language});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/layout/binder.h"
 #include "engine/tween/tween.h"
 #include "framework/sound/sound_extension.h"
+#include "widgets/helpers/vantor_extension.h"
 
 namespace pellor {
 namespace {
@@ -26,7 +27,7 @@ void SwitchButton::SetStatus(bool setOn, bool moveKnob) {
   isOn = setOn;
   on->SetActive(isOn);
   off->SetActive(!isOn);
-  if (moveKnob && body != node) body->SetLocalPosition({KnobX(isOn), body->LocalPosition().y});
+  if (moveKnob && body != node) VantorExtension::SetLocalPositionX(*body, KnobX(isOn));
 }
 
 void SwitchButton::ShowStatusChangeAnim(bool setOn, bool slide) {
@@ -35,7 +36,7 @@ void SwitchButton::ShowStatusChangeAnim(bool setOn, bool slide) {
   if (!slide || body == node) return;
   interactable = false;
   // A tween of the switch's own, because the release animation stops every tween of the body.
-  const auto place = [knob = body](float x) { knob->SetLocalPosition({x, knob->LocalPosition().y}); };
+  const auto place = [knob = body](float x) { VantorExtension::SetLocalPositionX(*knob, x); };
   Tween(this).Value(body->LocalPosition().x, KnobX(isOn), kSlideSeconds, place).OnKill(this, [this] {
     interactable = true;
   });

@@ -1,0 +1,11 @@
+#include "app/features/features.h"
+
+namespace pellor::ClimbFeature {
+
+void CreateTaskManager() {}
+
+bool CheckActivityState() { return false; }
+
+void FlyReward() {}
+
+}  // namespace pellor::ClimbFeature

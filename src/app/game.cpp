@@ -1,0 +1,62 @@
+#include "app/game.h"
+
+#include "app/back_key.h"
+#include "app/features/features.h"
+#include "app/procedures/procedure_launch.h"
+#include "framework/constant.h"
+#include "framework/framework.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+#include "services/core/apps_flyer_component.h"
+#include "services/core/firebase_component.h"
+#include "services/core/system_info_manager.h"
+#include "services/core/vantor_vibrator.h"
+#include "widgets/helpers/vantor_utility.h"
+
+namespace pellor {
+namespace {
+
+constexpr float kWeakDeviceReleaseInterval = 1;
+
+void ConnectWidgets() {
+  VantorUtility::Hooks& hooks = VantorUtility::Hooks::Instance();
+  hooks.vibrate = [](EVibatorType type) {
+    const PlayerDataComponent* player = GameManager::PlayerData;
+    if (player && !player->ShakeMuted() && !SystemInfoManager::IsLowPerformanceMachine()) {
+      VantorVibrator::PlayerVibrator(type);
+    }
+  };
+  hooks.onLoadCallbackError = [](const std::string& address) {
+    GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::LoadAsset_CompleteError,
+                                                {{"assetAddress", address}});
+  };
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : engine(options.engine), platform(MakeSingleton<Platform>(options.platform)) {}
+
+void Game::Launch() {
+  AddFrameworkComponents();
+  GameManager::Add(GameManager::PlayerData);
+  GameManager::Add(GameManager::Firebase);
+  GameManager::Add(GameManager::AppsFlyer);
+  ConnectWidgets();
+  GameManager::UI->onBackKey = HandleBackKey;
+  if (SystemInfoManager::IsLowPerformanceMachine()) GameManager::UI->AutoReleaseInterval = kWeakDeviceReleaseInterval;
+
+  RewardsFeature::Install();
+  ServicesFeature::Install();
+  ObjectivesFeature::Install();
+  MapFeature::Install();
+
+  GameManager::Procedure->StartProcedure<ProcedureLaunch>();
+}
+
+void Game::Tick(float realSeconds) {
+  platform.Update(realSeconds);
+  engine.Tick(realSeconds);
+  platform.EndFrame();
+}
+
+}  // namespace pellor

@@ -1,0 +1,41 @@
+#include "app/procedures/procedure_game.h"
+
+#include "app/features/features.h"
+#include "app/procedures/procedure_map_preload.h"
+#include "app/procedures/procedure_skip_type.h"
+#include "framework/data/data_node_component.h"
+#include "framework/events/event_component.h"
+#include "framework/flow/process_component.h"
+#include "framework/tasks/task_component.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+
+namespace pellor {
+
+void ProcedureGame::OnEnter() {
+  isToMap = false;
+  GameManager::Event->Subscribe(visit, CommonEventType::GameToMap, [this] { isToMap = true; });
+
+  RewardsFeature::ReleaseAll();
+  GameManager::Process->UnregisterAll();
+  GameManager::Task->ClearAllDelayTriggerTasks();
+  GameManager::DataNode->SetData("NowLevel", GameManager::PlayerData->NowLevel());
+
+  const auto showBoard = [this](UIForm* background) {
+    GameManager::UI->HideAllUIForm({background});
+    GameManager::UI->ShowUIForm("PellorPanel", visit, {}, [this] { isToMap = true; });
+  };
+  GameManager::UI->ShowUIForm(
+      "MapMainBGPanel", visit, [=](UIForm& background) { showBoard(&background); }, [=] { showBoard(nullptr); });
+
+  GameManager::PlayerData->SetWinLastGame(false);
+  ObjectivesFeature::RememberIncomplete();
+}
+
+void ProcedureGame::OnUpdate(float, float) {
+  if (!isToMap) return;
+  fsm->SetData(kSkipTypeSlot, ProcedureSkipType::GameToMap);
+  fsm->ChangeState<ProcedureMapPreload>();
+}
+
+}  // namespace pellor
