@@ -12,7 +12,11 @@ void PopupMenuForm::Bind(Binder& bind) {
 }
 
 void PopupMenuForm::OnShow(const UserData& userData) {
-  if (node->ActiveInHierarchy()) return UIForm::OnShow(userData);
+  if (node->ActiveInHierarchy()) {
+    // One that opened beneath a newer popup had no entrance to bring its dimming in.
+    if (bgImage && !Tween(bgImage).IsTweening()) bgImage->alpha = 1;
+    return UIForm::OnShow(userData);
+  }
   PlayEntrance();
   node->SetActive(true);
   SoundExtension::PlayUIOpenSound();
