@@ -7,28 +7,9 @@ namespace pellor {
 
 PELLOR_COMPONENT(ScrollView);
 
-namespace {
-
-/// Rates are per second.
-constexpr float kFriction = 2;
-constexpr float kSpringRate = 12;
-constexpr float kBrakeRate = 30;
-constexpr float kVelocitySmoothing = 20;
-constexpr float kRestingSpeed = 8;
-constexpr float kRestingDistance = 0.5f;
-constexpr float kWheelSpeed = 500;
-constexpr float kRubberStiffness = 0.55f;
-
-/// How far content follows a finger that has pulled it past its end: ever less, and never a whole view.
-float Rubber(float pull, float viewSize) {
-  return std::copysign(viewSize * (1 - 1 / (std::abs(pull) * kRubberStiffness / viewSize + 1)), pull);
-}
-
-}  // namespace
-
 void ScrollView::Bind(Binder& bind) {
   node->clips = node->catchesTouches = true;
-  BIND(content, horizontal, vertical, draggable, elastic, node->clips);
+  BIND(content, horizontal, vertical, draggable, motion[0].elastic, motion[1].elastic, node->clips);
 }
 
 void ScrollView::OnDisable() {
@@ -60,7 +41,7 @@ void ScrollView::SetPosition(int axis, float normalized) {
   const Rect travel = Travel();
   content->anchoredPosition[axis] =
       Lerp(travel.max[axis], travel.min[axis], std::isfinite(normalized) ? normalized : 1);
-  velocity[axis] = 0;
+  motion[axis].velocity = 0;
   placed = true;
 }
 
@@ -74,43 +55,28 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging || !draggable) return;
   const Rect travel = Travel();
   const Vec2 wanted = node->CanvasToLocal(event.position) + grabOffset;
-  const Vec2 within = glm::clamp(wanted, travel.min, travel.max);
   for (const int axis : {0, 1}) {
-    const float stretch = elastic ? Rubber(wanted[axis] - within[axis], std::max(node->Size()[axis], 1.0f)) : 0;
-    if (Moves(axis)) content->anchoredPosition[axis] = within[axis] + stretch;
+    if (!Moves(axis)) continue;
+    const double followed = motion[axis].Follow(wanted[axis], {travel.min[axis], travel.max[axis]}, node->Size()[axis]);
+    content->anchoredPosition[axis] = static_cast<float>(followed);
   }
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) { dragging = false; }
 
 void ScrollView::OnWheel(float notches) {
-  if (!draggable || dragging) return;
-  const int axis = vertical ? 1 : 0;
-  const float push = (vertical ? -notches : notches) * kWheelSpeed;
-  velocity[axis] = push * velocity[axis] > 0 ? velocity[axis] + push : push;
-}
-
-void ScrollView::Coast(int axis, float seconds) {
-  const Rect travel = Travel();
-  float& position = content->anchoredPosition[axis];
-  float& speed = velocity[axis];
-  position += speed * seconds;
-  const float end = std::clamp(position, travel.min[axis], travel.max[axis]);
-  const float overshoot = position - end;
-  speed *= std::exp(-(overshoot == 0 ? kFriction : kBrakeRate) * seconds);
-  if (std::abs(speed) < kRestingSpeed) speed = 0;
-  const bool springs = elastic && std::abs(overshoot) > kRestingDistance;
-  position = end + (springs ? overshoot * std::exp(-kSpringRate * seconds) : 0);
+  if (draggable && !dragging) motion[vertical ? 1 : 0].PushByWheel(vertical ? -notches : notches);
 }
 
 void ScrollView::LateUpdate() {
-  const float seconds = Time::UnscaledDelta();
-  if (dragging && seconds > 0) {
-    velocity =
-        Lerp(velocity, (content->anchoredPosition - lastPosition) / seconds, Clamp01(kVelocitySmoothing * seconds));
-  } else if (!std::exchange(placed, false)) {
-    for (const int axis : {0, 1}) {
-      if (Moves(axis)) Coast(axis, seconds);
+  const Rect travel = Travel();
+  const bool wasPlaced = std::exchange(placed, false);
+  for (const int axis : {0, 1}) {
+    float& position = content->anchoredPosition[axis];
+    if (dragging) {
+      motion[axis].Track(position - lastPosition[axis], Time::UnscaledDelta());
+    } else if (Moves(axis) && !wasPlaced) {
+      position = static_cast<float>(motion[axis].Coast(position, {travel.min[axis], travel.max[axis]}, Time::UnscaledDelta()));
     }
   }
   if (std::exchange(lastPosition, content->anchoredPosition) != content->anchoredPosition) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/signal.h"
 #include "engine/scene/input.h"
+#include "engine/ui/scroll_motion.h"
 
 namespace pellor {
 
@@ -14,7 +17,7 @@ class ScrollView : public Component, public DragHandler {
   /// Both stop a fling.
   void SetHorizontalPosition(float normalized) { SetPosition(0, normalized); }
   void SetVerticalPosition(float normalized) { SetPosition(1, normalized); }
-  void StopMovement() { velocity = Vec2(0); }
+  void StopMovement() { motion[0].velocity = motion[1].velocity = 0; }
   bool Dragging() const { return dragging; }
 
   void OnDragBegin(const PointerEvent& event) override;
@@ -26,8 +29,6 @@ class ScrollView : public Component, public DragHandler {
   bool horizontal = false;
   bool vertical = true;
   bool draggable = true;
-  /// Without it the content stops dead at its ends.
-  bool elastic = true;
   /// The normalized position, late in any frame in which the content moved, whoever moved it.
   Signal<Vec2> onValueChanged;
 
@@ -41,9 +42,8 @@ class ScrollView : public Component, public DragHandler {
   Rect Travel() const;
   bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
   void SetPosition(int axis, float normalized);
-  void Coast(int axis, float seconds);
 
-  Vec2 velocity{0};
+  std::array<ScrollMotion, 2> motion;
   Vec2 grabOffset{0};
   Vec2 lastPosition{0};
   bool dragging = false;
