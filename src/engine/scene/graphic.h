@@ -19,6 +19,8 @@ struct Placement {
 class Graphic : public Component {
  public:
   virtual void Draw(DrawList& list, const Placement& placement) = 0;
+  /// Lets a graphic whose node catches touches leave a hole for them.
+  virtual bool CatchesTouchAt(Vec2 /*canvasPoint*/) const { return true; }
 
   Color color = kWhite;
 

@@ -116,7 +116,7 @@ Node* Scene::HitTest(Vec2 point) {
   Node* topmost = nullptr;
   SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
     if (node.ignoresTouches || !clip.Contains(point)) return false;
-    if (!node.catchesTouches) return true;
+    if (!node.catchesTouches || (node.GetGraphic() && !node.GetGraphic()->CatchesTouchAt(point))) return true;
     const Vec2 grow = glm::max(node.minTouchSize - placement.rect.Size(), 0.0f) * 0.5f;
     const std::optional<Affine> toLocal = placement.toCanvas.Inverse();
     if (toLocal && Rect{placement.rect.min - grow, placement.rect.max + grow}.Contains(toLocal->Apply(point))) {
