@@ -29,7 +29,9 @@ void ScrollMotion::Track(double moved, float seconds) {
   if (seconds > 0) velocity = std::lerp(velocity, moved / seconds, std::min(kTrackingRate * seconds, 1.0));
 }
 
-void ScrollMotion::PushByWheel(float notches) { velocity = (notches * velocity > 0 ? velocity : 0) + notches * kWheelSpeed; }
+void ScrollMotion::PushByWheel(float notches) {
+  velocity = (notches * velocity > 0 ? velocity : 0) + notches * kWheelSpeed;
+}
 
 double ScrollMotion::Coast(double position, Range range, float seconds) {
   position += velocity * seconds;

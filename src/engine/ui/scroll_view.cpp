@@ -76,7 +76,8 @@ void ScrollView::LateUpdate() {
     if (dragging) {
       motion[axis].Track(position - lastPosition[axis], Time::UnscaledDelta());
     } else if (Moves(axis) && !wasPlaced) {
-      position = static_cast<float>(motion[axis].Coast(position, {travel.min[axis], travel.max[axis]}, Time::UnscaledDelta()));
+      position =
+          static_cast<float>(motion[axis].Coast(position, {travel.min[axis], travel.max[axis]}, Time::UnscaledDelta()));
     }
   }
   if (std::exchange(lastPosition, content->anchoredPosition) != content->anchoredPosition) {

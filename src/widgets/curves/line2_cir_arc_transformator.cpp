@@ -12,8 +12,13 @@ Line2CirArcTransformator::Line2CirArcTransformator(Vec2 first, Vec2 second, Vec2
   Initialize(length > Radius * std::numbers::pi);
 }
 
-Line2CirArcTransformator::Line2CirArcTransformator(Vec2 first, Vec2 second, Vec2 endB, Vec2 endB1, double radius, bool isMajorArc)
-    : A1(VectorAsComplex(first)), A(VectorAsComplex(second)), B1(VectorAsComplex(endB1)), B(VectorAsComplex(endB)), Radius(radius) {
+Line2CirArcTransformator::Line2CirArcTransformator(Vec2 first, Vec2 second, Vec2 endB, Vec2 endB1, double radius,
+                                                   bool isMajorArc)
+    : A1(VectorAsComplex(first)),
+      A(VectorAsComplex(second)),
+      B1(VectorAsComplex(endB1)),
+      B(VectorAsComplex(endB)),
+      Radius(radius) {
   const Complex halfChord = (B1 - B) / 2.0;
   const Complex clockwise = halfChord * Complex(0, -1) / std::abs(halfChord);
   O = B + halfChord + clockwise * std::sqrt(Radius * Radius - std::norm(halfChord));

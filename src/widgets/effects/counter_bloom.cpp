@@ -28,13 +28,15 @@ void CounterBloom::TextNumChange(int targetNum) {
   markText->Rebuild();
   for (size_t index = 0; index < std::min(shown.size(), digitCenters.size()); ++index) {
     if (index < before.size() && before[index] == shown[index]) continue;
-    Bloom(shown[index], markText->GetNode()->ToCanvas().Apply({digitCenters[index], markText->TextBounds().Center().y}));
+    Bloom(shown[index],
+          markText->GetNode()->ToCanvas().Apply({digitCenters[index], markText->TextBounds().Center().y}));
   }
   Delay(this, punchTime - 0.1f, [this] { outputText->SetText(shown); });
 }
 
 void CounterBloom::Bloom(char digit, Vec2 canvasPosition) {
-  if (spareDigits.empty()) spareDigits.emplace_back(charText->GetNode()->Clone(charText->GetNode()->Parent())->GetComponent<Text>());
+  if (spareDigits.empty())
+    spareDigits.emplace_back(charText->GetNode()->Clone(charText->GetNode()->Parent())->GetComponent<Text>());
   const Ref<Text> text = spareDigits.back();
   spareDigits.pop_back();
 

@@ -76,7 +76,8 @@ void UguiVisible::SetVisible(bool visible) {
 void SkeletonGraphicControl::Bind(Binder& bind) {
   BIND(RandomDelayTime);
   skeleton = node->GetComponent<Skeleton>();
-  if (!skeleton || skeleton->CurrentClip().empty()) bind.Fail("SkeletonGraphicControl needs a skeleton with a clip to play");
+  if (!skeleton || skeleton->CurrentClip().empty())
+    bind.Fail("SkeletonGraphicControl needs a skeleton with a clip to play");
 }
 
 Routine SkeletonGraphicControl::Replay() {

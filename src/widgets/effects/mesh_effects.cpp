@@ -21,8 +21,10 @@ void UIImageGradient::Bind(Binder& bind) {
   gradientTime.clear();
   BIND(gradientColor, gradientTime, isVertical, isMultiplyTextColor);
   const size_t keys = gradientColor.size();
-  if (keys < 2 || (!gradientTime.empty() && gradientTime.size() != keys)) bind.Fail("a gradient needs two or more colours, and a time for each or none");
-  for (size_t key = gradientTime.size(); key < keys; ++key) gradientTime.push_back(static_cast<float>(key) / static_cast<float>(keys - 1));
+  if (keys < 2 || (!gradientTime.empty() && gradientTime.size() != keys))
+    bind.Fail("a gradient needs two or more colours, and a time for each or none");
+  for (size_t key = gradientTime.size(); key < keys; ++key)
+    gradientTime.push_back(static_cast<float>(key) / static_cast<float>(keys - 1));
 }
 
 void UIImageGradient::Modify(std::vector<Quad>& quads) const {
@@ -36,8 +38,10 @@ void UIImageGradient::Modify(std::vector<Quad>& quads) const {
   for (size_t index = 0; index < count; ++index) {
     const Quad q = quads[index];
     for (size_t key = 0; key < last; ++key) {
-      quads.push_back(isVertical ? Quad{at(q[0], q[1], key), at(q[0], q[1], key + 1), at(q[3], q[2], key + 1), at(q[3], q[2], key)}
-                                 : Quad{at(q[0], q[3], key), at(q[1], q[2], key), at(q[1], q[2], key + 1), at(q[0], q[3], key + 1)});
+      quads.push_back(
+          isVertical
+              ? Quad{at(q[0], q[1], key), at(q[0], q[1], key + 1), at(q[3], q[2], key + 1), at(q[3], q[2], key)}
+              : Quad{at(q[0], q[3], key), at(q[1], q[2], key), at(q[1], q[2], key + 1), at(q[0], q[3], key + 1)});
     }
   }
   quads.erase(quads.begin(), quads.begin() + static_cast<ptrdiff_t>(count));

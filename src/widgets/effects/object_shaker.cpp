@@ -8,7 +8,8 @@ namespace pellor {
 PELLOR_COMPONENT(ObjectShaker);
 
 void ObjectShaker::Bind(Binder& bind) {
-  BIND(positionShake, angleShake, cycleTime, cycleCount, fixShake, unscaleTime, bothDir, shakeBetweenTime, loop, playOnWake);
+  BIND(positionShake, angleShake, cycleTime, cycleCount, fixShake, unscaleTime, bothDir, shakeBetweenTime, loop,
+       playOnWake);
 }
 
 void ObjectShaker::OnEnable() {
@@ -34,7 +35,8 @@ void ObjectShaker::OnReset() {
 Routine ObjectShaker::Shake() {
   const auto count = static_cast<float>(cycleCount);
   do {
-    for (float cycles = 0; cycles < count && cycleTime > 0; cycles += (unscaleTime ? Time::UnscaledDelta() : Time::Delta()) / cycleTime) {
+    for (float cycles = 0; cycles < count && cycleTime > 0;
+         cycles += (unscaleTime ? Time::UnscaledDelta() : Time::Delta()) / cycleTime) {
       const float strength = fixShake ? 1 : 1 - std::floor(cycles) / count;
       Displace(strength * std::sin(glm::fract(cycles) * (bothDir ? 2 : 1) * kPi));
       co_await NextFrame();

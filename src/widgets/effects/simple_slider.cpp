@@ -50,7 +50,8 @@ Motion SimpleSlider::DOValue(float targetNum, float totalNum, float seconds, Own
   return Fill(fraction, seconds, targetNum, std::move(owner), std::move(completeAction));
 }
 
-Motion SimpleSlider::Fill(float fraction, float seconds, std::optional<float> endNum, Owner owner, Action completeAction) {
+Motion SimpleSlider::Fill(float fraction, float seconds, std::optional<float> endNum, Owner owner,
+                          Action completeAction) {
   anim.Kill();
   anim = Tween(this).Value(currentValue, fraction, seconds, [this](float value) { SetValue(value); });
   return anim.OnComplete(this, [=, this] {

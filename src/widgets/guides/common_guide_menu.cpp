@@ -37,7 +37,10 @@ void CommonGuideMenu::ShowGuideArrow(Vec2 startPos, Vec2 endPos, PromptBoxShowDi
   guideArrow->rotation = kArrowRotations.at(static_cast<size_t>(direction));
   guideArrow->SetActive(true);
   Tween arrow(guideArrow);
-  arrow.Sequence().Append(arrow.WorldMoveTo(endPos, kBounceSeconds)).Append(arrow.WorldMoveTo(startPos, kBounceSeconds)).SetLoops(kForever);
+  arrow.Sequence()
+      .Append(arrow.WorldMoveTo(endPos, kBounceSeconds))
+      .Append(arrow.WorldMoveTo(startPos, kBounceSeconds))
+      .SetLoops(kForever);
 }
 
 void CommonGuideMenu::HideGuideArrow() {

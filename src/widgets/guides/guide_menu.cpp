@@ -112,7 +112,8 @@ void GuideMenu::AttachButton(DelayButton* button) {
 }
 
 void GuideMenu::AttachAsset(std::string address) {
-  VantorUtility::InstantiateAsync(opening, std::move(address), stage, [this](Node* built) { extraList.emplace_back(built); });
+  VantorUtility::InstantiateAsync(opening, std::move(address), stage,
+                                  [this](Node* built) { extraList.emplace_back(built); });
 }
 
 }  // namespace pellor

@@ -10,8 +10,8 @@
 
 namespace pellor {
 
-/// What the guide overlays share: a dimming, a tip box, and controls lifted above the dimming. Set one up in the callback
-/// of its showing, then call `OnShow` again. Its user data, if any, is the tip box's local position.
+/// What the guide overlays share: a dimming, a tip box, and controls lifted above the dimming. Set one up in the
+/// callback of its showing, then call `OnShow` again. Its user data, if any, is the tip box's local position.
 class GuideMenu : public UIForm {
  public:
   void SetText(std::string_view term) { tipBox->SetText(term); }

@@ -11,7 +11,9 @@ class LoopScrollView : public RecyclingList {
  public:
   static float GetAlignment(Alignment alignment);
 
-  void OnCellClicked(Owner owner, std::function<void(int)> callback) { context.OnCellClicked.Set(std::move(owner), std::move(callback)); }
+  void OnCellClicked(Owner owner, std::function<void(int)> callback) {
+    context.OnCellClicked.Set(std::move(owner), std::move(callback));
+  }
   /// Refreshes the cells if that is a change.
   void UpdateSelection(int index);
   /// Both select the item.

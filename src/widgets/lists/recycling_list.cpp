@@ -14,7 +14,8 @@ constexpr double kPageTurnSpeed = 600;
 
 void RecyclingList::Bind(Binder& bind) {
   node->clips = node->catchesTouches = true;
-  BIND(cellTemplate, cellSize, paddingTop, paddingBottom, spacing, horizontal, sensitivity, draggable, snap, motion.elastic, node->clips);
+  BIND(cellTemplate, cellSize, paddingTop, paddingBottom, spacing, horizontal, sensitivity, draggable, snap,
+       motion.elastic, node->clips);
   cellTemplate->GetNode()->SetActive(false);
 }
 
@@ -62,7 +63,9 @@ void RecyclingList::JumpTo(int index, float alignment) {
 Motion RecyclingList::ScrollTo(int index, float seconds, Ease ease, float alignment) {
   Stop();
   dragging = false;
-  const auto apply = [this, from = offset, to = OffsetOf(index, alignment)](float t) { offset = std::lerp(from, to, double{t}); };
+  const auto apply = [this, from = offset, to = OffsetOf(index, alignment)](float t) {
+    offset = std::lerp(from, to, double{t});
+  };
   return scrolling = Tween(this).Value(0, 1, seconds, apply).SetEase(ease);
 }
 
@@ -143,7 +146,8 @@ void RecyclingList::Place(ListCell& cell, int index) const {
   const auto along = static_cast<float>(paddingTop + index / columns * Pitch() + cellSize / 2 - offset);
   const float across = (static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2) *
                        (placed.Size()[horizontal ? 1 : 0] + crossSpacing);
-  const Vec2 center = horizontal ? Vec2(view.min.x + along, view.Center().y - across) : Vec2(view.Center().x + across, view.max.y - along);
+  const Vec2 center = horizontal ? Vec2(view.min.x + along, view.Center().y - across)
+                                 : Vec2(view.Center().x + across, view.max.y - along);
   placed.SetLocalPosition(center - placed.LocalRect().Center());
   cell.UpdatePosition((along + cellSize / 2) / (ViewSize() + cellSize));
 }

@@ -28,7 +28,11 @@ class Placeholder final : public ScrollColumn {
 
 struct MovePace {
   explicit MovePace(int distance)
-      : distance(distance), step(distance < 4 ? 0.3f : distance <= 7 ? 0.25f : 0.15f), ease(distance <= 7 ? Ease::Linear : Ease::OutQuad) {}
+      : distance(distance),
+        step(distance < 4    ? 0.3f
+             : distance <= 7 ? 0.25f
+                             : 0.15f),
+        ease(distance <= 7 ? Ease::Linear : Ease::OutQuad) {}
 
   float Total() const { return step * static_cast<float>(distance); }
   /// A long move starts fast, so its first shifts must be quick too.
@@ -45,7 +49,8 @@ struct MovePace {
 }  // namespace
 
 void ScrollArea::Bind(Binder& bind) {
-  BIND(scrollRect, content, AreaPaddingTop, AreaPaddingBottom, ContentPaddingTop, ContentPaddingBottom, recycleWidth, columnCountDelta);
+  BIND(scrollRect, content, AreaPaddingTop, AreaPaddingBottom, ContentPaddingTop, ContentPaddingBottom, recycleWidth,
+       columnCountDelta);
 }
 
 void ScrollArea::OnInit() {
@@ -115,7 +120,8 @@ bool ScrollArea::RemoveColumnByIndex(int index, bool refreshLayout) {
 }
 
 bool ScrollArea::RemoveColumnByID(std::string_view id, bool refreshLayout) {
-  return RemoveColumnByIndex(static_cast<int>(std::ranges::find(columns, id, &ScrollColumn::ID) - columns.begin()), refreshLayout);
+  return RemoveColumnByIndex(static_cast<int>(std::ranges::find(columns, id, &ScrollColumn::ID) - columns.begin()),
+                             refreshLayout);
 }
 
 ScrollColumn* ScrollArea::GetColumn(std::string_view columnName) const {
@@ -220,7 +226,8 @@ void ScrollArea::ScrollTo(float position, float duration, Ease ease) {
   scrolling.Kill();
   if (duration <= 0) return scrollRect->SetVerticalPosition(position);
   scrollRect->draggable = false;
-  scrolling = Tween(this).Value(Position(), position, duration, [this](float value) { scrollRect->SetVerticalPosition(value); });
+  scrolling = Tween(this).Value(Position(), position, duration,
+                                [this](float value) { scrollRect->SetVerticalPosition(value); });
   scrolling.SetEase(ease).OnKill(this, [this] { scrollRect->draggable = !travelling; });
 }
 
@@ -232,7 +239,8 @@ bool ScrollArea::DoPanelMove(int startIndex, int targetIndex, Owner owner, Actio
   } else if (travelling || !At(startIndex) || !At(startIndex)->Instance()) {
     Log::Error("Start index out of range");
   } else {
-    Launch(moving, MoveRow(startIndex, targetIndex, onMoved ? Guarded(std::move(owner), std::move(onMoved)) : Action()));
+    Launch(moving,
+           MoveRow(startIndex, targetIndex, onMoved ? Guarded(std::move(owner), std::move(onMoved)) : Action()));
     return true;
   }
   return false;
@@ -241,19 +249,26 @@ bool ScrollArea::DoPanelMove(int startIndex, int targetIndex, Owner owner, Actio
 Routine ScrollArea::MoveRow(int startIndex, int targetIndex, Action onMoved) {
   isShowingAnim = true;
   scrollRect->draggable = false;
-  travelling = std::exchange(columns[startIndex], std::make_unique<Placeholder>(this, At(startIndex)->Height(), startIndex));
+  travelling =
+      std::exchange(columns[startIndex], std::make_unique<Placeholder>(this, At(startIndex)->Height(), startIndex));
   travelling->Instance()->sortingOrder = kTravellingOrder;
   RefreshScrollColumnIndex();
   const MovePace pace(std::abs(targetIndex - startIndex));
   co_await Seconds(kPauseBeforeMove);
 
   CenterTheTargetColumn(targetIndex, pace.Total(), pace.ease);
-  const Motion journey = Tween(travelling->Instance()).MoveTo(GetColumnLocalPosition(targetIndex), pace.Total()).SetEase(pace.ease).OwnedBy(moving);
+  const Motion journey = Tween(travelling->Instance())
+                             .MoveTo(GetColumnLocalPosition(targetIndex), pace.Total())
+                             .SetEase(pace.ease)
+                             .OwnedBy(moving);
   const int direction = targetIndex > startIndex ? 1 : -1;
   for (int gap = startIndex; gap != targetIndex; gap += direction) {
     const int next = gap + direction;
     // A row that the view has already left behind will never spawn, and is shifted unseen.
-    const auto onItsWay = [&] { return !At(next)->CheckSpawnComplete() || (scrolling.Active() && (direction > 0 ? next > maxIndex : next < minIndex)); };
+    const auto onItsWay = [&] {
+      return !At(next)->CheckSpawnComplete() ||
+             (scrolling.Active() && (direction > 0 ? next > maxIndex : next < minIndex));
+    };
     while (!At(next)->Instance() && onItsWay()) co_await NextFrame();
 
     std::swap(columns[gap], columns[next]);
@@ -261,7 +276,10 @@ Routine ScrollArea::MoveRow(int startIndex, int targetIndex, Action onMoved) {
     travelling->Refresh();
     SoundExtension::PlayAudio(SoundType::FPX_Champion_Stage_1);
     const float seconds = pace.Shift(std::abs(next - targetIndex));
-    co_await Tween(At(gap)->Instance()).MoveTo(GetColumnLocalPosition(gap), seconds).SetEase(Ease::Linear).OwnedBy(moving);
+    co_await Tween(At(gap)->Instance())
+        .MoveTo(GetColumnLocalPosition(gap), seconds)
+        .SetEase(Ease::Linear)
+        .OwnedBy(moving);
   }
   co_await journey;
 
@@ -286,7 +304,10 @@ void ScrollArea::ExchangeTwoColumn(int startIndex, int targetIndex, float durati
   std::swap(At(startIndex)->index, At(targetIndex)->index);
   for (const int index : {startIndex, targetIndex}) {
     ScrollColumn* column = At(index);
-    Tween(column->Instance()).MoveTo(GetColumnLocalPosition(index), duration).SetEase(ease).OnComplete(column, [column] { column->Refresh(); });
+    Tween(column->Instance())
+        .MoveTo(GetColumnLocalPosition(index), duration)
+        .SetEase(ease)
+        .OnComplete(column, [column] { column->Refresh(); });
   }
 }
 

@@ -5,8 +5,11 @@
 
 namespace pellor {
 
-PooledColumn::PooledColumn(ScrollArea* scrollArea, float height, int index, std::string assetName, std::string poolName, std::string id)
-    : ScrollColumn(scrollArea, height, index, std::move(id)), assetName(std::move(assetName)), poolName(std::move(poolName)) {}
+PooledColumn::PooledColumn(ScrollArea* scrollArea, float height, int index, std::string assetName, std::string poolName,
+                           std::string id)
+    : ScrollColumn(scrollArea, height, index, std::move(id)),
+      assetName(std::move(assetName)),
+      poolName(std::move(poolName)) {}
 
 void PooledColumn::Spawn(Spawned onSpawned) {
   if (instance) return Invoke(onSpawned, false);

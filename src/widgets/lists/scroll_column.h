@@ -48,7 +48,8 @@ class ScrollColumn : public Object {
 /// The usual row: its instance is a layout, taken from an object pool.
 class PooledColumn : public ScrollColumn {
  public:
-  PooledColumn(ScrollArea* scrollArea, float height, int index, std::string assetName, std::string poolName, std::string id = {});
+  PooledColumn(ScrollArea* scrollArea, float height, int index, std::string assetName, std::string poolName,
+               std::string id = {});
 
   std::string_view ColumnName() const override { return assetName; }
   void Spawn(Spawned onSpawned) final;

@@ -36,8 +36,9 @@ void GlyphonAdapterBox::Refresh() {
   const Vec2 size = glm::max({boxMinWidth, boxMinHeight}, glm::min(needed, {boxMaxWidth, boxMaxHeight}));
   box->SetSize(size);
   text->GetNode()->SetSize(textSize);
-  text->GetNode()->SetLocalPosition({size.x <= needed.x ? (boxRightPadding - boxLeftPadding) / 2 : 0,
-                                     size.y <= needed.y + kSpareHeight ? (size.y - textSize.y) / 2 - boxTopPadding : 0});
+  text->GetNode()->SetLocalPosition(
+      {size.x <= needed.x ? (boxRightPadding - boxLeftPadding) / 2 : 0,
+       size.y <= needed.y + kSpareHeight ? (size.y - textSize.y) / 2 - boxTopPadding : 0});
 }
 
 }  // namespace pellor

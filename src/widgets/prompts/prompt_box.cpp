@@ -23,7 +23,8 @@ struct Side {
   float triangleRotation;
 };
 
-constexpr std::array<Side, 4> kSides = {{{{0, 1}, {0, 9}, 0}, {{0, -1}, {0, 5}, 0}, {{-1, 0}, {5, 0}, -90}, {{1, 0}, {-4, 0}, 90}}};
+constexpr std::array<Side, 4> kSides = {
+    {{{0, 1}, {0, 9}, 0}, {{0, -1}, {0, 5}, 0}, {{-1, 0}, {5, 0}, -90}, {{1, 0}, {-4, 0}, 90}}};
 
 }  // namespace
 

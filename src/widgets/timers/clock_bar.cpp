@@ -56,7 +56,12 @@ void ClockBar::OnReset() {
 void ClockAnimControl::Bind(Binder& bind) { BIND(ClockPointer); }
 
 void ClockAnimControl::OnEnable() {
-  Tween(ClockPointer).RotateTo(kQuarterTurn, 1).SetRelative().SetEase(Ease::InOutSine).SetDelay(1).SetLoops(kForever, LoopType::Incremental);
+  Tween(ClockPointer)
+      .RotateTo(kQuarterTurn, 1)
+      .SetRelative()
+      .SetEase(Ease::InOutSine)
+      .SetDelay(1)
+      .SetLoops(kForever, LoopType::Incremental);
 }
 
 void ClockAnimControl::OnDisable() { Tween(ClockPointer).Kill(); }

@@ -11,7 +11,8 @@ namespace pellor {
 /// "1d 03h", "02:05:09" or "04:07". A time that has passed reads "00:00".
 std::string FormatTimeLeft(TimeSpan left);
 
-/// A text that counts down to a local time. Its owner calls `OnUpdate` every frame and `OnReset` when it is done with it.
+/// A text that counts down to a local time. Its owner calls `OnUpdate` every frame and `OnReset` when it is done with
+/// it.
 class CountdownTimer : public Component {
  public:
   void StartCountdown(DateTime target);
