@@ -192,5 +192,24 @@ TEST_F(Flow, TheBackKeyGoesToWhatIsInFront) {
   EXPECT_EQ(Back(), "Guide");
 }
 
+TEST_F(Flow, TheChoosersChangeLanguageAndMusicOnTheSpot) {
+  const auto tap = [&](std::string_view form, std::string_view control) {
+    GameManager::UI->GetUIForm(form)->GetNode()->Find(control)->GetComponentInChildren<Button>()->Click();
+    RunFrames(8);
+  };
+  RunUntil("ProcedureMap");
+  Show("LanguageMenu");
+  tap("LanguageMenu", "German");
+  tap("LanguageMenu", "Thai");
+  EXPECT_EQ(GameManager::Localization->GetLanguage(), Language::Thai);
+  EXPECT_EQ(GameManager::PlayerData->Language(), "Thai");
+  tap("LanguageMenu", "CloseButton");
+  EXPECT_THAT(VisibleForms(), Not(Contains("LanguageMenu")));
+
+  Show("ChangeMusicPanel");
+  tap("ChangeMusicPanel", "3");
+  EXPECT_EQ(GameManager::PlayerData->Music(), 3);
+}
+
 }  // namespace
 }  // namespace pellor

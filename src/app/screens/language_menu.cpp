@@ -19,7 +19,10 @@ class LanguageItem final : public Component {
   bool IsCurrent() const { return language == GameManager::Localization->GetLanguage(); }
 
  private:
-  void Bind(Binder& bind) override { BIND(language, toggle); }
+  void Bind(Binder& bind) override {
+    BIND(language);
+    toggle = node->GetComponent<Toggle>();
+  }
 
   void OnButtonClick() {
     if (IsCurrent()) return;
