@@ -2,7 +2,6 @@
 #include "framework/resources/download_component.h"
 #include "framework/resources/object_pool_component.h"
 #include "framework/resources/resource_component.h"
-#include "framework/sound/sound_extension.h"
 #include "support/framework_fixture.h"
 
 namespace pellor {
