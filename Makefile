@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: all setup play test bench format
+.PHONY: all setup play test bench gallery format
 
 all: $(BUILD)/build.ninja
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -25,6 +25,10 @@ test: setup
 bench: all
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target pellor-bench
 	@$(BUILD)/pellor-bench
+
+# make gallery LANGUAGE_NAME=German SIZE=1080x2520
+gallery: all
+	@tools/gallery.sh $(BUILD)/pellor-drive $(or $(LANGUAGE_NAME),English) $(or $(SIZE),1080x1920)
 
 format:
 	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs -P $(JOBS) -n 40 clang-format -i

@@ -38,7 +38,9 @@ int DTLevelUtil::GetLevelHard(int levelNum) {
   return mode == kSuperHardMode ? 2 : mode == kHardMode ? 1 : 0;
 }
 
-std::string DTLevelUtil::GetSkillBGImageName(int levelNum) { return fmt::format("{0}_SkillBG", GetLevelHard(levelNum)); }
+std::string DTLevelUtil::GetSkillBGImageName(int levelNum) {
+  return fmt::format("{0}_SkillBG", GetLevelHard(levelNum));
+}
 
 std::string DTLevelUtil::GetAddOneStepImageName(int levelNum) {
   return fmt::format("{0}_AddOneStep", GetLevelHard(levelNum));

@@ -1,0 +1,169 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/game.h"
+#include "app/screens/splash_loading_menu_manager.h"
+#include "drive/commands.h"
+#include "drive/survey.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/render/window.h"
+#include "engine/scene/input.h"
+#include "framework/ui/game_ui_component.h"
+#include "platform/cloud/analytics.h"
+#include "platform/settings.h"
+
+namespace pellor {
+namespace {
+
+constexpr int kFramesBeforeSplash = 10;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrameSeconds)); }
+
+}  // namespace
+
+Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
+  Log::OnLine().Add(this, [this](LogLevel level, const std::string& line) {
+    if (level >= LogLevel::Error) stats.errors.push_back(line);
+  });
+  Log::OnMissing().Add(this, [this](const std::string& name) { stats.missing.push_back(name); });
+  MakeGame();
+}
+
+Driver::~Driver() = default;
+
+void Driver::MakeGame() {
+  game = std::make_unique<Game>(GameOptions{
+      .engine = {.screenSize = options.size, .seed = options.seed},
+      .platform = {.dataDirectory = options.dataDirectory, .virtualStart = options.now, .language = options.language}});
+  for (const auto& [key, value] : settings.items()) Settings::Instance().Set(key, value);
+  Analytics::Instance().onEvent.Add(this, [this](const AnalyticsEvent& event) {
+    events.push_back({{"name", event.name}, {"params", event.params}});
+  });
+  launched = false;
+}
+
+void Driver::Restart() {
+  options.now = DateTime::Now();
+  ++options.seed;
+  list = {};
+  game.reset();
+  MakeGame();
+}
+
+void Driver::Launch() {
+  if (Application::Instance().QuitRequested()) Restart();
+  if (!std::exchange(launched, true)) game->Launch();
+}
+
+bool Driver::Started() const {
+  return launched && Time::FrameCount() > kFramesBeforeSplash &&
+         !GameManager::UI->HasUIForm<SplashLoadingMenuManager>();
+}
+
+void Driver::Set(const std::string& key, const Json& value) {
+  settings[key] = value;
+  Settings::Instance().Set(key, value);
+}
+
+Json Driver::Execute(std::string_view line) {
+  line = Trim(line);
+  const std::string_view name = line.substr(0, line.find(' '));
+  Json answer = {{"ok", true}};
+  try {
+    const Command& command = FindCommand(name);
+    if (name != "pref" && name != "set") Launch();
+    CommandArguments arguments(line.substr(name.size()));
+    command(*this, arguments, answer);
+  } catch (const std::exception& failure) {
+    answer = {{"ok", false}, {"error", failure.what()}};
+  }
+  return answer;
+}
+
+void Driver::RunFrames(int count) {
+  if (!launched) Launch();
+  for (; count > 0 && !Application::Instance().QuitRequested(); --count) {
+    const double start = ThreadMilliseconds();
+    game->Tick(kFrameSeconds);
+    game->Draw(list);
+    stats.frameMilliseconds.push_back(static_cast<float>(ThreadMilliseconds() - start));
+  }
+}
+
+void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+void Driver::Until(std::string_view form, float seconds) {
+  if (RunUntil([&] { return IsVisible(form); }, seconds)) return;
+  throw std::runtime_error(
+      fmt::format("{} did not show in {} s; visible: {}", form, seconds, fmt::join(Forms(), ", ")));
+}
+
+std::vector<std::string> Driver::Forms() const {
+  std::vector<std::string> names;
+  for (const VisibleForm& form : VisibleForms()) names.push_back(form.className);
+  return names;
+}
+
+bool Driver::IsVisible(std::string_view name) const {
+  return std::ranges::any_of(
+      VisibleForms(), [&](const VisibleForm& form) { return form.className == name || form.node->name == name; });
+}
+
+Node* Driver::FindVisible(std::string_view id) const {
+  const std::optional<VisibleNode> match = FindVisibleNode(id);
+  return match ? match->node : nullptr;
+}
+
+void Driver::Tap(std::string_view id) {
+  const std::optional<VisibleNode> match = FindVisibleNode(id);
+  if (!match)
+    throw std::runtime_error(fmt::format("nothing visible has the id {}; visible: {}", id, fmt::join(Forms(), ", ")));
+  Tap(match->pixels.Center());
+}
+
+void Driver::Tap(Vec2 pixel) { Drag(pixel, pixel, 0); }
+
+void Driver::Drag(Vec2 fromPixel, Vec2 toPixel, float seconds) {
+  Input::Instance().Press(fromPixel);
+  RunFrames();
+  for (int frame = 1, frames = FramesIn(seconds); frame <= frames; ++frame) {
+    Input::Instance().Move(Lerp(fromPixel, toPixel, static_cast<float>(frame) / static_cast<float>(frames)));
+    RunFrames();
+  }
+  Input::Instance().Release();
+  RunFrames();
+}
+
+void Driver::Back() {
+  Input::Instance().PressKey(Key::Back);
+  RunFrames();
+}
+
+int Driver::Shot(const std::filesystem::path& file) {
+  if (!window) window = Window::Offscreen(options.size);
+  game->Draw(list);
+  window->Render(list);
+  window->SavePng(file);
+  return list.DrawCalls();
+}
+
+}  // namespace pellor

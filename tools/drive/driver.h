@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/draw_list.h"
+#include "platform/time/date_time.h"
+
+namespace pellor {
+
+class Game;
+class Node;
+class Window;
+
+struct DriverOptions {
+  std::filesystem::path dataDirectory;
+  glm::ivec2 size{1080, 1920};
+  uint64_t seed = 1;
+  /// Local time.
+  DateTime now{2026, 3, 5, 11, 30, 0, DateTimeKind::Local};
+  std::string language;
+};
+
+/// What happened since the driver last handed these out.
+struct DriverStats {
+  /// Processor time for the update and the draw list.
+  std::vector<float> frameMilliseconds;
+  std::vector<std::string> errors;
+  std::vector<std::string> missing;
+};
+
+/// Runs the real game with no display, on a virtual clock, and plays it as a finger would (docs/driver.md). Whatever
+/// cannot be done throws, except in `Execute`, which answers with the error.
+class Driver : public Object {
+ public:
+  static constexpr float kFrameSeconds = 1 / 60.0f;
+
+  /// The game is made but not launched, so that a profile can be seeded first.
+  explicit Driver(DriverOptions options);
+  ~Driver() override;
+
+  /// One line of the command language.
+  Json Execute(std::string_view line);
+
+  /// Launches the game unless it is running; after a quit, on the same data.
+  void Launch();
+  /// Tears the game down and makes it anew, unlaunched, with the clock and the settings carried over.
+  void Restart();
+  /// Whether the splash screen has come and gone.
+  bool Started() const;
+  void Set(const std::string& key, const Json& value);
+
+  void RunFrames(int count = 1);
+  void Wait(float seconds);
+  /// Whether the condition came to hold in time.
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+  /// Runs until the form is visible.
+  void Until(std::string_view form, float seconds = 30);
+
+  /// Class names of the visible forms and reward panels, topmost last.
+  std::vector<std::string> Forms() const;
+  bool IsVisible(std::string_view form) const;
+  /// The topmost visible node whose path ends with `id`, or null.
+  Node* FindVisible(std::string_view id) const;
+
+  void Tap(std::string_view id);
+  void Tap(Vec2 pixel);
+  void Drag(Vec2 fromPixel, Vec2 toPixel, float seconds = 0.2f);
+  void Back();
+
+  /// Gives the number of draw calls.
+  int Shot(const std::filesystem::path& file);
+  int DrawCalls() const { return list.DrawCalls(); }
+
+  DriverStats stats;
+  /// The analytics events not yet handed out, as `{name, params}`.
+  Json events = Json::array();
+
+ private:
+  void MakeGame();
+
+  DriverOptions options;
+  Json settings = Json::object();
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Game> game;
+  DrawList list;
+  bool launched = false;
+};
+
+}  // namespace pellor
