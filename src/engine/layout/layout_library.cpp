@@ -108,9 +108,8 @@ class LayoutLibrary::Expander {
         if (argument != given.end()) given.erase(argument);
       }
     }
-    Element element = ExpandOne(root, parameters);
+    Element element = ExpandOne(root, parameters, std::move(given));
     if (!slotUsed) element.children.insert(element.children.end(), slot.begin(), slot.end());
-    for (Attribute& attribute : given) Overlay(element, std::move(attribute));
     return element;
   }
 
@@ -123,7 +122,8 @@ class LayoutLibrary::Expander {
     return Assets::KindOf(tag) == AssetKind::Layout;
   }
 
-  Element ExpandOne(const Element& source, const Parameters& parameters) {
+  /// `overrides` may be parameters of the template that `source` itself uses.
+  Element ExpandOne(const Element& source, const Parameters& parameters, std::vector<Attribute> overrides = {}) {
     Elements children;
     for (const auto& child : source.children) ExpandChild(*child, parameters, children);
 
@@ -134,6 +134,10 @@ class LayoutLibrary::Expander {
       // A parameter left empty leaves its attribute unset.
       if (value.empty() && !attribute.value.empty()) continue;
       attributes.push_back({attribute.name, std::move(value), attribute.where});
+    }
+    for (Attribute& given : overrides) {
+      if (given.name != "class") std::erase_if(attributes, [&](const Attribute& own) { return own.name == given.name; });
+      attributes.push_back(std::move(given));
     }
 
     if (IsTemplate(source.tag)) {
