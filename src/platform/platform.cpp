@@ -2,11 +2,14 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "platform/ads/desktop_ad_network.h"
 #include "platform/cloud/desktop_authentication.h"
 #include "platform/cloud/desktop_cloud.h"
 #include "platform/cloud/desktop_remote_config.h"
 #include "platform/device/desktop_device.h"
 #include "platform/documents/document_store.h"
+#include "platform/notifications/desktop_notification_service.h"
+#include "platform/review/desktop_review_service.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -40,6 +43,10 @@ struct PlatformParts : Object {
   DesktopFacebook facebook;
   DesktopCloudAuth auth;
   DocumentStore documents;
+  DesktopAdNetwork adNetworks[3]{DesktopAdNetwork(AdNetworkId::Admob), DesktopAdNetwork(AdNetworkId::Yandex),
+                                 DesktopAdNetwork(AdNetworkId::MyTarget)};
+  DesktopNotificationService notifications;
+  DesktopReviewService review;
 };
 
 Settings& Settings::Instance() { return PlatformParts::Instance().settings; }
@@ -54,6 +61,9 @@ GoogleSignInService& GoogleSignInService::Instance() { return PlatformParts::Ins
 FacebookService& FacebookService::Instance() { return PlatformParts::Instance().facebook; }
 CloudAuth& CloudAuth::Instance() { return PlatformParts::Instance().auth; }
 DocumentStore& DocumentStore::Instance() { return PlatformParts::Instance().documents; }
+AdNetwork& AdNetwork::Instance(AdNetworkId id) { return PlatformParts::Instance().adNetworks[static_cast<int>(id)]; }
+NotificationService& NotificationService::Instance() { return PlatformParts::Instance().notifications; }
+ReviewService& ReviewService::Instance() { return PlatformParts::Instance().review; }
 
 Platform& Platform::Instance() {
   if (!current) throw std::logic_error("There is no platform.");
@@ -77,6 +87,7 @@ const std::filesystem::path& Platform::DataDirectory() const { return parts->fol
 void Platform::Update(float realSeconds) {
   parts->clock.Advance(realSeconds);
   if (parts->clock.IsVirtual()) parts->documents.KeepPace(realSeconds);
+  parts->notifications.Update();
 }
 
 void Platform::EndFrame() {

@@ -5,7 +5,7 @@
 #include "engine/core/action.h"
 #include "engine/core/log.h"
 #include "platform/settings.h"
-#include "platform/stand_in.h"
+#include "platform/stand_in/behaviour.h"
 
 namespace pellor {
 namespace {
@@ -28,9 +28,11 @@ Result<std::string> TokenResult(const Outcome& outcome, Provider provider) {
 
 void DesktopGoogleSignIn::SignIn(Owner owner, ResultCallback<std::string> done) {
   const bool configured = configuration && configuration->requestIdToken && !configuration->webClientId.empty();
-  AnswerAsSet(owner, "sign_in.google", Reach::Remote, [configured, done](const Outcome& outcome) {
-    Invoke(done, TokenResult(Requiring(configured, "No web client id is set.", outcome), Provider::Google));
-  });
+  AnswerThroughSheet(
+      owner, "sign_in.google", StandInSheet::GoogleSignIn, Outcome::Cancel(),
+      [configured, done](const Outcome& outcome) {
+        Invoke(done, TokenResult(Requiring(configured, "No web client id is set.", outcome), Provider::Google));
+      });
 }
 
 void DesktopFacebook::Init(Owner owner, const std::string& appId, const std::string& clientToken,
@@ -47,11 +49,12 @@ void DesktopFacebook::ActivateApp() { Log::Debug("The sign-in provider was told 
 
 void DesktopFacebook::LogInWithReadPermissions(Owner owner, const std::vector<std::string>&,
                                                ResultCallback<std::string> done) {
-  AnswerAsSet(owner, "sign_in.facebook", Reach::Remote, [this, done](const Outcome& asSet) {
-    const Outcome outcome = Requiring(initialized, "The provider is not initialised.", asSet);
-    loggedIn = outcome.Done();
-    Invoke(done, TokenResult(outcome, Provider::Facebook));
-  });
+  AnswerThroughSheet(owner, "sign_in.facebook", StandInSheet::FacebookSignIn, Outcome::Cancel(),
+                     [this, done](const Outcome& asSet) {
+                       const Outcome outcome = Requiring(initialized, "The provider is not initialised.", asSet);
+                       loggedIn = outcome.Done();
+                       Invoke(done, TokenResult(outcome, Provider::Facebook));
+                     });
 }
 
 void DesktopCloudAuth::SignInWithCredential(Owner owner, const Credential& credential, ResultCallback<CloudUser> done) {

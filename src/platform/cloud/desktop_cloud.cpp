@@ -1,7 +1,7 @@
 #include "platform/cloud/desktop_cloud.h"
 
 #include "engine/core/action.h"
-#include "platform/stand_in.h"
+#include "platform/stand_in/behaviour.h"
 
 namespace pellor {
 

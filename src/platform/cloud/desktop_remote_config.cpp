@@ -7,7 +7,7 @@
 #include "engine/core/action.h"
 #include "engine/core/strings.h"
 #include "platform/settings.h"
-#include "platform/stand_in.h"
+#include "platform/stand_in/behaviour.h"
 
 namespace pellor {
 namespace {

@@ -7,12 +7,15 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 
 namespace pellor {
 namespace {
 
+/// In density-independent pixels. The window stands for a phone of this size, however large it is.
+constexpr Vec2 kPhoneSize{360, 640};
 constexpr std::array<std::string_view, 4> kLinkSchemes{"https://", "http://", "mailto:", "market://"};
 
 std::string UserLanguage() {
@@ -52,7 +55,13 @@ bool DesktopDevice::IsNetworkReachable() const { return Settings::Instance().Get
 int DesktopDevice::SystemMemory() const { return Settings::Instance().GetInt("device.system_memory", 8192); }
 int DesktopDevice::GraphicsMemory() const { return Settings::Instance().GetInt("device.graphics_memory", 2048); }
 int DesktopDevice::FreeMemory() const { return Settings::Instance().GetInt("device.free_memory", 4096); }
-float DesktopDevice::Density() const { return std::max(0.1f, Settings::Instance().GetFloat("device.density", 3)); }
+
+float DesktopDevice::Density() const {
+  const Vec2 pixels = Screen::PixelSize();
+  const float asAPhone = std::min(pixels.x / kPhoneSize.x, pixels.y / kPhoneSize.y);
+  return std::clamp(Settings::Instance().GetFloat("device.density", asAPhone), 0.1f, 100.0f);
+}
+
 bool DesktopDevice::SupportsVibration() const { return Settings::Instance().GetBool("device.vibration", true); }
 
 bool DesktopDevice::VibrateOneShot(int milliseconds) {

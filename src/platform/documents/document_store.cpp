@@ -6,7 +6,7 @@
 #include "platform/documents/document_worker.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "platform/stand_in.h"
+#include "platform/stand_in/behaviour.h"
 
 namespace pellor {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/stand_in.h"
+#include "platform/stand_in/behaviour.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +25,16 @@ void AnswerAsSet(Owner owner, std::string_view setting, Reach reach, OutcomeCall
   if (const auto outcome = OutcomeAsSet(setting, reach)) {
     Defer(std::move(owner), [outcome = *outcome, done = std::move(done)] { Invoke(done, outcome); });
   }
+}
+
+void AnswerThroughSheet(Owner owner, std::string_view setting, StandInSheet sheet, Outcome whenDeclined,
+                        OutcomeCallback done) {
+  AnswerAsSet(owner, setting, Reach::Remote, [=](const Outcome& outcome) {
+    StandInPresenter* presenter = StandInPresenter::Current();
+    if (!presenter || !outcome.Done()) return Invoke(done, outcome);
+    presenter->ShowSheet(sheet,
+                         Guarded(owner, [=](bool accepted) { Invoke(done, accepted ? outcome : whenDeclined); }));
+  });
 }
 
 }  // namespace pellor
