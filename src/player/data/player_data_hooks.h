@@ -33,6 +33,8 @@ struct PlayerDataHooks {
   Signal<> onNewDay;
   /// After `onNewDay`, with the days since the first launch, that one included. The login objectives count here.
   Signal<LoginStatus, int> onLoginChecked;
+  /// Just before pop-up ads are saved as removed. The ad service takes note here.
+  Signal<> onRemoveAds;
   std::function<IDecorationProgress&()> decoration;
 };
 

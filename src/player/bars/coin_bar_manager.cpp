@@ -1,0 +1,86 @@
+#include "player/bars/coin_bar_manager.h"
+
+#include <fmt/core.h>
+
+#include "framework/events/event_component.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+#include "player/rewards/reward_manager.h"
+
+namespace pellor {
+namespace {
+
+constexpr float kCountSeconds = 0.5f;
+
+}  // namespace
+
+PELLOR_COMPONENT(CoinBarManager);
+
+std::string FormatCoins(int num) { return num < 10000 ? std::to_string(num) : fmt::format("{:.1f}k", num / 1000.0); }
+
+void CoinBarManager::Bind(Binder& bind) {
+  CounterBar::Bind(bind);
+  BIND(coinImage, coinText);
+  bind.Optional("addButton", addButton);
+}
+
+void CoinBarManager::OnInit(const UserData& userData) {
+  GameManager::Event->Subscribe<CoinNumChangeEventArgs>(opening, [this](const auto& args) { OnCoinNumChange(args); });
+  RewardManager::Instance().RegisterCoinFlyReceiver(opening, this);
+  RefreshCoinText();
+  if (addButton) addButton->OnInit(opening, [this] { OnAddButtonClick(); });
+  CounterBar::OnInit(userData);
+}
+
+void CoinBarManager::OnRelease() {
+  if (addButton) addButton->OnReset();
+  shownNum = 0;
+  CounterBar::OnRelease();
+}
+
+void CoinBarManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  if (currentCoinNum != targetCoinNum) {
+    timer += elapseSeconds / kCountSeconds;
+    currentCoinNum = static_cast<int>(Lerp<double>(startCoinNum, targetCoinNum, Clamp01(timer)));
+    coinText->SetText(FormatCoins(currentCoinNum));
+    needRefresh = true;
+  } else if (std::exchange(needRefresh, false)) {
+    RefreshCoinText();
+  }
+  CounterBar::OnUpdate(elapseSeconds, realElapseSeconds);
+}
+
+void CoinBarManager::OnCoinFlyEnd() {
+  RefreshCoinText();
+  PunchCoinBar();
+}
+
+void CoinBarManager::RefreshCoinText() {
+  const int num = shownNum != 0 ? shownNum : GameManager::PlayerData->GetCurItemNum(TotalItemData::Coin);
+  currentCoinNum = targetCoinNum = startCoinNum = num;
+  timer = 0;
+  coinText->SetText(FormatCoins(num));
+}
+
+void CoinBarManager::OnCoinNumChange(const CoinNumChangeEventArgs& args) {
+  if (!node->ActiveInHierarchy()) return RefreshCoinText();
+  const int cap = shownNum != 0 ? shownNum : GameManager::PlayerData->CoinNum();
+  targetCoinNum = std::min(cap, targetCoinNum + args.ChangeNum);
+  startCoinNum = currentCoinNum;
+  timer = 0;
+}
+
+void CoinBarManager::OnAddButtonClick() {
+  // A request for a form that is already loading is dropped, and nothing would switch the button back on.
+  if (GameManager::UI->IsLoadingUIForm("ShopMenuManager")) return;
+  addButton->interactable = false;
+  const auto enable = [this](auto&&...) { addButton->interactable = true; };
+  GameManager::UI->ShowUIForm("ShopMenuManager", opening, enable, enable);
+}
+
+void CoinBarManager::OnRemoveAddBtn() {
+  addButton->interactable = false;
+  addButton->GetNode()->SetActive(true);
+}
+
+}  // namespace pellor
