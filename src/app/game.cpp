@@ -45,7 +45,6 @@ void Game::Launch() {
   GameManager::UI->onBackKey = HandleBackKey;
   if (SystemInfoManager::IsLowPerformanceMachine()) GameManager::UI->AutoReleaseInterval = kWeakDeviceReleaseInterval;
 
-  RewardsFeature::Install();
   ServicesFeature::Install();
   ObjectivesFeature::Install();
   MapFeature::Install();

@@ -8,7 +8,6 @@
 namespace pellor {
 
 namespace RewardsFeature {
-void Install();
 /// Drops every reward that is queued or showing.
 void ReleaseAll();
 /// Flies the pending rewards to their bars, without a panel.

@@ -62,22 +62,22 @@ void ItemSlot::LoadPictureIfChanged(const std::string& key, Action onArrived) {
 
 void PromptItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
-  LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type, num), [this, type] {
+  LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type), [this, type] {
     itemImage->SetNativeSize();
     if (IsBgOrTile(type)) itemImage->GetNode()->SetSize(Vec2(350));
   });
-  VantorExtension::SetItemText(itemNumText, num, type, true);
+  VantorExtension::SetItemText(itemNumText, num, type);
 }
 
 void AddItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
-  LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type, num), [this] { itemImage->SetNativeSize(); });
-  VantorExtension::SetItemAddText(itemNumText, num, type, true);
+  LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type), [this] { itemImage->SetNativeSize(); });
+  VantorExtension::SetItemAddText(itemNumText, num);
 }
 
 void NormalItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
-  LoadPicture(VantorUtility::GetRewardSpriteKey(type, num), [this] { Invoke(OnInitCompleteAction); });
+  LoadPicture(VantorUtility::GetRewardSpriteKey(type), [this] { Invoke(OnInitCompleteAction); });
 }
 
 void BoostItemSlot::Bind(Binder& bind) {
