@@ -1,33 +1,34 @@
 #include "player/items/item_display.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
-#include "engine/core/enum_names.h"
 #include "widgets/helpers/vantor_utility.h"
 
 namespace pellor {
 
-std::string VantorUtility::GetRewardSpriteKey(const TotalItemData& type, int) {
-  const bool ownPicture = IsBgOrTile(type) || type.Type() == TotalItemType::Item_PortraitID;
-  return ownPicture ? std::to_string(type.ID) : std::string(EnumName(type.Type()));
+std::string VantorUtility::GetRewardSpriteKey(const TotalItemData& item) {
+  using enum TotalItemType;
+  const TotalItemType type = item.Type();
+  if (type == Item_BgID || type == Item_TileID || type == Item_PortraitID) return std::to_string(item.ID);
+  return EnumName(type).empty() ? std::to_string(item.TotalItemTypeInt) : std::string(EnumName(type));
 }
 
-std::string VantorUtility::GetRewardSpriteAddress(const TotalItemData& type) {
-  return GetAltasSpriteName(GetRewardSpriteKey(type), "TotalItemAtlas");
+std::string VantorUtility::GetRewardSpriteAddress(const TotalItemData& item) {
+  return GetAltasSpriteName(GetRewardSpriteKey(item), "TotalItemAtlas");
 }
 
-void VantorExtension::SetItemText(Text* text, int num, const TotalItemData& type, bool tight) {
-  const char* prefix = type == TotalItemData::Coin ? "" : tight ? "x" : "x ";
-  text->SetText(fmt::format("{}{}", prefix, num));
+void VantorExtension::SetItemText(Text* label, int count, const TotalItemData& item, bool tight) {
+  const std::string_view times = tight ? "x" : "x ";
+  if (label) label->SetText(fmt::format("{0}{1}", item.Type() == TotalItemType::Coin ? "" : times, count));
 }
 
-void VantorExtension::SetItemAddText(Text* text, int num) { text->SetText(fmt::format("+{}", num)); }
+void VantorExtension::SetItemAddText(Text* label, int count, bool tight) {
+  if (label) label->SetText(fmt::format("{0}{1}", tight ? "+" : "+ ", count));
+}
 
 std::string GroupDigits(int num) {
-  std::string digits = std::to_string(num);
-  const int first = num < 0 ? 1 : 0;
-  for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, " ");
-  return digits;
+  if (num / 1000 == 0) return std::to_string(num);
+  return fmt::format("{0} {1:03}", GroupDigits(num / 1000), std::abs(num % 1000));
 }
 
 }  // namespace pellor

@@ -5,24 +5,24 @@
 #include "engine/text/text.h"
 #include "player/items/total_item_data.h"
 
-/// How an item and its count look on screen.
+/// How an item and its count are shown.
 namespace pellor {
 
 namespace VantorUtility {
 
-/// Within the item atlas: the id of a background, tile skin or avatar, and the name of any other kind.
-std::string GetRewardSpriteKey(const TotalItemData& type, int num = 0);
+/// Its key in the atlas of items: the id of a background, tile skin or avatar, otherwise the name of its kind.
+std::string GetRewardSpriteKey(const TotalItemData& item);
 /// The same as a whole address, for `Picture::SetSprite`.
-std::string GetRewardSpriteAddress(const TotalItemData& type);
+std::string GetRewardSpriteAddress(const TotalItemData& item);
 
 }  // namespace VantorUtility
 
 namespace VantorExtension {
 
-/// The bare count for coins; "x 3" for the rest, or "x3" when tight.
-void SetItemText(Text* text, int num, const TotalItemData& type, bool tight = false);
-/// "+3".
-void SetItemAddText(Text* text, int num);
+/// "120" for coins; "x3", or "x 3" when not `tight`, for anything else.
+void SetItemText(Text* label, int count, const TotalItemData& item, bool tight = true);
+/// "+3", or "+ 3" when not `tight`.
+void SetItemAddText(Text* label, int count, bool tight = true);
 
 }  // namespace VantorExtension
 

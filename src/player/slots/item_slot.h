@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/picture.h"
 #include "player/items/total_item_data.h"
