@@ -14,7 +14,7 @@ drive() {
   rm -rf "$profile"
 }
 picture() {
-  printf 'show %s\nwait 2\nshot %s\n' "$1" "$out/$1.png" | drive 2>&1 | grep -v '^{"ok":true' | sed "s/^/$1: /" || true
+  printf 'show %s\nwait 1.2\nshot %s\n' "$1" "$out/$1.png" | drive 2>&1 | grep -v '^{"ok":true' | sed "s/^/$1: /" || true
 }
 export -f drive picture
 

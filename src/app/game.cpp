@@ -4,13 +4,16 @@
 #include "app/features/features.h"
 #include "app/procedures/procedure_launch.h"
 #include "framework/constant.h"
+#include "framework/events/event_component.h"
 #include "framework/framework.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
+#include "player/records/player_behavior_model.h"
 #include "services/core/apps_flyer_component.h"
 #include "services/core/firebase_component.h"
 #include "services/core/system_info_manager.h"
 #include "services/core/vantor_vibrator.h"
+#include "widgets/guides/game_play_guide.h"
 #include "widgets/helpers/vantor_utility.h"
 
 namespace pellor {
@@ -26,6 +29,8 @@ void ConnectWidgets() {
       VantorVibrator::PlayerVibrator(type);
     }
   };
+  GameManager::Event->Subscribe<GamePlayGuide::Shown>(
+      GameManager::Event, [](GamePlayGuide::Shown) { PlayerBehaviorModel::Instance().RecordGamePlayGuide(); });
   hooks.onLoadCallbackError = [](const std::string& address) {
     GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::LoadAsset_CompleteError,
                                                 {{"assetAddress", address}});

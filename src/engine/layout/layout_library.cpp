@@ -136,7 +136,8 @@ class LayoutLibrary::Expander {
       attributes.push_back({attribute.name, std::move(value), attribute.where});
     }
     for (Attribute& given : overrides) {
-      if (given.name != "class") std::erase_if(attributes, [&](const Attribute& own) { return own.name == given.name; });
+      if (given.name != "class")
+        std::erase_if(attributes, [&](const Attribute& own) { return own.name == given.name; });
       attributes.push_back(std::move(given));
     }
 

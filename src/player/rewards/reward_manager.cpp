@@ -61,13 +61,9 @@ void RewardManager::AddNeedGetReward(std::span<const TotalItemData> rewardTypeLi
 void RewardManager::SaveRewardData(const TotalItemData& rewardType, int rewardNum, bool isSyncData) {
   PlayerDataComponent& player = *GameManager::PlayerData;
   switch (rewardType.Type()) {
-    case TotalItemType::Item_BgID:
-      return player.BuyBGID(rewardType.RefID);
-    case TotalItemType::Item_TileID:
-      return player.BuyTileID(rewardType.RefID);
-    case TotalItemType::RemoveAds:
-      PlayerDataHooks::Instance().onRemoveAds.Emit();
-      return player.SetIsRemoveAds(true);
+    case TotalItemType::Item_BgID: return player.BuyBGID(rewardType.RefID);
+    case TotalItemType::Item_TileID: return player.BuyTileID(rewardType.RefID);
+    case TotalItemType::RemoveAds: PlayerDataHooks::Instance().onRemoveAds.Emit(); return player.SetIsRemoveAds(true);
     default:
       if (!isSyncData) return player.AddAdditionalItem(rewardType, rewardNum);
       player.AddItemNum(rewardType, rewardNum);

@@ -18,15 +18,11 @@ void DefaultFlyReward::OnInit(const TotalItemData& type, int num, int rewardType
 
 Vec2 DefaultFlyReward::ImagePosition() const {
   switch (rewardType.Type()) {
-    case TotalItemType::Coin:
-      return {-1.4f, 47};
+    case TotalItemType::Coin: return {-1.4f, 47};
     case TotalItemType::Prop_AddOneStep:
-    case TotalItemType::Prop_Grab:
-      return {4, 42};
-    case TotalItemType::Star:
-      return {0, 42};
-    default:
-      return {20, 42};
+    case TotalItemType::Prop_Grab: return {4, 42};
+    case TotalItemType::Star: return {0, 42};
+    default: return {20, 42};
   }
 }
 

@@ -1,0 +1,101 @@
+#include "engine/layout/layouts.h"
+#include "framework/ui/game_ui_component.h"
+#include "support/finger.h"
+#include "support/framework_fixture.h"
+#include "support/near.h"
+#include "widgets/guides/common_guide_menu.h"
+#include "widgets/guides/game_play_guide.h"
+#include "widgets/overlays/global_mask_panel.h"
+#include "widgets/overlays/weak_hint_menu.h"
+
+namespace pellor {
+namespace {
+
+class GuideTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    row = Layouts::InstantiateText("row", R"(<Row pos="0 -700"><Button/><Button/></Row>)",
+                                   GameManager::UI->GetUIGroup("CenterUI")->GetNode());
+    buttons = row->GetComponentsInChildren<DelayButton>();
+    for (int index : {0, 1}) buttons[index]->OnInit(row, [this, index] { clicks.push_back(index); });
+  }
+  void Tap(Vec2 point) {
+    TapAt(*engine, point);
+    RunSeconds(0.1f);
+  }
+
+  Node* row = nullptr;
+  std::vector<DelayButton*> buttons;
+  std::vector<int> clicks;
+};
+
+TEST_F(GuideTest, OnlyTheLiftedButtonWorksAndItsTapEndsTheGuide) {
+  CommonGuideMenuUtil::ShowSkillGuide(GuideType::Skill_Back, buttons[0]);
+  RunSeconds(1);
+  EXPECT_THAT(buttons[1]->GetNode()->CanvasPosition(), IsNear(Vec2(190, -700)));
+  Tap({190, -700});
+  Tap({-190, -700});
+  EXPECT_THAT(clicks, testing::ElementsAre(0));
+  EXPECT_FALSE(GameManager::UI->HasUIForm<CommonGuideMenu>());
+  EXPECT_THAT(row->Children(), testing::ElementsAre(buttons[0]->GetNode(), buttons[1]->GetNode()));
+}
+
+TEST_F(GuideTest, AGuideHiddenAnyOtherWayGivesTheButtonBackAndStopsListening) {
+  CommonGuideMenuUtil::ShowSkillGuide(GuideType::Skill_Grab, buttons[0]);
+  RunSeconds(1);
+  GameManager::UI->HideAllUIForm();
+  RunSeconds(10);
+  ASSERT_EQ(row->Child(0), buttons[0]->GetNode());
+  EXPECT_THAT(row->Child(0)->CanvasPosition(), IsNear(Vec2(-190, -700)));
+
+  GameManager::UI->ShowUIForm<CommonGuideMenu>();
+  RunSeconds(1);
+  buttons[0]->onClick.Emit();
+  EXPECT_TRUE(GameManager::UI->HasUIForm<CommonGuideMenu>());
+}
+
+TEST_F(GuideTest, AHoleInTheDimmingLetsTouchesThrough) {
+  GameManager::UI->ShowUIForm<CommonGuideMenu>(
+      row, [this](CommonGuideMenu& guide) { guide.guideImage->OnInit(buttons[1]->GetNode()->WorldPosition(), 100); });
+  RunSeconds(1);
+  Tap({-190, -700});
+  Tap({190, -700});
+  EXPECT_THAT(clicks, testing::ElementsAre(1));
+}
+
+TEST_F(GuideTest, TheFirstLevelsHandNeedsThreeTilesAndLeavesAtATouch) {
+  for (const size_t tiles : {2, 3, 6}) {
+    GameManager::UI->ShowUIForm<GamePlayGuide>(std::vector<Vec2>(tiles));
+    RunSeconds(5);
+    EXPECT_EQ(GameManager::UI->HasUIForm<GamePlayGuide>(), tiles >= 3);
+    Tap({0, 0});
+    EXPECT_FALSE(GameManager::UI->HasUIForm<GamePlayGuide>());
+  }
+}
+
+TEST_F(GuideTest, TheMaskSwallowsTapsAndYieldsToQuickOnesOnlyAfterThreeSeconds) {
+  GameManager::UI->ShowUIForm<GlobalMaskPanel>();
+  RunSeconds(0.5f);
+  for (int tap = 0; tap < 10; ++tap) Tap({190, -700});
+  for (int tap = 0; tap < 4; ++tap) {
+    RunSeconds(2);
+    Tap({190, -700});
+  }
+  EXPECT_TRUE(GameManager::UI->HasUIForm<GlobalMaskPanel>());
+  EXPECT_TRUE(clicks.empty());
+  for (int tap = 0; tap < 5; ++tap) Tap({0, 0});
+  EXPECT_FALSE(GameManager::UI->HasUIForm<GlobalMaskPanel>());
+}
+
+TEST_F(GuideTest, ASecondToastStartsTheClockAgain) {
+  for (int toast = 0; toast < 2; ++toast) {
+    UIExtension::ShowWeakHint("Common.OK");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(GameManager::UI->HasUIForm<WeakHintMenu>());
+  }
+  RunSeconds(0.3f);
+  EXPECT_FALSE(GameManager::UI->HasUIForm<WeakHintMenu>());
+}
+
+}  // namespace
+}  // namespace pellor

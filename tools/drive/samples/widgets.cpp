@@ -1,0 +1,35 @@
+#include "drive/samples.h"
+#include "framework/ui/game_ui_component.h"
+#include "widgets/guides/common_guide_menu.h"
+#include "widgets/guides/finger_guide_menu.h"
+#include "widgets/guides/game_play_guide.h"
+#include "widgets/overlays/weak_hint_menu.h"
+
+namespace pellor {
+namespace {
+
+constexpr const char* kTip = "Common.Tap to use the magnet to make an auto-match";
+
+}  // namespace
+
+DRIVE_SAMPLE(CommonGuideMenu) {
+  GameManager::UI->ShowUIForm<CommonGuideMenu>(driver, [](CommonGuideMenu& guide) {
+    guide.SetText(kTip);
+    guide.ShowGuideArrow({0, -0.55f}, {0, -0.4f}, PromptBoxShowDirection::Down);
+  });
+}
+
+DRIVE_SAMPLE(FingerGuideMenu) {
+  GameManager::UI->ShowUIForm<FingerGuideMenu>(driver, [](FingerGuideMenu& guide) {
+    guide.SetText(kTip);
+    guide.tipBox->SetOkButton(false);
+  });
+}
+
+DRIVE_SAMPLE(GamePlayGuide) {
+  GameManager::UI->ShowUIForm<GamePlayGuide>(std::vector<Vec2>{{-0.2f, 0}, {0, 0}, {0.2f, 0}});
+}
+
+DRIVE_SAMPLE(WeakHintMenu) { UIExtension::ShowWeakHint(kTip); }
+
+}  // namespace pellor
