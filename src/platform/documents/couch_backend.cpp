@@ -8,7 +8,6 @@ namespace pellor {
 namespace {
 
 constexpr size_t kMaxAnswerBytes = 1 << 20;
-constexpr std::chrono::milliseconds kFirstPause(100), kLongestPause(3000);
 
 enum HttpStatus : long { Ok = 200, Created = 201, Accepted = 202, NotFound = 404, Conflict = 409, Exists = 412 };
 
@@ -47,7 +46,7 @@ class CouchBackend final : public DocumentBackend {
   }
 
   Json Update(const DocumentPath& path, const Change& change) override {
-    for (auto pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
+    for (int attempt = 0;; BackOff(attempt++)) {
       const Revision current = Fetch(path);
       Json stored{{"fields", change(current.document)}};
       if (current.document) stored["_rev"] = current.id;
@@ -59,7 +58,6 @@ class CouchBackend final : public DocumentBackend {
       } else if (answer.status != Conflict) {
         throw answer.Unexpected();
       }
-      BackOff(pause);
     }
   }
 

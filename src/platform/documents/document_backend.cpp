@@ -8,6 +8,8 @@ namespace {
 
 // Copying JSON recurses, so endless nesting from outside would overflow the stack.
 constexpr int kMaxDepth = 32;
+constexpr std::chrono::milliseconds kFirstPause(100);
+constexpr int kMaxDoublings = 5;
 
 }  // namespace
 
@@ -37,7 +39,8 @@ std::chrono::milliseconds DocumentBackend::TimeLeft() const {
   return left;
 }
 
-void DocumentBackend::BackOff(std::chrono::milliseconds longest) {
+void DocumentBackend::BackOff(int attempt) {
+  const auto longest = kFirstPause * (1 << std::min(attempt, kMaxDoublings));
   const std::chrono::milliseconds pause(1 + jitter() % longest.count());
   std::mutex mutex;
   std::unique_lock lock(mutex);

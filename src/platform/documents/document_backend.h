@@ -46,8 +46,8 @@ class DocumentBackend {
   /// Throws when there is none.
   std::chrono::milliseconds TimeLeft() const;
   bool Stopping() const { return stop.stop_requested(); }
-  /// Sleeps for a random part of `longest`, so that rivals for one document spread out.
-  void BackOff(std::chrono::milliseconds longest);
+  /// Sleeps for a random time that grows with the attempts, so that rivals for one document spread out.
+  void BackOff(int attempt);
 
  private:
   Deadline deadline;

@@ -4,7 +4,9 @@
 namespace pellor {
 namespace {
 
-constexpr std::chrono::milliseconds kLongestPause(30);
+// Setting up a new file needs it alone. A connection that gave up its claim at once would never get its turn in a
+// crowd.
+constexpr std::chrono::milliseconds kPatience(250);
 
 /// One file that any number of processes on a machine can share.
 class SqliteBackend final : public DocumentBackend {
@@ -46,7 +48,7 @@ class SqliteBackend final : public DocumentBackend {
   }
 
   void WhenFree(const std::function<void()>& work) {
-    for (;; BackOff(kLongestPause)) {
+    for (int attempt = 0;; BackOff(attempt++)) {
       try {
         if (!database) Open();
         return work();
@@ -57,7 +59,7 @@ class SqliteBackend final : public DocumentBackend {
   }
 
   void Open() {
-    Database opened(file);
+    Database opened(file, kPatience);
     opened.Run("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, fields TEXT NOT NULL)");
     database = std::move(opened);
   }

@@ -10,12 +10,14 @@ namespace pellor {
 bool DatabaseError::Unreadable() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 bool DatabaseError::Busy() const { return code == SQLITE_BUSY || code == SQLITE_PROTOCOL; }
 
-Database::Database(std::filesystem::path path) : file(std::move(path)), connection(nullptr, sqlite3_close) {
+Database::Database(std::filesystem::path path, std::chrono::milliseconds patience)
+    : file(std::move(path)), connection(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
   Check(code);
   if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
+  sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
 
   // An empty file has nothing to lose, and waiting for the disk here would be most of a first launch.
   std::error_code unknown;

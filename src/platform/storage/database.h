@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -31,8 +32,9 @@ class Database {
   using Row = std::span<const std::string_view>;
 
   /// Makes the file if there is none. Commits go through a write-ahead log, so they survive a kill without waiting for
-  /// the disk, and a power cut loses the latest at worst.
-  explicit Database(std::filesystem::path file);
+  /// the disk, and a power cut loses the latest at worst. A statement waits for another connection's lock for as long
+  /// as `patience`.
+  explicit Database(std::filesystem::path file, std::chrono::milliseconds patience = {});
 
   void Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {},
            const std::function<void(Row)>& onRow = {});
