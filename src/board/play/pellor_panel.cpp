@@ -1,0 +1,247 @@
+#include "board/play/pellor_panel.h"
+
+#include "board/play/current_level.h"
+#include "board/play/idle_hint.h"
+#include "board/play/level_outcome.h"
+#include "board/popups/game_setting_panel.h"
+#include "board/popups/shop_buy_item_panel.h"
+#include "board/props/prop_introduction.h"
+#include "board/props/props.h"
+#include "board/tiles/effects.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/layout/binder.h"
+#include "framework/constant.h"
+#include "framework/flow/procedure_util.h"
+#include "framework/sound/sound_extension.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+#include "player/rewards/reward_manager.h"
+#include "services/core/firebase_component.h"
+#include "widgets/guides/game_play_guide.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(PellorPanel);
+
+namespace {
+
+constexpr float kBarSlide = 300;
+constexpr float kOutcomeDelay = 0.4f;
+constexpr int kContinuePrice = 900;
+constexpr Vec2 kBelowTheScreen{0, -2};
+
+void SlideIn(Node* bar, float fromY) {
+  Tween(bar).Kill();
+  bar->anchoredPosition = {0, fromY};
+  Tween(bar).AnchorMoveYTo(0, 0.4f).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+/// Everything that lasts for one attempt.
+struct PellorPanel::Play {
+  Play(PellorPanel& panel, PellorPanelData data, Random random, const PropInfo* introduced)
+      : attempt(panel.stage, panel.CanvasGroup, std::move(data), random, !introduced),
+        props(attempt, panel.propBar, panel.Prop_Parent),
+        introduction(attempt, panel.propBar, introduced),
+        hint(attempt, panel.propBar) {}
+
+  Attempt attempt;
+  Props props;
+  PropIntroduction introduction;
+  IdleHint hint;
+};
+
+PellorPanel::PellorPanel() = default;
+PellorPanel::~PellorPanel() = default;
+
+void PellorPanel::Bind(Binder& bind) {
+  CenterForm::Bind(bind);
+  stage.Bind(bind);
+  propBar.Bind(bind);
+  rackWarning.Bind(bind);
+  praise.Bind(bind);
+  BIND(Level_Text, LevelBar_Image, SettingImage, SettingSprites, Setting_Btn, Editor_Btn, CanvasGroup, Top, Bottom,
+       Prop_Parent, LevelBarOverPos_Trans);
+}
+
+void PellorPanel::OnInit(const UserData& userData) {
+  GameManager::Event->Fire(CommonEventType::ChangBGImageID, GameManager::PlayerData->BGImageIndex());
+  Log::Catching("Starting the level", [this] { StartLevel(); });
+  CanvasGroup->SetActive(play != nullptr);
+  if (!play) ProcedureUtil::ProcedureGameToMap();
+  CenterForm::OnInit(userData);
+}
+
+void PellorPanel::StartLevel() {
+  Random random = MakeBoardRandom();
+  std::optional<PellorPanelData> data = PellorPanelData::InitData(random);
+  if (!data) return;
+  RewardManager::Instance().RegisterItemFlyReceiver(opening, this);
+  const PropInfo* introduced = PropIntroduction::RefreshSkillUnlockData(data->LevelNum);
+  play = std::make_unique<Play>(*this, std::move(*data), random, introduced);
+
+  Attempt& attempt = play->attempt;
+  DressForLevel(attempt);
+  Listen(attempt);
+  RefreshRack();
+  if (!introduced) Delay(attempt, 0.6f, [] { SoundExtension::PlayAudio(SoundType::PellorOpen); });
+  Delay(attempt, 1, [this] { RefreshLevelBar(); });
+  if (attempt.data.LevelNum == 1) Delay(attempt, 1.8f, [this] { ShowGamePlayGuide(); });
+}
+
+void PellorPanel::DressForLevel(const Attempt& attempt) {
+  const Pellor_LevelData& level = attempt.data.PellorData;
+  const bool enlarge = GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_ChangeSize_ByMove, false);
+  stage.PellorParent->scale = Vec2(level.BoardScale(enlarge));
+  stage.PellorParent->anchoredPosition = level.BoardOffset();
+  Level_Text->SetParameterValue("{0}", attempt.data.LevelNum);
+  Level_Text->SetMaterialPreset(CurrentLevel::TitlePreset());
+  SettingImage->sprite = SettingSprites.at(CurrentLevel::Difficulty());
+  LevelBar_Image->fillAmount = 0;
+
+  Setting_Btn->OnReset();
+  Setting_Btn->OnInit(attempt, [] {
+    GameManager::UI->ShowUIForm<GameSettingPanel>();
+    CurrentLevel::Record("Level_Setting");
+  });
+  Editor_Btn->OnInit(attempt, {});
+}
+
+void PellorPanel::Listen(Attempt& attempt) {
+  attempt.onRackChanged.Add(attempt, [this] { RefreshRack(); });
+  attempt.onMatch.Add(attempt, [this](int taps) { praise.RecordComb(play->attempt, taps, Prop_Parent); });
+  attempt.onTileVanished.Add(attempt, [this] { RefreshLevelBar(); });
+  attempt.onWon.Add(attempt, [this, &attempt] { Launch(attempt, WinAnim(LevelOutcome::RecordWin(attempt.data))); });
+  attempt.onLost.Add(attempt, [this, &attempt] {
+    LevelOutcome::RecordLoss();
+    Launch(attempt, ShowLoseItemPanel());
+  });
+
+  EventComponent& events = *GameManager::Event;
+  events.Subscribe(attempt, CommonEventType::WatchAdsToAddThreeBack, [this] { ContinueLevel(); });
+  events.Subscribe(attempt, CommonEventType::UseCoinToAddThreeBack, [this] { ContinueLevel(); });
+  events.Subscribe(attempt, CommonEventType::ChangeTileIconID, [&attempt] { attempt.tiles.ChangeAllTileIcon(); });
+  Application::Instance().onPause.Add(attempt, [this](bool paused) {
+    if (paused) return;
+    resumeCheck.Cancel();
+    Delay(resumeCheck, 0.06f, [this] { OnResumed(); });
+  });
+}
+
+void PellorPanel::OnShow(const UserData& userData) {
+  CenterForm::OnShow(userData);
+  SlideIn(Top, kBarSlide);
+  SlideIn(Bottom, -kBarSlide);
+}
+
+void PellorPanel::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  if (play) play->hint.RecordLastTouchTime();
+  CenterForm::OnUpdate(elapseSeconds, realElapseSeconds);
+}
+
+void PellorPanel::OnRelease() {
+  resumeCheck.Cancel();
+  if (std::exchange(play, nullptr)) {
+    // These make sense only over the attempt that opened them.
+    for (const char* form : {"ShopBuyItemPanel", "GameSettingPanel", "CommonGuideMenu", "GamePlayGuide"}) {
+      GameManager::UI->HideUIForm(form);
+    }
+  }
+  TileViews::Clear(stage);
+  RecycleEffects(Prop_Parent);
+  Tween(LevelBar_Image).Kill();
+  rackWarning.ShowRedBottomBG(false);
+  praise.Hide();
+  CenterForm::OnRelease();
+}
+
+Attempt* PellorPanel::CurrentAttempt() const { return play ? &play->attempt : nullptr; }
+
+PellorPanel::TileCount PellorPanel::SurplusNum() const {
+  return play ? TileCount{play->attempt.State().Remaining(), play->attempt.State().TotalCount()} : TileCount();
+}
+
+void PellorPanel::RefreshRack() {
+  rackWarning.ShowRedBottomBG(play->attempt.State().GetRack().IsNearlyFull());
+  propBar.RefreshSkillItemState(play->attempt.State());
+}
+
+void PellorPanel::RefreshLevelBar() {
+  const auto [remaining, total] = SurplusNum();
+  Tween(LevelBar_Image).Kill();
+  Tween(LevelBar_Image).FillTo(static_cast<float>(total - remaining) / static_cast<float>(total), 0.4f);
+}
+
+void PellorPanel::ShowGamePlayGuide() {
+  const Attempt& attempt = play->attempt;
+  const std::vector<TileId> tiles = attempt.State().BoardTiles();
+  std::vector<Vec2> points;
+  for (const TileId tile : tiles) {
+    if (attempt.State().KindOf(tile) != attempt.State().KindOf(tiles.front())) continue;
+    points.push_back(attempt.tiles.NodeOf(tile)->WorldPosition());
+  }
+  if (points.size() >= kMatchSize) GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+}
+
+void PellorPanel::OnResumed() {
+  const bool backFromAd = std::exchange(GameManager::CurState, std::nullopt).has_value();
+  const GameUIComponent& ui = *GameManager::UI;
+  const bool inView = node->ActiveInHierarchy() && !ui.IsHasFormInGroup("PopupUI") && !ui.IsHasFormInGroup("TopUI");
+  if (!backFromAd && inView && RewardManager::Instance().CheckLoadComplete()) {
+    GameManager::UI->ShowUIForm<GameSettingPanel>();
+  }
+}
+
+void PellorPanel::CheckWin(bool isForce) {
+  if (play) play->attempt.CheckWin(isForce);
+}
+
+void PellorPanel::CheckLose(bool isForce) {
+  if (play) play->attempt.CheckLose(isForce);
+}
+
+Routine PellorPanel::WinAnim(WellDoneData win) {
+  play->attempt.gate.Close(TouchGate::Reason::Outcome);
+  co_await Seconds(kOutcomeDelay);
+  SoundExtension::PlayAudio(SoundType::WIN);
+  win.starVector = LevelBarOverPos_Trans->WorldPosition();
+  const auto giveWay = [this](GameWellDonePanel&) { Delay(play->attempt, 0.2f, [this] { Hide(); }); };
+  GameManager::UI->ShowUIForm<GameWellDonePanel>(play->attempt, giveWay, ProcedureUtil::ProcedureGameToMap, win);
+}
+
+Routine PellorPanel::ShowLoseItemPanel() {
+  Attempt& attempt = play->attempt;
+  attempt.gate.Close(TouchGate::Reason::Outcome);
+  co_await Seconds(kOutcomeDelay);
+  const ContinueOffer offer{kContinuePrice, attempt.data.IsHaveContinue,
+                            Guarded(attempt, [&attempt] { attempt.data.IsHaveContinue = true; })};
+  const Action reopen = [&attempt] { attempt.gate.Open(TouchGate::Reason::Outcome); };
+  GameManager::UI->ShowUIForm("ShopBuyItemPanel", attempt, std::bind(reopen), reopen, offer);
+}
+
+void PellorPanel::ContinueLevel() {
+  play->props.UseCoinContinueLevel();
+  play->props.HandleSkillEvent(kShuffle, true);
+}
+
+void PellorPanel::RecordWatchAds() {
+  if (play) play->attempt.data.IsWatchDaliyAds = true;
+}
+
+std::vector<TotalItemData> PellorPanel::GetCanUseSkills() {
+  return play ? play->props.GetCanUseSkills() : std::vector<TotalItemData>();
+}
+
+void PellorPanel::GetSkillAction(const TotalItemData& item) {
+  if (!play || !propBar.ButtonOf(item)) return;
+  play->props.HandleSkillEvent(item == kExtraSlot.item ? kExtraSlot : propBar.ItemOf(item)->Prop(), true);
+}
+
+Vec2 PellorPanel::GetItemTargetPos(const TotalItemData& item) const {
+  const DelayButton* button = propBar.ButtonOf(item);
+  return button ? button->GetNode()->WorldPosition() : kBelowTheScreen;
+}
+
+}  // namespace pellor

@@ -1,0 +1,56 @@
+#include "board/popups/game_quit_panel.h"
+
+#include "board/play/attempt.h"
+#include "board/play/current_level.h"
+#include "board/play/pellor_panel.h"
+#include "board/play/pending.h"
+#include "board/popups/shop_buy_item_panel.h"
+#include "engine/layout/binder.h"
+#include "framework/flow/procedure_util.h"
+#include "framework/ui/game_ui_component.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(GameQuitPanel);
+
+namespace {
+
+void GameFail() {}
+
+}  // namespace
+
+void GameQuitPanel::Bind(Binder& bind) {
+  LevelPopup::Bind(bind);
+  BIND(TryAgain_Btn, Exit_Btn, Back_Btn);
+}
+
+void GameQuitPanel::OnInit(const UserData& userData) {
+  LevelPopup::OnInit(userData);
+  hasGivenUp = false;
+  Back_Btn->OnInit(opening, [this] { Hide(); });
+  Exit_Btn->OnInit(opening, [this] {
+    if (GiveUp("Level_Home")) ProcedureUtil::ProcedureGameToMap();
+  });
+  TryAgain_Btn->OnInit(opening, [this] {
+    if (GiveUp("Level_Restart")) RestartGame();
+  });
+  if (const auto* board = GameManager::UI->GetUIForm<PellorPanel>(); board && !userData.Empty()) {
+    SetHideAction(board->CurrentAttempt(), [userData] { GameManager::UI->ShowUIForm<ShopBuyItemPanel>(userData); });
+  }
+}
+
+bool GameQuitPanel::GiveUp(std::string_view analyticsEvent) {
+  if (std::exchange(hasGivenUp, true)) return false;
+  SetHideAction(this, GameFail);
+  CurrentLevel::Record(analyticsEvent);
+  PendingAds::ShowInterstitialAd();
+  return true;
+}
+
+void GameQuitPanel::RestartGame() {
+  GameManager::UI->ShowUIForm<PellorPanel>(
+      opening, [this](PellorPanel&) { Hide(); }, ProcedureUtil::ProcedureGameToMap);
+  GameManager::UI->ShowReadyForms();
+}
+
+}  // namespace pellor

@@ -1,0 +1,91 @@
+#include "board/popups/shop_buy_item_panel.h"
+
+#include "board/play/current_level.h"
+#include "board/play/pellor_panel.h"
+#include "board/play/pending.h"
+#include "board/popups/game_quit_panel.h"
+#include "board/tiles/tile_sprites.h"
+#include "engine/layout/binder.h"
+#include "framework/constant.h"
+#include "framework/events/event_component.h"
+#include "framework/game_manager.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+#include "services/core/firebase_component.h"
+
+namespace pellor {
+
+PELLOR_COMPONENT(ShopBuyItemPanel);
+
+namespace {
+
+constexpr char kAdTag[] = "ShopBuyItemPanel";
+
+}  // namespace
+
+void ShopBuyItemPanel::Bind(Binder& bind) {
+  LevelPopup::Bind(bind);
+  BIND(Close_Btn, Buy_Btn, WatchAds_Btn, NeedCoinNum_Text, TargetNum_Text, Content_Text, TileImages, NormalPanel);
+}
+
+void ShopBuyItemPanel::OnInit(const UserData& userData) {
+  offer = userData.Or(offer);
+  Title_Text->SetTerm("Shop.No More Space!");
+  Content_Text->SetParameterValue("{0}", "<color=#217f02> 3 </color>");
+  NeedCoinNum_Text->SetText(std::to_string(offer.needCoin));
+  NormalPanel->SetActive(true);
+  ShowOthers();
+
+  const bool adOnlyOnce =
+      GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Only_Once_Show_Ads_Continue_Btn, true);
+  const bool adUsedUp = adOnlyOnce && offer.isHaveAdsContinue;
+  WatchAds_Btn->GetNode()->SetActive(!adUsedUp && PendingAds::CheckRewardedAdIsLoaded());
+  GameManager::Event->Subscribe<PendingAds::RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) {
+    WatchAds_Btn->GetNode()->SetActive(!offer.isHaveAdsContinue && PendingAds::CheckRewardedAdIsLoaded());
+  });
+  GameManager::Event->Subscribe<PendingAds::RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
+    if (result.UserData == kAdTag) OnRewardAdEarned();
+  });
+
+  Close_Btn->OnInit(opening, [this] { GameFail(); });
+  Buy_Btn->OnInit(opening, [this] { Pay(); });
+  WatchAds_Btn->OnInit(opening, [this] { WatchAd(); });
+  LevelPopup::OnInit(userData);
+}
+
+void ShopBuyItemPanel::ShowOthers() {
+  for (int kind = kFirstTileKind; Picture * image : TileImages) image->sprite = PellorUtil::GetTileSprite(kind++);
+  const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
+  const auto [remaining, total] = board ? board->SurplusNum() : PellorPanel::TileCount();
+  TargetNum_Text->SetText(fmt::format("{0} / {1}", remaining, total));
+}
+
+void ShopBuyItemPanel::Pay() {
+  if (!GameManager::PlayerData->UseItem(TotalItemData::Coin, offer.needCoin)) {
+    return GameManager::UI->ShowUIForm("ShopMenuManager", true);
+  }
+  CurrentLevel::Record("Level_Buy_Continue");
+  Hide();
+  GameManager::Event->Fire(CommonEventType::UseCoinToAddThreeBack);
+  Invoke(offer.watchAdsAction);
+}
+
+void ShopBuyItemPanel::WatchAd() {
+  CurrentLevel::Record("Level_AD_Continue");
+  PendingAds::ShowRewardedAd(kAdTag);
+  WatchAds_Btn->GetNode()->SetActive(false);
+  Invoke(offer.watchAdsAction);
+}
+
+void ShopBuyItemPanel::OnRewardAdEarned() {
+  CurrentLevel::Record("Level_AD_Continue_Sucess");
+  Hide();
+  GameManager::Event->Fire(CommonEventType::WatchAdsToAddThreeBack);
+}
+
+void ShopBuyItemPanel::GameFail() {
+  Hide();
+  GameManager::UI->ShowUIForm<GameQuitPanel>(offer);
+}
+
+}  // namespace pellor

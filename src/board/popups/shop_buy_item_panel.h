@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "board/popups/level_popup.h"
+#include "widgets/buttons/delay_button.h"
+
+namespace pellor {
+
+/// The user data of the offer, and of the quit popup that it hands over to.
+struct ContinueOffer {
+  int needCoin = 0;
+  /// The level has already been continued.
+  bool isHaveAdsContinue = false;
+  /// Marks it as continued.
+  Action watchAdsAction;
+  bool isDirectQuit = false;
+};
+
+/// The rack is full: offers to go on for coins or for an ad. Closing it warns of the streaks at stake, then asks
+/// whether to quit.
+class ShopBuyItemPanel final : public LevelPopup {
+ private:
+  void Bind(Binder& bind) override;
+  void OnInit(const UserData& userData) override;
+  void ShowOthers();
+  void Pay();
+  void WatchAd();
+  void OnRewardAdEarned();
+  void GameFail();
+
+  Ref<DelayButton> Close_Btn, Buy_Btn, WatchAds_Btn;
+  Ref<Text> NeedCoinNum_Text, TargetNum_Text;
+  Ref<GlyphonLocalize> Content_Text;
+  std::vector<Ref<Picture>> TileImages;
+  Ref<Node> NormalPanel;
+
+  ContinueOffer offer;
+};
+
+}  // namespace pellor
