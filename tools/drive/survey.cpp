@@ -8,6 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "framework/ui/ui_form.h"
+#include "player/rewards/panels/reward_panel.h"
 
 namespace pellor {
 namespace {
@@ -53,7 +54,8 @@ std::vector<VisibleForm> VisibleForms() {
   std::vector<VisibleForm> forms;
   for (const VisibleNode& visible : VisibleNodes()) {
     for (const auto& component : visible.node->Components()) {
-      if (!IsFormOrPanel(*component)) continue;
+      const auto* panel = dynamic_cast<const RewardPanel*>(component.get());
+      if (!IsFormOrPanel(*component) || (panel && !panel->IsVisible())) continue;
       const auto host =
           std::ranges::find_if(forms, [&](const VisibleForm& form) { return visible.node->IsWithin(form.node); });
       forms.insert(host, {visible.node, ClassName(*component)});
@@ -62,6 +64,8 @@ std::vector<VisibleForm> VisibleForms() {
   return forms;
 }
 
-bool IsFormOrPanel(const Component& component) { return dynamic_cast<const UIForm*>(&component) != nullptr; }
+bool IsFormOrPanel(const Component& component) {
+  return dynamic_cast<const UIForm*>(&component) || dynamic_cast<const RewardPanel*>(&component);
+}
 
 }  // namespace pellor

@@ -34,6 +34,8 @@ class UIForm : public Component {
   void SetHideCompleteAction(Owner owner, Action action) {
     onHideCompleteAction = Guarded(std::move(owner), std::move(action));
   }
+  /// For handing on to a form that follows this one. It stays tied to its owner.
+  Action TakeHideCompleteAction() { return std::exchange(onHideCompleteAction, nullptr); }
   /// Has the form manager hide this form.
   void Hide();
   /// Adds nested forms that were not there, or not active, when this one woke.
