@@ -57,7 +57,10 @@ void ShowSample(Driver& driver, const std::string& name) {
   } else {
     return driver.RunFrames();
   }
-  driver.Until(name, kPatience);
+  // A sample may also be of a widget, which is known by its node.
+  if (IsForm(name) || !driver.RunUntil([&] { return driver.IsVisible(name) || driver.FindVisible(name); }, kPatience)) {
+    driver.Until(name, kPatience);
+  }
 }
 
 DRIVE_COMMAND(show) { ShowSample(driver, arguments.Word()); }

@@ -32,6 +32,7 @@ void SampleRewards(RewardPanelType panel) {
 }
 
 DRIVE_SAMPLE(RewardPanel) { SampleRewards(RewardPanelType::DefaultRewardPanel); }
+DRIVE_SAMPLE(DefaultRewardPanel) { Sample_RewardPanel(driver); }
 DRIVE_SAMPLE(ChestRewardPanel) { SampleRewards(RewardPanelType::ChestRewardPanel); }
 DRIVE_SAMPLE(RoyalChestRewardPanel) { SampleRewards(RewardPanelType::RoyalChestRewardPanel); }
 DRIVE_SAMPLE(NewPlayerPackageRewardPanel) { SampleRewards(RewardPanelType::NewPlayerPackageRewardPanel); }
