@@ -33,6 +33,7 @@ class EntranceFlyObject : public Component {
   };
 
   void Bind(Binder& bind) override;
+  void OnDestroy() override { flight.Cancel(); }
   Routine Fly(Vec2 startPos, Vec2 targetPos, Ref<Node> target, float delayTime, Hop hop);
 
   Ref<Node> body;

@@ -43,6 +43,7 @@ class FlyReward : public Component {
 
  protected:
   void Bind(Binder& bind) override;
+  void OnDestroy() override { use.Cancel(); }
   /// The flight is finished when this ends.
   virtual Routine ShowGetRewardAnim(Vec2 targetPos) = 0;
 
