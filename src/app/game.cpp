@@ -2,8 +2,10 @@
 
 #include "app/back_key.h"
 #include "app/features/features.h"
+#include "app/procedures/procedure_editor.h"
 #include "app/procedures/procedure_launch.h"
 #include "framework/constant.h"
+#include "framework/data/data_node_component.h"
 #include "framework/events/event_component.h"
 #include "framework/framework.h"
 #include "framework/ui/game_ui_component.h"
@@ -55,6 +57,11 @@ void Game::Launch() {
   MapFeature::Install();
 
   GameManager::Procedure->StartProcedure<ProcedureLaunch>();
+}
+
+void Game::LaunchEditor() {
+  Launch();
+  GameManager::DataNode->SetData(kOpenLevelEditor, true);
 }
 
 void Game::Tick(float realSeconds) {

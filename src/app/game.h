@@ -18,6 +18,8 @@ class Game {
 
   /// Builds the services and sets off for the splash screen.
   void Launch();
+  /// The same, but start-up ends in the level editor.
+  void LaunchEditor();
   /// One frame. What it changed is saved by the time this returns.
   void Tick(float realSeconds);
   void Draw(DrawList& list) { engine.Draw(list); }

@@ -17,6 +17,7 @@ struct Arguments {
   GameOptions game;
   std::filesystem::path screenshot;
   float screenshotAfter = 6;
+  bool editor = false;
   bool verbose = false;
 };
 
@@ -25,7 +26,7 @@ void Play(const Arguments& arguments) {
   Game game(arguments.game);
   WindowLoop loop(*window);
   Audio::Instance().OpenDevice();
-  game.Launch();
+  arguments.editor ? game.LaunchEditor() : game.Launch();
 
   DrawList list;
   while (!Application::Instance().QuitRequested()) {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", arguments.screenshot, "Save a picture to this PNG file and quit");
   app.add_option("--screenshot-after", arguments.screenshotAfter, "Seconds of play before that picture")
       ->capture_default_str();
+  app.add_flag("--editor", arguments.editor, "Open the level editor, which changes the saved game's current level");
   app.add_flag("--verbose", arguments.verbose, "Print the whole log, not only warnings and errors");
   CLI11_PARSE(app, argc, argv);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/editor/pellor_level_type_panel.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
@@ -65,7 +66,8 @@ std::vector<VisibleForm> VisibleForms() {
 }
 
 bool IsFormOrPanel(const Component& component) {
-  return dynamic_cast<const UIForm*>(&component) || dynamic_cast<const RewardPanel*>(&component);
+  return dynamic_cast<const UIForm*>(&component) || dynamic_cast<const RewardPanel*>(&component) ||
+         dynamic_cast<const Pellor_LevelTypePanel*>(&component);
 }
 
 }  // namespace pellor

@@ -1,9 +1,11 @@
 #include "app/procedures/procedure_resources_preload.h"
 
 #include "app/features/features.h"
+#include "app/procedures/procedure_editor.h"
 #include "app/procedures/procedure_map_preload.h"
 #include "app/procedures/procedure_skip_type.h"
 #include "engine/core/log.h"
+#include "framework/data/data_node_component.h"
 #include "framework/data/data_table_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
@@ -90,6 +92,7 @@ void ProcedureResourcesPreload::OnUpdate(float, float realElapseSeconds) {
   preloadTaskPool.Update(realElapseSeconds);
   if (preloadTaskPool.WorkingAgentCount() > 0 || preloadTaskPool.WaitingTaskCount() > 0) return;
   if (splash && !splash->CheckSliderAnimComplete()) return;
+  if (GameManager::DataNode->GetData<bool>(kOpenLevelEditor)) return fsm->ChangeState<ProcedureEditor>();
   fsm->SetData(kSkipTypeSlot, ProcedureSkipType::MenuToMap);
   fsm->ChangeState<ProcedureMapPreload>();
 }

@@ -5,6 +5,7 @@
 #include "framework/game_manager.h"
 #include "framework/sound/sound_extension.h"
 #include "framework/tasks/task_component.h"
+#include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "services/core/firebase_component.h"
@@ -34,6 +35,8 @@ WellDoneData LevelOutcome::RecordWin(const PellorPanelData& data) {
   player.RecordPlayerLevelWinBehavior();
   player.RecordPlayerLevelWinByDaliy_Rate(level);
   if (data.LevelNum == level) {
+    GameManager::Objective->ChangeObjectiveProgress(ObjectiveType::Pass_Levels, 1);
+    GameManager::Objective->ChangeObjectiveProgress(ObjectiveType::Clear_Tiles, data.PellorData.TotalCount());
     player.SetWinLastGame(true);
     player.SetNowLevel(level + 1);
     GameManager::Task->AddTargetCollection(TaskTarget::LevelPass, 1);

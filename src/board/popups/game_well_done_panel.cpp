@@ -7,6 +7,7 @@
 #include "framework/flow/procedure_util.h"
 #include "framework/sound/sound_extension.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "services/core/firebase_component.h"
@@ -37,7 +38,7 @@ void RecordBonusEvent(std::string_view event) {
 void GameWellDonePanel::Bind(Binder& bind) {
   PopupMenuForm::Bind(bind);
   BIND(star, frame, shine, CoinParent, Progress_Obj, buttons, effects, CoinNum_Text, Multiple_Text, Progress_Text,
-       AdsCoins_Text, AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn, Progress_Image, BGSmall_Image);
+       AdsCoins_Text, AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn, Progress_Image, BGSmall_Image, taskControl);
   starTargetPos = star->anchoredPosition;
 }
 
@@ -71,6 +72,7 @@ void GameWellDonePanel::OnRelease() {
   Tween(CoinNum_Text).Kill();
   CoinNum_Text->GetNode()->scale = Vec2(1);
   RecycleEffects(effects);
+  taskControl->ClearAnim();
   PopupMenuForm::OnRelease();
 }
 
@@ -88,6 +90,7 @@ Routine GameWellDonePanel::OnShowAnim(std::optional<BackgroundGoal> goal) {
   if (goal) co_await FillProgress(*goal);
   co_await Reveal(buttons);
   SetButtonsUsable(true);
+  if (!goal || win.nowLevel < goal->nextUnLockLevel) taskControl->ShowAnim();
 }
 
 void GameWellDonePanel::FlyStar() {
@@ -121,8 +124,12 @@ void GameWellDonePanel::ShowProgress(const BackgroundGoal& goal, int level) {
 void GameWellDonePanel::GrantBackground(int id) {
   Progress_Obj->SetActive(false);
   GameManager::PlayerData->RecordUnlockBG(GameManager::PlayerData->NowLevel());
+  GameManager::Objective->ChangeObjectiveProgress(ObjectiveType::Unlock_Scenes, 1);
   if (isLeaving) return;
-  const auto onShown = [](UIForm&) { SoundExtension::PlayAudio(SoundType::SFX_ShowBGPanel); };
+  const auto onShown = [this](UIForm& grant) {
+    grant.SetHideCompleteAction(opening, [this] { taskControl->ShowAnim(); });
+    SoundExtension::PlayAudio(SoundType::SFX_ShowBGPanel);
+  };
   GameManager::UI->ShowUIForm("GetBGPanel", opening, onShown, {}, id);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/popups/background_goal.h"
+#include "board/popups/well_done_task_control.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/picture.h"
 #include "framework/localization/glyphon_localize.h"
@@ -52,6 +53,7 @@ class GameWellDonePanel final : public PopupMenuForm {
   Ref<GlyphonLocalize> AdsCoins_Text;
   Ref<DelayButton> AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn;
   Ref<Picture> Progress_Image, BGSmall_Image;
+  Ref<WellDoneTaskControl> taskControl;
   Vec2 starTargetPos{0};
 
   WellDoneData win;

@@ -3,6 +3,7 @@
 #include "board/play/current_level.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "services/core/firebase_component.h"
 
@@ -25,6 +26,7 @@ bool PayFor(const PropInfo& prop) {
   }
   GameManager::Firebase->RecordMessageByEvent(fromStock ? "Level_Prop_Use" : "Level_Prop_Purchase",
                                               {{"Level", player.NowLevel()}, {"PropID", prop.item.ID}});
+  GameManager::Objective->ChangeObjectiveProgress(prop.objective, 1);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/rules/prop_choice.h"
+#include "league/objectives/objective_tables.h"
 #include "player/items/total_item_data.h"
 #include "widgets/guides/common_guide_menu.h"
 
@@ -16,6 +17,7 @@ struct PropInfo {
   int unlockLevel;
   int price;
   GuideType guide;
+  ObjectiveType objective;
   /// Whether it has anything to act on.
   bool (*canAct)(const BoardState&) = nullptr;
   /// Its clip of "PropAnim", and how long touches stay blocked once that has played.
@@ -29,19 +31,29 @@ inline constexpr PropInfo kUndo{TotalItemData::Prop_Back,
                                 5,
                                 200,
                                 GuideType::Skill_Back,
+                                ObjectiveType::Use_Undo,
                                 CanUndo,
                                 "03",
                                 0.5f,
                                 "Skill.Undo the last tile in the rack"};
-inline constexpr PropInfo kShuffle{
-    TotalItemData::Prop_ChangePos,         9, 500, GuideType::Skill_ChangePos, CanShuffle, "02", 1,
-    "Skill.Shuffle all tiles on the board"};
-inline constexpr PropInfo kMagnet{
-    TotalItemData::Prop_Absorb, 13, 500, GuideType::Skill_Absorb, CanUseMagnet, "04", 1.5f, "Skill.Make an auto-match"};
-inline constexpr PropInfo kCrane{
-    TotalItemData::Prop_Grab, 23, 500, GuideType::Skill_Grab, CanUseCrane, "01", 1, "Common.Move 3 surface tiles away"};
+inline constexpr PropInfo kShuffle{TotalItemData::Prop_ChangePos,
+                                   9,
+                                   500,
+                                   GuideType::Skill_ChangePos,
+                                   ObjectiveType::Use_Shuffle,
+                                   CanShuffle,
+                                   "02",
+                                   1,
+                                   "Skill.Shuffle all tiles on the board"};
+inline constexpr PropInfo kMagnet{TotalItemData::Prop_Absorb, 13,           500,  GuideType::Skill_Absorb,
+                                  ObjectiveType::Use_Magnet,  CanUseMagnet, "04", 1.5f,
+                                  "Skill.Make an auto-match"};
+inline constexpr PropInfo kCrane{TotalItemData::Prop_Grab,          23,          500,  GuideType::Skill_Grab,
+                                 ObjectiveType::Use_Crane,          CanUseCrane, "01", 1,
+                                 "Common.Move 3 surface tiles away"};
 /// It has a button of its own, which is never locked.
-inline constexpr PropInfo kExtraSlot{TotalItemData::Prop_AddOneStep, 6, 300, GuideType::Skill_AddOneStep};
+inline constexpr PropInfo kExtraSlot{TotalItemData::Prop_AddOneStep, 6, 300, GuideType::Skill_AddOneStep,
+                                     ObjectiveType::Use_ExtraSlot};
 
 /// In the order of their buttons.
 inline constexpr std::array kButtonProps{&kUndo, &kShuffle, &kMagnet, &kCrane};

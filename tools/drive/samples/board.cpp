@@ -1,3 +1,4 @@
+#include "app/procedures/procedure_editor.h"
 #include "board/play/pellor_panel.h"
 #include "board/popups/game_quit_panel.h"
 #include "board/popups/game_setting_panel.h"
@@ -40,6 +41,14 @@ DRIVE_SAMPLE(GameSettingPanel) {
 DRIVE_SAMPLE(GameQuitPanel) {
   SampleBoard(driver);
   GameManager::UI->ShowUIForm<GameQuitPanel>();
+}
+
+DRIVE_SAMPLE(Pellor_LevelTypePanel) { GameManager::Procedure->StartProcedure<ProcedureEditor>(); }
+
+DRIVE_SAMPLE(PellorPanelEditor) {
+  Sample_Pellor_LevelTypePanel(driver);
+  DeveloperScenes::OpenTestBoard();
+  driver.Wait(kFallInSeconds);
 }
 
 DRIVE_SAMPLE(SkillUnlockRewardPanel) { EnterLevel(driver, kMagnet.unlockLevel); }
