@@ -147,6 +147,13 @@ TEST_F(ShopTest, TheHolidayEntranceNeedsTheSeasonTheLevelAndAQuietMap) {
   EXPECT_THAT(VisibleForms(), ElementsAre("Christmas2023PackMenu"));
 }
 
+TEST_F(ShopTest, TheBackKeyEndsTheHolidayMusic) {
+  std::vector<std::string> played;
+  Audio::Instance().onPlay.Add(this, [&](const std::string& sound) { played.push_back(sound); });
+  Open("Christmas2023PackMenu").OnEscapeBtnClicked();
+  EXPECT_THAT(played, ElementsAre("Christmas_Bgm", Player().BGMusicName()));
+}
+
 TEST_F(ShopTest, TheHolidaySkinIsOfferedOnce) {
   UIForm& menu = Open("Christmas2023PackMenu");
   EXPECT_THAT(Texts(menu), Contains("One time only"));
