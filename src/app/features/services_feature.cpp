@@ -1,12 +1,17 @@
 #include "app/features/features.h"
+#include "services/ads/ads_component.h"
+#include "services/stand_in/stand_in_screens.h"
 
 namespace pellor::ServicesFeature {
 
-void Install() {}
+void Install() {
+  GameManager::Add<StandInScreens>();
+  GameManager::Add(GameManager::Ads);
+}
 
-void InitAds() {}
+void InitAds() { GameManager::Ads->Init(); }
 
-void RequestAds() {}
+void RequestAds() { GameManager::Ads->RequestAds(); }
 
 void InitNotifications() {}
 
