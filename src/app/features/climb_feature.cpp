@@ -1,8 +1,9 @@
 #include "app/features/features.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 
 namespace pellor::ClimbFeature {
 
-void CreateTaskManager() {}
+void CreateTaskManager() { GameManager::Task->CreateTaskManager(GameManager::Task->ClimbBeanstalkTaskManager); }
 
 bool CheckActivityState() { return false; }
 

@@ -13,7 +13,9 @@ namespace pellor {
 
 namespace {
 
-bool IsUnlocked() { return GameManager::PlayerData->NowLevel() >= Constant::GameConfig::UnlockClimbBeanstalkEventLevel; }
+bool IsUnlocked() {
+  return GameManager::PlayerData->NowLevel() >= Constant::GameConfig::UnlockClimbBeanstalkEventLevel;
+}
 
 }  // namespace
 
