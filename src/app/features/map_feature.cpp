@@ -1,8 +1,11 @@
 #include "app/features/features.h"
+#include "map/decoration/decoration_model.h"
 
 namespace pellor::MapFeature {
 
-void Install() {}
+void Install() {
+  PlayerDataHooks::Instance().decoration = []() -> IDecorationProgress& { return DecorationModel::Instance(); };
+}
 
 void ShowLevelBtnAnim() {}
 
