@@ -148,21 +148,23 @@ std::vector<Node*> Binder::FindNodes(std::string_view name, Want want) {
   const bool redirected = Has(name);
   (*this)(name, ids);
 
+  const auto isTaken = [&](const Match& match) { return std::ranges::find(taken, match.node) != taken.end(); };
   std::vector<Match> matches;
   for (const std::string& id : ids) {
+    std::vector<Match> named;
     if (id == ".") {
-      matches.push_back({node, 0});
+      named.push_back({node, 0});
     } else {
-      Collect(*node, id, 1, matches);
+      Collect(*node, id, 1, named);
     }
+    if (!std::ranges::all_of(named, isTaken)) std::erase_if(named, isTaken);
+    matches.insert(matches.end(), named.begin(), named.end());
   }
   const bool required = want == Want::One || want == Want::All || (redirected && !ids.empty());
   if (matches.empty() && required) {
     Fail(fmt::format("<{}> needs a node with the id '{}'", element.tag, ids.empty() ? name : ids.front()));
   }
 
-  const auto isTaken = [&](const Match& match) { return std::ranges::find(taken, match.node) != taken.end(); };
-  if (!std::ranges::all_of(matches, isTaken)) std::erase_if(matches, isTaken);
   if (!matches.empty() && (want == Want::One || want == Want::OneIfAny)) {
     matches = {*std::ranges::min_element(matches, {}, &Match::depth)};
   }
