@@ -1,0 +1,186 @@
+#include "board/tables/level_tables.h"
+#include "support/board_fixture.h"
+
+namespace pellor {
+namespace {
+
+using testing::ElementsAre;
+
+using Levels = BoardTest;
+
+TEST_F(Levels, AWinIsPaidAtOnceAndOnlyOnce) {
+  Start(2);
+  const int coins = Count(TotalItemData::Coin) + DTLevelUtil::GetLevelType(2).CoinNum;
+  const int stars = Count(TotalItemData::Star) + 1;
+  ASSERT_TRUE(SolveLevel(driver));
+  driver.Restart();
+  Start(3);
+  EXPECT_EQ(Count(TotalItemData::Coin), coins);
+  EXPECT_EQ(Count(TotalItemData::Star), stars);
+
+  ASSERT_TRUE(SolveLevel(driver));
+  driver.Until("GameWellDonePanel");
+  for (int press = 0; press < 3 && driver.IsVisible("GameWellDonePanel"); ++press) driver.Back();
+  driver.Wait(5);
+  EXPECT_FALSE(driver.IsVisible("GameWellDonePanel"));
+  EXPECT_EQ(Player().NowLevel(), 4);
+  EXPECT_EQ(Count(TotalItemData::Coin), coins + DTLevelUtil::GetLevelType(3).CoinNum);
+  EXPECT_EQ(Count(TotalItemData::Star), stars + 1);
+}
+
+TEST_F(Levels, TheWinAdAddsTheDifference) {
+  Start();
+  const LevelType type = DTLevelUtil::GetLevelType(kOrdinaryLevel);
+  const int coins = Count(TotalItemData::Coin);
+  Panel().CheckWin(true);
+  driver.Wait(4);
+  EXPECT_EQ(EventCount("Level_Bonus_Reward_Show"), 1);
+  driver.Tap("AdsFreeCoin_Btn");
+  driver.Wait(6);
+  Press("Home_Btn");
+  EXPECT_EQ(Count(TotalItemData::Coin), coins + type.CoinNum * type.CoinsTimesNum);
+}
+
+TEST_F(Levels, AFullRackOffersToContinueAndTheAdOnlyOnce) {
+  Start();
+  TakeSingles(kRackPlaces);
+  driver.Until("ShopBuyItemPanel", 0.6f);
+  Press("WatchAds_Btn");
+  driver.Wait(8);
+  EXPECT_FALSE(driver.IsVisible("GameSettingPanel"));
+  EXPECT_EQ(Used(), 4);
+  EXPECT_EQ(Board().GetHoldingRow().Size(), 3);
+
+  TakeSingles(kRackPlaces);
+  driver.Until("ShopBuyItemPanel");
+  EXPECT_FALSE(driver.FindVisible("WatchAds_Btn"));
+  Press("ShopBuyItemPanel/cachedTransform/Close_Btn");
+  Press("Back_Btn");
+  Player().UseItem(TotalItemData::Coin, Count(TotalItemData::Coin) - 899);
+  Press("Buy_Btn");
+  EXPECT_TRUE(driver.IsVisible("ShopMenuManager"));
+  driver.Back();
+  Player().AddItemNum(TotalItemData::Coin, 1);
+  driver.Wait(0.5f);
+  Press("Buy_Btn");
+  EXPECT_EQ(Count(TotalItemData::Coin), 0);
+  EXPECT_EQ(Used(), 4);
+}
+
+TEST_F(Levels, NothingOfAnAttemptReachesTheNext) {
+  Start();
+  TakeSingles(2);
+  TapProp(kMagnet);
+  driver.Wait(1.2f);
+  driver.Back();
+  driver.Wait(0.1f);
+  driver.Tap("Quit_Btn");
+  driver.Wait(0.15f);
+  driver.Tap("TryAgain_Btn");
+  driver.Wait(4);
+  EXPECT_EQ(EventCount("Level_Restart"), 1);
+  EXPECT_EQ(Board().BoardCount(), Board().TotalCount());
+  EXPECT_TRUE(OpenAttempt()->gate.IsOpen());
+  EXPECT_EQ(Panel().GetNode()->GetComponentsInChildren<TileItem>().size(), Board().TotalCount());
+}
+
+TEST_F(Levels, ComingBackFromTheBackgroundPauses) {
+  Start();
+  Do("pause");
+  Do("resume");
+  driver.Until("GameSettingPanel", 0.3f);
+}
+
+TEST_F(Levels, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
+  Start(2);
+  const auto pulsing = [] {
+    return std::ranges::count_if(Board().BoardTiles(), [](TileId tile) {
+      return Tween(OpenAttempt()->tiles.NodeOf(tile)->Find("Image")).IsTweening();
+    });
+  };
+  driver.Wait(6.5f);
+  EXPECT_EQ(pulsing(), 0);
+  driver.Wait(1);
+  EXPECT_EQ(pulsing(), kMatchSize);
+  driver.Tap(Vec2(10, 960));
+  EXPECT_EQ(pulsing(), 0);
+}
+
+TEST_F(Levels, StrayPreferencesFallBackOnTheDefaults) {
+  Do("pref RecordLevelPathName ../../../etc");
+  driver.Set("remote.Daliy_WatchAds_Pos", 99);
+  Start(51);
+  Player().SetTileImageIndex(777);
+  EXPECT_TRUE(SolveLevel(driver));
+}
+
+using BoardProps = BoardTest;
+
+TEST_F(BoardProps, TheMagnetSavesARackOfSixSingles) {
+  Start();
+  TakeSingles(6);
+  UseProp(kMagnet);
+  EXPECT_EQ(Used(), 5);
+  EXPECT_EQ(EventCount("Level_Fail"), 0);
+}
+
+TEST_F(BoardProps, StockIsSpentBeforeCoinsAndNothingForAPropThatCannotAct) {
+  Start();
+  Player().AddItemNum(kUndo.item, 1);
+  const int coins = Count(TotalItemData::Coin);
+  UseProp(kUndo);
+  EXPECT_EQ(Count(kUndo.item), 1);
+
+  TakeSingles(2);
+  UseProp(kUndo);
+  EXPECT_EQ(Count(kUndo.item), 0);
+  EXPECT_EQ(Count(TotalItemData::Coin), coins);
+  UseProp(kUndo);
+  EXPECT_EQ(Count(TotalItemData::Coin), coins - kUndo.price);
+  ASSERT_EQ(Board().GetHoldingRow().Size(), 2);
+  EXPECT_TRUE(TapTile(driver, Board().GetHoldingRow().Entries().front().tile));
+}
+
+TEST_F(BoardProps, TheExtraSlotIsChargedOnceHoweverFastItIsTapped) {
+  Start();
+  const int owned = Count(kExtraSlot.item);
+  while (driver.FindVisible("AddOneTile_Btn")) TapProp(kExtraSlot);
+  EXPECT_EQ(Count(kExtraSlot.item), owned - 1);
+  EXPECT_EQ(Board().GetRack().places, kRackPlacesWithExtraSlot);
+}
+
+TEST_F(BoardProps, TheAdOfferListsOnlyWhatWouldAct) {
+  Start();
+  UseProp(kExtraSlot);
+  EXPECT_THAT(Panel().GetCanUseSkills(), ElementsAre(TotalItemType::Prop_ChangePos, TotalItemType::Prop_Absorb));
+}
+
+TEST_F(BoardProps, AGiftIsGrantedOnceEvenIfTheGameClosesAtOnce) {
+  EnterLevel(driver, kShuffle.unlockLevel);
+  driver.Restart();
+  Start(kShuffle.unlockLevel);
+  EXPECT_EQ(Count(kShuffle.item), 3);
+  EXPECT_FALSE(driver.IsVisible("SkillUnlockRewardPanel"));
+}
+
+TEST_F(BoardProps, TheIntroductionsTimerDoesNotLiftAPropsBlock) {
+  EnterLevel(driver, kMagnet.unlockLevel);
+  driver.Wait(1);
+  driver.Tap("Claim_Btn");
+  driver.Until("CommonGuideMenu", 2.9f);
+  TapProp(kMagnet);
+  driver.Wait(2.2f);
+  EXPECT_FALSE(OpenAttempt()->gate.IsOpen());
+  EXPECT_EQ(Count(kMagnet.item), 3);
+}
+
+TEST_F(BoardProps, AGuideIsSkippedWhenItsButtonIsGone) {
+  EnterLevel(driver, kExtraSlot.unlockLevel);
+  driver.Wait(0.3f);
+  UseProp(kExtraSlot);
+  EXPECT_TRUE(OpenAttempt()->data.IsUseAddSkill);
+  EXPECT_FALSE(driver.IsVisible("CommonGuideMenu"));
+}
+
+}  // namespace
+}  // namespace pellor
