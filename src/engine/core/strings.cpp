@@ -5,14 +5,14 @@
 namespace pellor {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n";
+bool IsSpace(char character) { return character == ' ' || character == '\t' || character == '\r' || character == '\n'; }
 
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -27,7 +27,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   while (!(text = Trim(text)).empty()) {
-    const size_t end = std::min(text.find_first_of(kWhiteSpace), text.size());
+    const size_t end = std::ranges::find_if(text, IsSpace) - text.begin();
     words.push_back(text.substr(0, end));
     text.remove_prefix(end);
   }

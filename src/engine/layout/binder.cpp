@@ -179,7 +179,8 @@ std::string_view Binder::NextName(std::string_view& names) {
   const std::string_view name = Trim(names.substr(0, comma));
   names.remove_prefix(std::min(comma + 1, names.size()));
   // "format.wrap" binds the attribute "wrap".
-  return name.substr(name.find_last_of(".>") + 1);
+  const auto separator = std::find_if(name.rbegin(), name.rend(), [](char mark) { return mark == '.' || mark == '>'; });
+  return {separator.base(), name.end()};
 }
 
 bool Binder::Has(std::string_view name) const { return element.FindAttribute(name) != nullptr; }
