@@ -35,7 +35,8 @@ void LargestLevel(benchmark::State& state) {
 
   std::ranges::sort(frames);
   const float p99 = frames[frames.size() * 99 / 100];
-  state.counters = {{"start_ms", start}, {"p50_ms", frames[frames.size() / 2]}, {"p99_ms", p99}, {"draw_calls", drawCalls}};
+  state.counters = {
+      {"start_ms", start}, {"p50_ms", frames[frames.size() / 2]}, {"p99_ms", p99}, {"draw_calls", drawCalls}};
   if (start >= kStartBudgetMs) state.SkipWithError("The level's first frame was over budget");
   if (p99 >= kFrameBudgetMs) state.SkipWithError("Frames were over budget");
   if (drawCalls > kDrawCallBudget) state.SkipWithError("There were too many draw calls");

@@ -1,4 +1,9 @@
+#include <fstream>
+
 #include "board/tables/level_tables.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "framework/flow/procedure_util.h"
 #include "support/board_fixture.h"
 
 namespace pellor {
@@ -6,9 +11,9 @@ namespace {
 
 using testing::ElementsAre;
 
-using Levels = BoardTest;
+using LevelPlay = BoardTest;
 
-TEST_F(Levels, AWinIsPaidAtOnceAndOnlyOnce) {
+TEST_F(LevelPlay, AWinIsPaidAtOnceAndOnlyOnce) {
   Start(2);
   const int coins = Count(TotalItemData::Coin) + DTLevelUtil::GetLevelType(2).CoinNum;
   const int stars = Count(TotalItemData::Star) + 1;
@@ -28,7 +33,7 @@ TEST_F(Levels, AWinIsPaidAtOnceAndOnlyOnce) {
   EXPECT_EQ(Count(TotalItemData::Star), stars + 1);
 }
 
-TEST_F(Levels, TheWinAdAddsTheDifference) {
+TEST_F(LevelPlay, TheWinAdAddsTheDifference) {
   Start();
   const LevelType type = DTLevelUtil::GetLevelType(kOrdinaryLevel);
   const int coins = Count(TotalItemData::Coin);
@@ -41,7 +46,7 @@ TEST_F(Levels, TheWinAdAddsTheDifference) {
   EXPECT_EQ(Count(TotalItemData::Coin), coins + type.CoinNum * type.CoinsTimesNum);
 }
 
-TEST_F(Levels, AFullRackOffersToContinueAndTheAdOnlyOnce) {
+TEST_F(LevelPlay, AFullRackOffersToContinueAndTheAdOnlyOnce) {
   Start();
   TakeSingles(kRackPlaces);
   driver.Until("ShopBuyItemPanel", 0.6f);
@@ -67,7 +72,7 @@ TEST_F(Levels, AFullRackOffersToContinueAndTheAdOnlyOnce) {
   EXPECT_EQ(Used(), 4);
 }
 
-TEST_F(Levels, NothingOfAnAttemptReachesTheNext) {
+TEST_F(LevelPlay, NothingOfAnAttemptReachesTheNext) {
   Start();
   TakeSingles(2);
   TapProp(kMagnet);
@@ -84,14 +89,14 @@ TEST_F(Levels, NothingOfAnAttemptReachesTheNext) {
   EXPECT_EQ(Panel().GetNode()->GetComponentsInChildren<TileItem>().size(), Board().TotalCount());
 }
 
-TEST_F(Levels, ComingBackFromTheBackgroundPauses) {
+TEST_F(LevelPlay, ComingBackFromTheBackgroundPauses) {
   Start();
   Do("pause");
   Do("resume");
   driver.Until("GameSettingPanel", 0.3f);
 }
 
-TEST_F(Levels, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
+TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
   Start(2);
   const auto pulsing = [] {
     return std::ranges::count_if(Board().BoardTiles(), [](TileId tile) {
@@ -106,7 +111,7 @@ TEST_F(Levels, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
   EXPECT_EQ(pulsing(), 0);
 }
 
-TEST_F(Levels, StrayPreferencesFallBackOnTheDefaults) {
+TEST_F(LevelPlay, StrayPreferencesFallBackOnTheDefaults) {
   Do("pref RecordLevelPathName ../../../etc");
   driver.Set("remote.Daliy_WatchAds_Pos", 99);
   Start(51);
@@ -152,7 +157,7 @@ TEST_F(BoardProps, TheExtraSlotIsChargedOnceHoweverFastItIsTapped) {
 TEST_F(BoardProps, TheAdOfferListsOnlyWhatWouldAct) {
   Start();
   UseProp(kExtraSlot);
-  EXPECT_THAT(Panel().GetCanUseSkills(), ElementsAre(TotalItemType::Prop_ChangePos, TotalItemType::Prop_Absorb));
+  EXPECT_THAT(Panel().GetCanUseSkills(), ElementsAre(kShuffle.item, kMagnet.item));
 }
 
 TEST_F(BoardProps, AGiftIsGrantedOnceEvenIfTheGameClosesAtOnce) {
@@ -180,6 +185,47 @@ TEST_F(BoardProps, AGuideIsSkippedWhenItsButtonIsGone) {
   UseProp(kExtraSlot);
   EXPECT_TRUE(OpenAttempt()->data.IsUseAddSkill);
   EXPECT_FALSE(driver.IsVisible("CommonGuideMenu"));
+}
+
+/// A game whose catalogue lacks one asset.
+class DamagedAssets : public BoardTest {
+ protected:
+  void Lose(std::string_view address) {
+    const std::filesystem::path baked = EngineOptions::DefaultAssetDirectory();
+    Json kept = Json::array();
+    for (Json entry : Json::parse(std::ifstream(baked / "catalogue.json"))) {
+      if (entry.contains("file")) entry["file"] = (baked / entry["file"].get<std::string>()).string();
+      if (entry["address"] != address) kept.push_back(std::move(entry));
+    }
+    std::ofstream(folder.Path() / "catalogue.json") << kept;
+    Assets::Open(folder.Path());
+  }
+  void ExpectItWasLogged() {
+    EXPECT_FALSE(driver.stats.errors.empty());
+    driver.stats = {};
+  }
+
+  TemporaryDirectory folder;
+};
+
+TEST_F(DamagedAssets, APropActsWithoutItsAnimation) {
+  Lose("PropAnim");
+  Start();
+  TakeSingles(1);
+  UseProp(kUndo);
+  EXPECT_EQ(Board().GetHoldingRow().Size(), 1);
+  EXPECT_TRUE(OpenAttempt()->gate.IsOpen());
+  ExpectItWasLogged();
+}
+
+TEST_F(DamagedAssets, ALevelWithoutAFileLeadsBackToTheMap) {
+  Lose("Assets/Pellor/Res/Level/1.json");
+  GoHome();
+  ProcedureUtil::ProcedureMapToGame();
+  driver.Wait(1);
+  EXPECT_TRUE(driver.IsVisible("MapTopPanelManager"));
+  EXPECT_FALSE(GameManager::UI->HasUIForm<PellorPanel>());
+  ExpectItWasLogged();
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class BoardTest : public GameTest {
   static int Used() { return Board().GetRack().Used(); }
 
   int EventCount(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(driver.events, [&](const Json& event) { return event["name"] == name; }));
+    return static_cast<int>(
+        std::ranges::count_if(driver.events, [&](const Json& event) { return event["name"] == name; }));
   }
 
   void TapProp(const PropInfo& prop) { driver.Tap(&prop == &kExtraSlot ? "AddOneTile_Btn" : prop.item.ToString()); }

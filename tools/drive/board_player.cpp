@@ -47,11 +47,15 @@ void EnterLevel(Driver& driver, int level) {
   driver.RunUntil([&] { return driver.Started(); });
   driver.RunFrames(10);
   GameManager::PlayerData->SetNowLevel(level);
-  if (OpenAttempt()) GameManager::UI->ShowUIForm<PellorPanel>();
+  if (OpenAttempt() && !OpenAttempt()->IsWon()) GameManager::UI->ShowUIForm<PellorPanel>();
   // The map takes the request only once its own steps have started.
   driver.RunUntil([&] {
+    if (GameManager::UI->HasUIForm("GameWellDonePanel")) {
+      ProcedureUtil::ProcedureGameToMap();
+      return false;
+    }
     if (!OpenAttempt()) ProcedureUtil::ProcedureMapToGame();
-    return driver.IsVisible("PellorPanel");
+    return driver.IsVisible("PellorPanel") && !(OpenAttempt() && OpenAttempt()->IsWon());
   });
   driver.Until("PellorPanel", 0);
 }
