@@ -16,24 +16,16 @@ constexpr float kSwaySeconds = 4;
 constexpr float kShortestRelease = 0.12f;
 constexpr float kLongestRelease = 0.36f;
 
-/// A smooth curve through evenly spaced samples; without any, a straight line.
-std::function<float(float)> Through(std::vector<float> samples) {
-  if (samples.size() < 2) samples = {0, 1};
-  return [samples = std::move(samples)](float t) {
-    const int last = static_cast<int>(samples.size()) - 1;
-    const int index = static_cast<int>(t * last);
-    const auto at = [&](int offset) { return samples[std::clamp(index + offset, 0, last)]; };
-    const float f = t * last - index;
-    const float leaving = (at(1) - at(-1)) / 2, arriving = (at(2) - at(0)) / 2, rise = at(1) - at(0);
-    return at(0) + f * (leaving + f * (3 * rise - 2 * leaving - arriving + f * (leaving + arriving - 2 * rise)));
-  };
-}
+/// The shapes of a held tile's sway and bob, and of its settling.
+float HoverAnimationCurve(float t) { return std::sin(2 * kPi * t); }
+float HoverAnimationCurve1(float t) { return (1 - std::cos(4 * kPi * t)) / 2; }
+float NoHoverAnimationCurve(float t) { return 1 - (1 - t) * (1 - t) * std::cos(2.5f * kPi * t); }
 
 }  // namespace
 
 void TileDelayButton::Bind(Binder& bind) {
   Button::Bind(bind);
-  BIND(body, delayTime, IsRecordSiblingIndex, HoverAnimationCurve, HoverAnimationCurve1, NoHoverAnimationCurve);
+  BIND(body, delayTime, IsRecordSiblingIndex);
   bind("SoundType", soundType);
   bind("BtnAnimType", btnAnimType);
 }
@@ -89,8 +81,8 @@ void TileDelayButton::ShowHover() {
   if (btnAnimType == BtnAnimType::Small) tween.ScaleTo(0.88f, 0.1f);
   if (btnAnimType != BtnAnimType::Big) return;
   tween.ScaleThrough({{1.4f, 0.2f, Ease::OutSine}, {1.3f, 0.05f, Ease::OutSine}}).OnComplete(this, [this] {
-    Tween(body).MoveYTo(24, kSwaySeconds).SetEase(Through(HoverAnimationCurve1)).SetLoops(kForever);
-    Tween(body).RotateTo(6, kSwaySeconds).SetEase(Through(HoverAnimationCurve)).SetLoops(kForever);
+    Tween(body).MoveYTo(24, kSwaySeconds).SetEase(HoverAnimationCurve1).SetLoops(kForever);
+    Tween(body).RotateTo(6, kSwaySeconds).SetEase(HoverAnimationCurve).SetLoops(kForever);
   });
 }
 
@@ -103,7 +95,7 @@ void TileDelayButton::ShowRelease() {
   for (const int axis : {0, 1}) {
     const float seconds = Random::Shared().Range(kShortestRelease, kLongestRelease);
     Motion settle = tween.Value(body->scale[axis], 1, seconds, [this, axis](float to) { body->scale[axis] = to; });
-    btnAnimType == BtnAnimType::Big ? settle.SetEase(Through(NoHoverAnimationCurve)) : settle.SetEase(Ease::OutBack);
+    btnAnimType == BtnAnimType::Big ? settle.SetEase(NoHoverAnimationCurve) : settle.SetEase(Ease::OutBack);
   }
 }
 

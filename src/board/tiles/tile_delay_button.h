@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "widgets/buttons/press_button.h"
 
 namespace pellor {
@@ -31,8 +28,6 @@ class TileDelayButton final : public Button {
   SoundType soundType = SoundType::None;
   BtnAnimType btnAnimType = BtnAnimType::Small;
   bool IsRecordSiblingIndex = false;
-  /// Evenly spaced samples.
-  std::vector<float> HoverAnimationCurve, HoverAnimationCurve1, NoHoverAnimationCurve;
 
   /// Where the tile goes back to when the finger lifts, unless it has moved house meanwhile.
   Ref<Node> pressedUnder;
