@@ -68,10 +68,15 @@ void PellorPanel::Bind(Binder& bind) {
 
 void PellorPanel::OnInit(const UserData& userData) {
   GameManager::Event->Fire(CommonEventType::ChangBGImageID, GameManager::PlayerData->BGImageIndex());
+  CenterForm::OnInit(userData);
+}
+
+void PellorPanel::OnShowInit() {
+  // Not in `OnInit`, whose frame has had the whole layout to build already.
   Log::Catching("Starting the level", [this] { StartLevel(); });
   CanvasGroup->SetActive(play != nullptr);
   if (!play) ProcedureUtil::ProcedureGameToMap();
-  CenterForm::OnInit(userData);
+  CenterForm::OnShowInit();
 }
 
 void PellorPanel::StartLevel() {

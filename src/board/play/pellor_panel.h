@@ -43,6 +43,7 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver {
   Vec2 GetItemTargetPos(const TotalItemData& item) const override;
   void OnFlyEnd(const TotalItemData& item) override { propBar.OnFlyEnd(item); }
 
+  void OnShowInit() override;
   void OnShow(const UserData& userData = {}) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 

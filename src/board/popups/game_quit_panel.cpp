@@ -3,11 +3,11 @@
 #include "board/play/attempt.h"
 #include "board/play/current_level.h"
 #include "board/play/pellor_panel.h"
-#include "board/play/pending.h"
 #include "board/popups/shop_buy_item_panel.h"
 #include "engine/layout/binder.h"
 #include "framework/flow/procedure_util.h"
 #include "framework/ui/game_ui_component.h"
+#include "services/ads/ads_component.h"
 
 namespace pellor {
 
@@ -43,7 +43,7 @@ bool GameQuitPanel::GiveUp(std::string_view analyticsEvent) {
   if (std::exchange(hasGivenUp, true)) return false;
   SetHideAction(this, GameFail);
   CurrentLevel::Record(analyticsEvent);
-  PendingAds::ShowInterstitialAd();
+  GameManager::Ads->ShowInterstitialAd();
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "board/popups/game_well_done_panel.h"
 
-#include "board/play/pending.h"
 #include "board/tiles/effects.h"
 #include "engine/layout/binder.h"
 #include "engine/text/text.h"
@@ -10,6 +9,8 @@
 #include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
+#include "services/ads/ad_events.h"
+#include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
 
 namespace pellor {
@@ -51,13 +52,13 @@ void GameWellDonePanel::OnInit(const UserData& userData) {
   Multiple_Text->SetText(fmt::format("x{0}", win.coinsTimesNum));
   AdsCoins_Text->SetParameterValue("{0}", recordCoinNum * win.coinsTimesNum);
 
-  const bool offerAd = win.isAdsBtn && recordCoinNum > 0 && PendingAds::CheckRewardedAdIsLoaded();
+  const bool offerAd = win.isAdsBtn && recordCoinNum > 0 && GameManager::Ads->CheckRewardedAdIsLoaded();
   ShowButtons(offerAd);
   if (offerAd) RecordBonusEvent("Level_Bonus_Reward_Show");
   Home_Btn->OnInit(opening, [this] { HomeEvent(); });
   HomeSmall_Btn->OnInit(opening, [this] { HomeEvent(); });
   AdsFreeCoin_Btn->OnInit(opening, [this] { WatchAd(); });
-  GameManager::Event->Subscribe<PendingAds::RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
+  GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
     if (result.UserData == kAdTag) OnRewardAdEarned();
   });
 
@@ -146,7 +147,7 @@ void GameWellDonePanel::SetButtonsUsable(bool usable) {
 void GameWellDonePanel::WatchAd() {
   if (isLeaving) return;
   RecordBonusEvent("Level_Bonus_Reward_Click_AD");
-  PendingAds::ShowRewardedAd(kAdTag);
+  GameManager::Ads->ShowRewardedAd(kAdTag);
   AdsFreeCoin_Btn->GetNode()->SetActive(false);
 }
 
@@ -169,7 +170,7 @@ Routine GameWellDonePanel::ShowCoinTextAnim(int startNum, int endNum) {
 void GameWellDonePanel::HomeEvent() {
   if (std::exchange(isLeaving, true)) return;
   GameManager::Firebase->RecordCoinGet("AdForCoin", recordCoinNum);
-  PendingAds::ShowInterstitialAd();
+  GameManager::Ads->ShowInterstitialAd();
   ProcedureUtil::ProcedureGameToMap();
 }
 

@@ -2,7 +2,6 @@
 
 #include "board/play/current_level.h"
 #include "board/play/pellor_panel.h"
-#include "board/play/pending.h"
 #include "board/popups/game_quit_panel.h"
 #include "board/tiles/tile_sprites.h"
 #include "engine/layout/binder.h"
@@ -11,6 +10,8 @@
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
+#include "services/ads/ad_events.h"
+#include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
 
 namespace pellor {
@@ -39,11 +40,11 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   const bool adOnlyOnce =
       GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Only_Once_Show_Ads_Continue_Btn, true);
   const bool adUsedUp = adOnlyOnce && offer.isHaveAdsContinue;
-  WatchAds_Btn->GetNode()->SetActive(!adUsedUp && PendingAds::CheckRewardedAdIsLoaded());
-  GameManager::Event->Subscribe<PendingAds::RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) {
-    WatchAds_Btn->GetNode()->SetActive(!offer.isHaveAdsContinue && PendingAds::CheckRewardedAdIsLoaded());
+  WatchAds_Btn->GetNode()->SetActive(!adUsedUp && GameManager::Ads->CheckRewardedAdIsLoaded());
+  GameManager::Event->Subscribe<RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) {
+    WatchAds_Btn->GetNode()->SetActive(!offer.isHaveAdsContinue && GameManager::Ads->CheckRewardedAdIsLoaded());
   });
-  GameManager::Event->Subscribe<PendingAds::RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
+  GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
     if (result.UserData == kAdTag) OnRewardAdEarned();
   });
 
@@ -72,7 +73,7 @@ void ShopBuyItemPanel::Pay() {
 
 void ShopBuyItemPanel::WatchAd() {
   CurrentLevel::Record("Level_AD_Continue");
-  PendingAds::ShowRewardedAd(kAdTag);
+  GameManager::Ads->ShowRewardedAd(kAdTag);
   WatchAds_Btn->GetNode()->SetActive(false);
   Invoke(offer.watchAdsAction);
 }
