@@ -8,6 +8,7 @@
 #include "framework/ui/game_ui_component.h"
 #include "levels/solver.h"
 #include "player/data/player_data_component.h"
+#include "services/ads/ads_component.h"
 
 namespace pellor {
 namespace {
@@ -47,6 +48,7 @@ void EnterLevel(Driver& driver, int level) {
   driver.RunUntil([&] { return driver.Started(); });
   driver.RunFrames(10);
   GameManager::PlayerData->SetNowLevel(level);
+  GameManager::Ads->RequestAds();
   if (OpenAttempt() && !OpenAttempt()->IsWon()) GameManager::UI->ShowUIForm<PellorPanel>();
   // The map takes the request only once its own steps have started.
   driver.RunUntil([&] {
