@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ class FirebaseComponent final : public KestrumComponent {
   void FetchRemoteConfigDataAsync();
   void InitAuth();
   void ClearAuth();
+
+  /// Each answers once, and on success has stored the account with the player's data, whether or not `owner` is still
+  /// there to hear it.
+  void SigninWithGoogle(Owner owner, std::function<void(bool)> callback);
+  void SigninWithFacebook(Owner owner, std::function<void(bool)> callback);
+  /// Forgets the account. The providers' own logins stay.
+  void SignOut();
 
   /// `RecordMessageByEvent("Level_Win", {{"Level", 12}})`. Before the services have started, events are dropped.
   void RecordMessageByEvent(std::string_view recordName, const std::vector<AnalyticsParameter>& parameters = {});
