@@ -38,7 +38,7 @@ void DeleteAccountMenu::OnRelease() {
 }
 
 void DeleteAccountMenu::ShowCurrentArea() {
-  for (int index = 0; Node* area : areas) area->SetActive(index++ == currentArea);
+  for (int index = 0; Node * area : areas) area->SetActive(index++ == currentArea);
   continueButton->GetNode()->Parent()->SetActive(currentArea == kWarningArea);
   okButton->GetNode()->SetActive(currentArea != kWarningArea);
   RefreshOkButtonState();

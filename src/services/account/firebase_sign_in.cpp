@@ -37,7 +37,8 @@ void Remember(const CloudUser& user, Credential::Provider provider) {
 
 void SignInToCloud(Owner owner, const Credential& credential, void (*logFailure)(const Outcome&), Answer answer) {
   CloudAuth::Instance().SignInWithCredential(
-      std::move(owner), credential, [provider = credential.provider, logFailure, answer](const Result<CloudUser>& user) {
+      std::move(owner), credential,
+      [provider = credential.provider, logFailure, answer](const Result<CloudUser>& user) {
         user.Done() ? Remember(user.value, provider) : logFailure(user);
         answer(user.Done());
       });
