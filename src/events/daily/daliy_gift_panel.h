@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/animation/skeleton.h"
+#include "engine/ui/picture.h"
+#include "framework/localization/glyphon_localize.h"
+#include "framework/ui/center_form.h"
+#include "player/items/total_item_data.h"
+#include "widgets/buttons/delay_button.h"
+
+namespace pellor {
+
+/// The daily gift: pick one of three boxes, and double what is in it for an ad. The gift is saved as it is drawn.
+class DaliyGiftPanel final : public CenterForm {
+ public:
+  /// Leaves before a pick, and collects after the draw.
+  void OnEscapeBtnClicked() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnInit(const UserData& userData) override;
+  Routine Open(size_t box);
+  void DrawAndShowReward();
+  void RefreshBtn();
+  void OnDoubleClick();
+  void OnRewardAdEarned();
+  void Collect();
+
+  Ref<DelayButton> Collect_Btn, Double_Btn;
+  std::vector<Ref<Skeleton>> Gifts;
+  std::vector<Vec2> giftPlaces;
+  Ref<Picture> Reward_Obj;
+  Ref<Text> Reward_Text;
+  Ref<GlyphonLocalize> Tittle_Text;
+  Ref<Node> Reward_CanvasGroup, OpenChest_Effect;
+
+  std::optional<ItemData> recordItemRewardData;
+  bool picked = false;
+  bool isWatchAds = false;
+};
+
+}  // namespace pellor
