@@ -43,6 +43,13 @@ void CommonGuideMenu::ShowGuideArrow(Vec2 startPos, Vec2 endPos, PromptBoxShowDi
       .SetLoops(kForever);
 }
 
+void CommonGuideMenu::PointDownAt(Vec2 place) {
+  tipBox->SetOkButton(false);
+  tipBox->GetNode()->SetWorldPosition({0, place.y + 0.75f});
+  ShowGuideArrow(place + Vec2(0, 0.3f), place + Vec2(0, 0.45f), PromptBoxShowDirection::Down);
+  OnShow();
+}
+
 void CommonGuideMenu::HideGuideArrow() {
   Tween(guideArrow).Kill();
   guideArrow->SetActive(false);
@@ -61,11 +68,7 @@ void CommonGuideMenuUtil::ShowSkillGuide(GuideType type, Button* button, Owner o
     if (!button || !button->GetNode()->ActiveInHierarchy()) return guide.Hide();
     guide.LiftUntilTapped(button);
     guide.SetText(kSkillTerms.at(static_cast<size_t>(type)));
-    guide.tipBox->SetOkButton(false);
-    const Vec2 place = button->GetNode()->WorldPosition();
-    guide.ShowGuideArrow(place + Vec2(0, 0.3f), place + Vec2(0, 0.45f), PromptBoxShowDirection::Down);
-    guide.tipBox->GetNode()->SetWorldPosition({0, place.y + 0.75f});
-    guide.OnShow();
+    guide.PointDownAt(button->GetNode()->WorldPosition());
     if (owner.Alive()) Invoke(showFinishAction);
   });
 }

@@ -11,6 +11,8 @@ class CommonGuideMenu : public GuideMenu {
  public:
   /// Between two world positions, pointing in `direction`.
   void ShowGuideArrow(Vec2 startPos, Vec2 endPos, PromptBoxShowDirection direction);
+  /// Shows the guide again with the arrow, and the tip without its button, above a world position.
+  void PointDownAt(Vec2 place);
   void HideGuideArrow();
   void SetArrowScale(Vec2 scale) { guideArrow->scale = scale; }
   /// No dimming, and touches go through.
