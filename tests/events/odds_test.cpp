@@ -24,7 +24,8 @@ TEST_F(OddsTest, TheWheelsSegmentsComeUpByTheirWeights) {
     WheelGuarantee farOff{6, 0};
     share[GetRandomTurntableReward(wheel, farOff, random)->Index] += 1.0 / kDraws;
   }
-  for (const TurntableReward& row : wheel.turntableRewardData) EXPECT_NEAR(share[row.Index], row.Probability / 100, kTolerance);
+  for (const TurntableReward& row : wheel.turntableRewardData)
+    EXPECT_NEAR(share[row.Index], row.Probability / 100, kTolerance);
 }
 
 TEST_F(OddsTest, TheGuaranteedPrizeComesOnItsSchedule) {
@@ -39,7 +40,8 @@ TEST_F(OddsTest, TheGuaranteedPrizeComesOnItsSchedule) {
 }
 
 TEST_F(OddsTest, AFaultyWheelTableDrawsNothing) {
-  for (const DTNormalTurntable& table : {DTNormalTurntable{}, {{{9, "1", "5", 1}}}, {{{1, "1", "", 1}}}, {{{1, "77", "5", 1}}}}) {
+  for (const DTNormalTurntable& table :
+       {DTNormalTurntable{}, {{{9, "1", "5", 1}}}, {{{1, "1", "", 1}}}, {{{1, "77", "5", 1}}}}) {
     WheelGuarantee guarantee;
     EXPECT_EQ(GetRandomTurntableReward(table, guarantee, random), nullptr);
   }
@@ -51,7 +53,8 @@ TEST_F(OddsTest, GiftsComeUpByTheirWeightsToBothEndsOfTheRoll) {
     const ItemData gift = GetItemRewardData(random.Value());
     share[{gift.type.ID, gift.num}] += 1.0 / kDraws;
   }
-  const decltype(share) expected = {{{1, 150}, 0.2}, {{1, 200}, 0.15}, {{1, 250}, 0.1}, {{5, 1}, 0.15}, {{2, 1}, 0.13}, {{3, 1}, 0.15}, {{6, 1}, 0.12}};
+  const decltype(share) expected = {{{1, 150}, 0.2}, {{1, 200}, 0.15}, {{1, 250}, 0.1}, {{5, 1}, 0.15},
+                                    {{2, 1}, 0.13},  {{3, 1}, 0.15},   {{6, 1}, 0.12}};
   for (const auto& [gift, weight] : expected) EXPECT_NEAR(share[gift], weight, kTolerance);
   EXPECT_EQ(GetItemRewardData(0.2f).num, 150);
   EXPECT_EQ(GetItemRewardData(1).type, TotalItemData::Prop_Grab);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/popups/level_popup.h"
+#include "player/profile/setting_switches.h"
 #include "widgets/buttons/delay_button.h"
-#include "widgets/buttons/switch_button.h"
 
 namespace pellor {
 
@@ -14,14 +14,10 @@ class GameSettingPanel final : public LevelPopup {
  private:
   void Bind(Binder& bind) override;
   void OnInit(const UserData& userData) override;
-  void SetCurStatus();
   void BtnEvent();
-  void ToggleMusic();
-  void ToggleAudio();
-  void ToggleShake();
 
   Ref<DelayButton> BG_Btn, Close_Btn, Continue_Btn, Theme_Btn, Quit_Btn;
-  Ref<SwitchButton> Music_Btn, Audio_Btn, Shake_Btn;
+  Ref<SettingSwitches> switches;
 };
 
 }  // namespace pellor

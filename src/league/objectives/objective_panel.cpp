@@ -7,6 +7,7 @@
 #include "framework/sound/sound_extension.h"
 #include "league/objectives/objective_column.h"
 #include "league/objectives/objective_component.h"
+#include "player/profile/head_portrait.h"
 #include "player/slots/item_slot.h"
 #include "widgets/helpers/vantor_utility.h"
 
@@ -142,6 +143,11 @@ void ObjectivePanel::CloseUp(ListCell& claimed) {
 void ObjectivePanel::ShowCoinBar() {
   Summon(coinBar, headPortrait);
   coinBar.node->GetComponent<CoinBarManager>()->Init(Group());
+}
+
+void ObjectivePanel::ShowHeadPortrait() {
+  Summon(headPortrait, coinBar);
+  headPortrait.node->GetComponent<HeadPortrait>()->Initialize();
 }
 
 void ObjectivePanel::Summon(CornerWidget& widget, CornerWidget& other) {

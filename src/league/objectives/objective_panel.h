@@ -28,7 +28,7 @@ class ObjectivePanel : public CenterForm {
   /// The coin bar and the avatar share a corner. Each stays until every request for it has been taken back.
   void ShowCoinBar();
   void HideCoinBar(float delay) { Dismiss(coinBar, delay); }
-  void ShowHeadPortrait() { Summon(headPortrait, coinBar); }
+  void ShowHeadPortrait();
   void HideHeadPortrait(float delay) { Dismiss(headPortrait, delay); }
 
   void OnHide() override;

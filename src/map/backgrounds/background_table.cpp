@@ -18,11 +18,14 @@ std::string ThumbnailAddress(int id) { return fmt::format("BGSmall[{}]", id); }
 
 DateTime BGItemData::StartSellTimeDT() const {
   const std::optional<DateTime> time = DateTime::ParseExact(StartSellTime, "yyyy/MM/dd HH:mm:ss");
-  if (!time && !StartSellTime.empty()) Log::Error("Background {0} goes on sale at '{1}', which is no time", ID, StartSellTime);
+  if (!time && !StartSellTime.empty())
+    Log::Error("Background {0} goes on sale at '{1}', which is no time", ID, StartSellTime);
   return time.value_or(DateTime());
 }
 
-bool BGItemData::IsUnlocked() const { return GameManager::PlayerData->NowLevel() >= BGUnlockLevel && DateTime::Now() >= StartSellTimeDT(); }
+bool BGItemData::IsUnlocked() const {
+  return GameManager::PlayerData->NowLevel() >= BGUnlockLevel && DateTime::Now() >= StartSellTimeDT();
+}
 
 bool BGItemData::IsOwned() const { return BGPrice <= 0 || GameManager::PlayerData->IsOwnBGID(ID); }
 

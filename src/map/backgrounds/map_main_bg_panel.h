@@ -6,8 +6,8 @@
 
 namespace pellor {
 
-/// The player's chosen background, behind both the map and the board. A newly granted one is dissolved into, and saved as
-/// chosen when that is done.
+/// The player's chosen background, behind both the map and the board. A newly granted one is dissolved into, and saved
+/// as chosen when that is done.
 class MapMainBGPanel final : public UIForm {
  public:
   bool IsAutoRelease() const override { return false; }

@@ -19,7 +19,8 @@ constexpr int kChaptersWithOwnPicture = 3;
 }  // namespace
 
 void HelpButton::Bind(Binder& bind) {
-  BIND(Help_Btn, NewStory_Btn, HelpBtnProgress_Slider, redPointRoot, effectOnNewStoryBtn, NewStory_Btn_Localize, ImageOnHelpBtn);
+  BIND(Help_Btn, NewStory_Btn, HelpBtnProgress_Slider, redPointRoot, effectOnNewStoryBtn, NewStory_Btn_Localize,
+       ImageOnHelpBtn);
   bind("HelpBtnProgress_Slider/Label", HelpBtnProgress_Text);
   bind("redPointRoot/Count", redPointNumText);
 }
@@ -36,13 +37,15 @@ void HelpButton::Refresh() {
   const int chapter = model.GetDecorationOperatingAreaID();
   const int total = model.GetTargetAreaMaxDecorationCount(chapter);
   const int done = model.GetTargetAreaFinishedDecorationCount(chapter);
-  ImageOnHelpBtn->SetSpriteAsync(fmt::format("Map[ImgOnHelpBtnForArea{0}]", chapter <= kChaptersWithOwnPicture ? chapter : 1));
+  ImageOnHelpBtn->SetSpriteAsync(
+      fmt::format("Map[ImgOnHelpBtnForArea{0}]", chapter <= kChaptersWithOwnPicture ? chapter : 1));
 
   Help_Btn->GetNode()->SetActive(done < total);
   HelpBtnProgress_Slider->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 1);
   HelpBtnProgress_Text->SetText(fmt::format("{0}/{1}", done, total));
 
-  const bool storyIsOver = model.DecorationAreaID() == Constant::MaxDecorationArea && model.CheckTargetAreaIsComplete(Constant::MaxDecorationArea);
+  const bool storyIsOver = model.DecorationAreaID() == Constant::GameConfig::MaxDecorationArea &&
+                           model.CheckTargetAreaIsComplete(Constant::GameConfig::MaxDecorationArea);
   NewStory_Btn->GetNode()->SetActive(done >= total);
   NewStory_Btn_Localize->SetTerm(storyIsOver ? "Story.ComingSoon" : "Help.NewStory");
   effectOnNewStoryBtn->SetActive(!storyIsOver);
@@ -56,9 +59,11 @@ void HelpButton::OpenNewStory() {
   if (GameManager::Process->Count() > 0) return;
   DecorationModel& model = DecorationModel::Instance();
   if (!model.IsChestWaiting(model.DecorationAreaID())) {
-    GameManager::UI->ShowUIForm("DecorationViewPanel", model.GetDecorationOperatingAreaID() == Constant::MaxDecorationArea);
+    GameManager::UI->ShowUIForm("DecorationViewPanel",
+                                model.GetDecorationOperatingAreaID() == Constant::GameConfig::MaxDecorationArea);
   } else if (!std::exchange(model.inAreaCompleteAnim, true)) {
-    GameManager::UI->ShowUIForm("DecorationAreaCompleteMenu", GameManager::UI, {}, [&model] { model.inAreaCompleteAnim = false; });
+    GameManager::UI->ShowUIForm("DecorationAreaCompleteMenu", GameManager::UI, {},
+                                [&model] { model.inAreaCompleteAnim = false; });
   }
 }
 

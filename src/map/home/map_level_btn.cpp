@@ -25,7 +25,7 @@ void MapLevelBtn::Bind(Binder& bind) { BIND(Hard_Objs, Level_Glyphons, UILevel_E
 void MapLevelBtn::SetLevelText() {
   const int level = GameManager::DataNode->GetData(kShownLevel, GameManager::PlayerData->NowLevel());
   const int difficulty = DTLevelUtil::GetLevelHard(GameManager::PlayerData->RealLevel(level));
-  for (int index = 0; Node* look : Hard_Objs) look->SetActive(index++ == difficulty);
+  for (int index = 0; Node * look : Hard_Objs) look->SetActive(index++ == difficulty);
   for (GlyphonLocalize* label : Level_Glyphons) label->SetParameterValue("{0}", level);
 }
 

@@ -2,10 +2,9 @@
 
 #include "framework/constant.h"
 #include "framework/events/event_component.h"
-#include "framework/flow/procedure_util.h"
-#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
+#include "map/home/start_level.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "services/ads/ad_events.h"
@@ -25,12 +24,6 @@ constexpr std::string_view kDailyAdTag = "DaliyWatchAds_Btn";
 constexpr int kCoinsPerAd = 100;
 constexpr int kDefaultGiftLevel = 18;
 
-void StartLevel() {
-  GameManager::Process->UnregisterAll();
-  GameManager::Firebase->RecordMessageByEvent("Level_Start", {{"Level", GameManager::PlayerData->NowLevel()}});
-  ProcedureUtil::ProcedureMapToGame();
-}
-
 Action Opens(std::string_view form) {
   return [form] { GameManager::UI->ShowUIForm(form); };
 }
@@ -39,15 +32,17 @@ Action Opens(std::string_view form) {
 
 void MapTopPanelManager::Bind(Binder& bind) {
   CenterForm::Bind(bind);
-  BIND(TopTrans, LeftTrans, RightTrans, BottomTrans, Chapter_Btn, Setting_Btn, RemoveAds_btn, ChangeBG_Btn, DaliyGift_Btn,
-       Objective_Btn, DaliyWatchAds_Btn, SettingRedPoint_Obj, changeImgRedPoint, shine, levelButton, helpButton, turntableEntrance);
+  BIND(TopTrans, LeftTrans, RightTrans, BottomTrans, Chapter_Btn, Setting_Btn, RemoveAds_btn, ChangeBG_Btn,
+       DaliyGift_Btn, Objective_Btn, DaliyWatchAds_Btn, SettingRedPoint_Obj, changeImgRedPoint, shine, levelButton,
+       helpButton, turntableEntrance);
   bind("DaliyWatchAds_Btn/Label", DaliyWatchCount_Text);
   bind("levelButton", idleFinger);
   popping = {levelButton->GetNode(), helpButton->GetNode(), Chapter_Btn->GetNode()};
 }
 
 void MapTopPanelManager::OnInit(const UserData& userData) {
-  GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) { RewardAdEarned(result.UserData); });
+  GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(
+      opening, [this](const auto& result) { RewardAdEarned(result.UserData); });
   Invoke(userData.Or(Action()));
   MoveOffScreen();
   GameManager::Event->Subscribe<CommonEventArgs>(opening, [this](const auto&) {
@@ -68,7 +63,7 @@ void MapTopPanelManager::OnRelease() {
 }
 
 void MapTopPanelManager::BindButtons() {
-  levelButton->SetLevelBtnEvent(opening, StartLevel);
+  levelButton->SetLevelBtnEvent(opening, StartCurrentLevel);
   Chapter_Btn->OnInit(opening, Opens("MapChapterPanel"));
   RemoveAds_btn->OnInit(opening, Opens("RemovePopupAdsMenu"));
   Objective_Btn->OnInit(opening, Opens("ObjectivePanel"));
@@ -86,7 +81,8 @@ void MapTopPanelManager::RefreshEntrances() {
   const PlayerDataComponent& player = *GameManager::PlayerData;
   const int level = player.NowLevel();
   const int giftLevel = GameManager::Firebase->GetInt(Constant::RemoteConfig::Show_DayliyGift_Level, kDefaultGiftLevel);
-  RemoveAds_btn->GetNode()->SetActive(level >= Unlock::UnlockRemoveAdsButtonLevel && !GameManager::Ads->IsRemovePopupAds());
+  RemoveAds_btn->GetNode()->SetActive(level >= Unlock::UnlockRemoveAdsButtonLevel &&
+                                      !GameManager::Ads->IsRemovePopupAds());
   ChangeBG_Btn->GetNode()->SetActive(level >= Unlock::UnlockChangeBgLevel);
   Objective_Btn->GetNode()->SetActive(GameManager::Objective->CheckObjectiveUnlock());
   DaliyGift_Btn->GetNode()->SetActive(level >= giftLevel && player.IsShowDaliyGiftByToday());
@@ -103,7 +99,8 @@ void MapTopPanelManager::OpenBackgroundChooser() {
 }
 
 void MapTopPanelManager::OnDailyAdClick() {
-  if (!GameManager::Ads->CheckRewardedAdIsLoaded()) return UIExtension::ShowWeakHintAt("Common.Ad is still loading", {0, 0});
+  if (!GameManager::Ads->CheckRewardedAdIsLoaded())
+    return UIExtension::ShowWeakHintAt("Common.Ad is still loading", {0, 0});
   if (GameManager::PlayerData->IsShowWatchAdsPanel()) return GameManager::UI->ShowUIForm("WatchDaliyCoinAdsPanel");
   GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::Daliy_Ad_Coin_Click);
   GameManager::Ads->ShowRewardedAd(kDailyAdTag);
@@ -136,7 +133,8 @@ void MapTopPanelManager::StopSliding() {
 void MapTopPanelManager::OnShow(const UserData& userData) {
   StopSliding();
   for (Node* bar : {TopTrans, BottomTrans}) Tween(bar).AnchorMoveTo({0, 0}, 0.4f).SetEase(Ease::OutBack);
-  for (Node* bar : {RightTrans, LeftTrans}) Tween(bar).AnchorMoveTo({0, 0}, 0.3f).SetEase(Ease::OutBack).SetDelay(0.15f);
+  for (Node* bar : {RightTrans, LeftTrans})
+    Tween(bar).AnchorMoveTo({0, 0}, 0.3f).SetEase(Ease::OutBack).SetDelay(0.15f);
   for (Node* button : popping) {
     Motion growth = Tween(button).ScaleTo(1, 0.5f).SetEase(Ease::OutBack);
     if (button == helpButton->GetNode()) growth.OnComplete(opening, [this] { helpButton->ShowFirstGuide(); });

@@ -15,7 +15,9 @@ namespace pellor {
 /// that unlocks it. Rewards other than coins and stars fly to its play button.
 class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
  public:
-  void ShowLevelBtnAnim(Owner owner = {}, Action finishAction = {}) { levelButton->PlayLevelAnim(std::move(owner), std::move(finishAction)); }
+  void ShowLevelBtnAnim(Owner owner = {}, Action finishAction = {}) {
+    levelButton->PlayLevelAnim(std::move(owner), std::move(finishAction));
+  }
   Node* GetChangeBGBtnTrans() const { return ChangeBG_Btn->GetNode(); }
   Node* GetLevelBtnTrans() const { return levelButton->GetNode(); }
 
@@ -45,7 +47,8 @@ class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
   Ref<Node> TopTrans, LeftTrans, RightTrans, BottomTrans;
   /// They grow as the screen slides in.
   std::vector<Ref<Node>> popping;
-  Ref<DelayButton> Chapter_Btn, Setting_Btn, RemoveAds_btn, ChangeBG_Btn, DaliyGift_Btn, Objective_Btn, DaliyWatchAds_Btn;
+  Ref<DelayButton> Chapter_Btn, Setting_Btn, RemoveAds_btn, ChangeBG_Btn, DaliyGift_Btn, Objective_Btn,
+      DaliyWatchAds_Btn;
   Ref<Node> SettingRedPoint_Obj, changeImgRedPoint, shine;
   Ref<Text> DaliyWatchCount_Text;
   Ref<MapLevelBtn> levelButton;

@@ -1,6 +1,7 @@
 #include "platform/device/desktop_device.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 #include <unicode/locid.h>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ std::string DesktopDevice::PackageId() const {
 }
 
 std::string DesktopDevice::Model() const { return Settings::Instance().GetString("device.model", "Desktop"); }
+
+std::string DesktopDevice::Processor() const {
+  utsname system{};
+  return uname(&system) == 0 ? fmt::format("{} x{}", system.machine, SDL_GetCPUCount()) : "";
+}
 
 std::string DesktopDevice::OperatingSystem() const {
   return Settings::Instance().GetString("device.os", SDL_GetPlatform());

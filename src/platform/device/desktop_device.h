@@ -14,6 +14,9 @@ class DesktopDevice final : public Device {
   std::string AppVersion() const override;
   std::string PackageId() const override;
   std::string Model() const override;
+  std::string Kind() const override { return "Desktop"; }
+  std::string Processor() const override;
+  std::string GraphicsApi() const override { return "OpenGLES2"; }
   std::string OperatingSystem() const override;
   std::string SystemLanguage() const override;
   bool IsNetworkReachable() const override;

@@ -17,6 +17,10 @@ class Device {
   virtual std::string AppVersion() const = 0;
   virtual std::string PackageId() const = 0;
   virtual std::string Model() const = 0;
+  /// "Handheld" or "Desktop".
+  virtual std::string Kind() const = 0;
+  virtual std::string Processor() const = 0;
+  virtual std::string GraphicsApi() const = 0;
   /// On Android the text holds "API-" and the level.
   virtual std::string OperatingSystem() const = 0;
   /// By its English name: "German", "ChineseSimplified".
