@@ -1,0 +1,46 @@
+#include "map/decoration/room/decoration_object_part.h"
+
+#include "engine/tween/tween.h"
+
+namespace pellor {
+namespace {
+
+constexpr Color kShine{181 / 255.0f, 52 / 255.0f, 52 / 255.0f, 1};
+/// How much of the light reaches the picture.
+constexpr float kShineStrength = 0.6f;
+
+/// A band far wider than the picture, standing on its middle, lights all of it evenly.
+Material Shine(float brightness) {
+  return {.shading = Shading::Highlight,
+          .amount = 0.5f,
+          .width = 10,
+          .color = WithAlpha(kShine, brightness * kShineStrength)};
+}
+
+}  // namespace
+
+PELLOR_COMPONENT(DecorationObjectPart);
+
+void DecorationObjectPart::Bind(Binder& bind) {
+  BIND(effectRootForCharacterDisappear);
+  pictures = node->GetComponentsInChildren<Picture>(Search::IncludeInactive);
+}
+
+void DecorationObjectPart::SetToRedShine() {
+  shining.Cancel();
+  Tween(this)
+      .Value(1, 0.6f, 1, [this](float brightness) { SetMaterial(Shine(brightness)); })
+      .SetLoops(kForever, LoopType::Yoyo)
+      .OwnedBy(shining);
+}
+
+void DecorationObjectPart::SetToNormal() {
+  shining.Cancel();
+  SetMaterial({});
+}
+
+void DecorationObjectPart::SetMaterial(const Material& material) {
+  for (Picture* picture : pictures) picture->material = material;
+}
+
+}  // namespace pellor
