@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "player/records/player_behavior_model.h"
 #include "support/test_environment.h"
 
 namespace pellor {
@@ -12,7 +13,13 @@ namespace pellor {
 /// a test that expects one clears it from `driver.stats`.
 class GameTest : public testing::Test {
  protected:
-  explicit GameTest(DriverOptions options = {}) : driver(InFolder(std::move(options), profile)) {}
+  /// A new player's home screen opens under a guide that only decorating leaves.
+  enum class FirstGuide { Skipped, Shown };
+
+  explicit GameTest(DriverOptions options = {}, FirstGuide guide = FirstGuide::Skipped)
+      : driver(InFolder(std::move(options), profile)) {
+    if (guide == FirstGuide::Skipped) PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
+  }
 
   void TearDown() override {
     EXPECT_THAT(driver.stats.errors, testing::IsEmpty());

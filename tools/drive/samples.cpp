@@ -10,6 +10,7 @@
 #include "engine/layout/layouts.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
+#include "player/records/player_behavior_model.h"
 
 namespace pellor {
 namespace {
@@ -45,6 +46,7 @@ std::vector<std::string> SampleNames() {
 void ShowSample(Driver& driver, const std::string& name) {
   // The end of start-up hides every form.
   if (name != kSplash && !driver.Started()) {
+    PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
     driver.RunUntil([&] { return driver.Started(); }, kPatience);
     driver.Wait(0.5f);
   }
