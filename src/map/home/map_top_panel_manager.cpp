@@ -20,6 +20,7 @@ namespace {
 
 namespace Unlock = Constant::GameConfig;
 
+constexpr int kLastBeginnerLevel = 5;
 constexpr std::string_view kDailyAdTag = "DaliyWatchAds_Btn";
 constexpr int kCoinsPerAd = 100;
 constexpr int kDefaultGiftLevel = 18;
@@ -37,6 +38,9 @@ void MapTopPanelManager::Bind(Binder& bind) {
        helpButton, turntableEntrance);
   bind("DaliyWatchAds_Btn/Label", DaliyWatchCount_Text);
   bind("levelButton", idleFinger);
+  idleFinger->chooseTarget = [this] {
+    return GameManager::PlayerData->NowLevel() <= kLastBeginnerLevel ? levelButton->GetNode() : nullptr;
+  };
   popping = {levelButton->GetNode(), helpButton->GetNode(), Chapter_Btn->GetNode()};
 }
 

@@ -5,8 +5,8 @@
 #include "events/wheel/turntable_entrance.h"
 #include "framework/ui/center_form.h"
 #include "map/home/help_button.h"
-#include "map/home/idle_finger.h"
 #include "map/home/map_level_btn.h"
+#include "map/idle_finger.h"
 #include "player/rewards/fly_receivers.h"
 
 namespace pellor {

@@ -40,7 +40,8 @@ void DecorationOperationPanel::Bind(Binder& bind) {
   CenterForm::Bind(bind);
   BIND(closeBtn, chestButton, chooseChapterBtn, unlockDecorationItemBtnTemplate, unlockBtnRoot, progressSlider,
        operationSlider, progressText, starFlyObjects, starFlyStartTrans, shinningFlyObject, itemPromptBox,
-       broomAnimation, dialogBubble);
+       broomAnimation, dialogBubble, idleFinger);
+  idleFinger->chooseTarget = [this] { return CheapestButton(); };
 }
 
 void DecorationOperationPanel::OnInit(const UserData& userData) {
@@ -80,17 +81,12 @@ void DecorationOperationPanel::OnRelease() {
     if (auto* room = MapDecorationBGPanel::Find()) room->FinishUpgradeAnims();
   }
   itemPromptBox->OnRelease();
-  idleFinger.Release();
+  idleFinger->OnRelease();
   CenterForm::OnRelease();
 }
 
 void DecorationOperationPanel::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   CenterForm::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (!Running()) return;
-  if (DecorationModel::Instance().GetDecorationOperatingAreaID() <= 1 &&
-      PlayerBehaviorModel::Instance().HasShownHelpSecondGuide()) {
-    idleFinger.Update(elapseSeconds, [this] { return CheapestButton(); });
-  }
   if (Input::Instance().TouchBegan()) HideBubbles();
 }
 
@@ -176,6 +172,8 @@ void DecorationOperationPanel::UpdateProgressBar() {
 }
 
 Node* DecorationOperationPanel::CheapestButton() const {
+  if (InAnim() || DecorationModel::Instance().GetDecorationOperatingAreaID() > 1) return nullptr;
+  if (!PlayerBehaviorModel::Instance().HasShownHelpSecondGuide()) return nullptr;
   const UnlockDecorationItemBtn* cheapest = nullptr;
   for (const UnlockDecorationItemBtn* button : unlockBtnList) {
     if (!button->Running() || button->StarCost() <= 0) continue;

@@ -8,9 +8,9 @@
 #include "framework/flow/process_component.h"
 #include "framework/ui/center_form.h"
 #include "map/decoration/decorating/decoration_operation_slider.h"
-#include "map/decoration/decorating/idle_finger.h"
 #include "map/decoration/decorating/unlock_decoration_item_btn.h"
 #include "map/decoration/room/decoration_bg_dialog_bubble.h"
+#include "map/idle_finger.h"
 #include "player/slots/item_prompt_box.h"
 
 namespace pellor {
@@ -62,6 +62,7 @@ class DecorationOperationPanel final : public CenterForm {
 
   void ShowUnlockBtn();
   void UpdateProgressBar();
+  /// Where the idle finger points, in the first chapter only.
   Node* CheapestButton() const;
   Routine FlyStar(Node* star, float delay, Vec2 target, Action onArrival);
   Routine PlayShinningFlyAnim(Vec2 from);
@@ -85,7 +86,7 @@ class DecorationOperationPanel final : public CenterForm {
   Ref<ItemPromptBox> itemPromptBox;
   Ref<Skeleton> broomAnimation;
   Ref<DecorationBGDialogBubble> dialogBubble;
-  IdleFinger idleFinger;
+  Ref<IdleFinger> idleFinger;
   int inAnimValue = 0;
 };
 
