@@ -37,6 +37,7 @@ TEST_F(LevelPlay, TheWinAdAddsTheDifference) {
   Start();
   const LevelType type = DTLevelUtil::GetLevelType(kOrdinaryLevel);
   const int coins = Count(TotalItemData::Coin);
+  AwaitAd();
   Panel().CheckWin(true);
   driver.Wait(4);
   EXPECT_EQ(EventCount("Level_Bonus_Reward_Show"), 1);
@@ -48,6 +49,7 @@ TEST_F(LevelPlay, TheWinAdAddsTheDifference) {
 
 TEST_F(LevelPlay, AFullRackOffersToContinueAndTheAdOnlyOnce) {
   Start();
+  AwaitAd();
   TakeSingles(kRackPlaces);
   driver.Until("ShopBuyItemPanel", 0.6f);
   Press("WatchAds_Btn");
@@ -58,6 +60,8 @@ TEST_F(LevelPlay, AFullRackOffersToContinueAndTheAdOnlyOnce) {
 
   TakeSingles(kRackPlaces);
   driver.Until("ShopBuyItemPanel");
+  AwaitAd();
+  driver.Wait(0.1f);
   EXPECT_FALSE(driver.FindVisible("WatchAds_Btn"));
   Press("ShopBuyItemPanel/cachedTransform/Close_Btn");
   Press("Back_Btn");

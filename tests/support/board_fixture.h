@@ -7,6 +7,7 @@
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
+#include "services/ads/ads_component.h"
 #include "support/game_fixture.h"
 
 namespace pellor {
@@ -23,6 +24,10 @@ class BoardTest : public GameTest {
   void Start(int level = kOrdinaryLevel) {
     EnterLevel(driver, level);
     driver.Wait(3);
+  }
+
+  void AwaitAd() {
+    ASSERT_TRUE(driver.RunUntil([] { return GameManager::Ads->CheckRewardedAdIsLoaded(); }));
   }
 
   static PlayerDataComponent& Player() { return *GameManager::PlayerData; }
