@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kRounds = 8;
 constexpr int kFramesPerRound = 600;
-constexpr std::array kProps{&kUndo, &kShuffle, &kMagnet, &kCrane, &kExtraSlot};
 constexpr std::array kPopupButtons{"Claim_Btn",    "Buy_Btn",  "Close_Btn", "Back_Btn", "TryAgain_Btn",
                                    "Continue_Btn", "Quit_Btn", "Exit_Btn",  "Home_Btn"};
 
@@ -49,7 +48,7 @@ class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
       return Application::Instance().SetInBackground(false);
     }
     if (roll < 60) {
-      const PropInfo& prop = *random.Pick(kProps);
+      const PropInfo& prop = *random.Pick(kAllProps);
       return Touch(driver.FindVisible(&prop == &kExtraSlot ? "AddOneTile_Btn" : prop.item.ToString()));
     }
     if (underPopup) return Touch(driver.FindVisible(random.Pick(kPopupButtons)));
@@ -88,7 +87,7 @@ class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
     for (const Json& event : std::exchange(driver.events, Json::array())) {
       const int propId = event["params"].is_object() ? event["params"].value("PropID", 0) : 0;
       ASSERT_FALSE(propId == kExtraSlot.item.ID && hadExtraSlot);
-      for (const PropInfo* prop : kProps) {
+      for (const PropInfo* prop : kAllProps) {
         if (event["name"] == "Level_Prop_Purchase" && prop->item.ID == propId) coins -= prop->price;
       }
       if (event["name"] == "Level_Buy_Continue") {

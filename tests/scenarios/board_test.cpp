@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "framework/flow/procedure_util.h"
+#include "levels/solver.h"
 #include "support/board_fixture.h"
 
 namespace pellor {
@@ -161,7 +162,27 @@ TEST_F(BoardProps, TheExtraSlotIsChargedOnceHoweverFastItIsTapped) {
 TEST_F(BoardProps, TheAdOfferListsOnlyWhatWouldAct) {
   Start();
   UseProp(kExtraSlot);
-  EXPECT_THAT(Panel().GetCanUseSkills(), ElementsAre(kShuffle.item, kMagnet.item));
+  EXPECT_THAT(Panel().GetCanUseSkills(), ElementsAre(TotalItemType::Prop_ChangePos, TotalItemType::Prop_Absorb));
+}
+
+TEST_F(BoardProps, TheAdOfferComesOnceThreeTenthsAreGoneAndOnlyOnce) {
+  Start();
+  AwaitAd();
+  const auto playUntilLeft = [this](int tenths) {
+    for (const TileId tile : Solve(Board()).value_or(std::vector<TileId>())) {
+      if (Board().Remaining() * 10 > Board().TotalCount() * tenths) TapTile(driver, tile);
+    }
+    driver.Wait(1.5f);
+  };
+  playUntilLeft(8);
+  EXPECT_FALSE(driver.FindVisible("DaliyDelay_Btn"));
+  playUntilLeft(7);
+  driver.Tap("DaliyDelay_Btn");
+  driver.Until("DaliyWatchAdsPanel");
+  driver.Back();
+  AwaitAd();
+  playUntilLeft(5);
+  EXPECT_FALSE(driver.FindVisible("DaliyDelay_Btn"));
 }
 
 TEST_F(BoardProps, AGiftIsGrantedOnceEvenIfTheGameClosesAtOnce) {

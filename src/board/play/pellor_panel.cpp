@@ -17,6 +17,7 @@
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
+#include "services/ads/ad_events.h"
 #include "services/core/firebase_component.h"
 #include "widgets/guides/game_play_guide.h"
 
@@ -60,6 +61,7 @@ void PellorPanel::Bind(Binder& bind) {
   CenterForm::Bind(bind);
   stage.Bind(bind);
   propBar.Bind(bind);
+  propOffer.Bind(bind);
   rackWarning.Bind(bind);
   praise.Bind(bind);
   BIND(Level_Text, LevelBar_Image, SettingImage, SettingSprites, Setting_Btn, Editor_Btn, CanvasGroup, Top, Bottom,
@@ -128,6 +130,8 @@ void PellorPanel::Listen(Attempt& attempt) {
   events.Subscribe(attempt, CommonEventType::WatchAdsToAddThreeBack, [this] { ContinueLevel(); });
   events.Subscribe(attempt, CommonEventType::UseCoinToAddThreeBack, [this] { ContinueLevel(); });
   events.Subscribe(attempt, CommonEventType::ChangeTileIconID, [&attempt] { attempt.tiles.ChangeAllTileIcon(); });
+  events.Subscribe<RewardAdEarnedRewardEventArgs>(attempt,
+                                                  [this](const auto&) { propOffer.Refresh(CurrentAttempt()); });
   Application::Instance().onPause.Add(attempt, [this](bool paused) {
     if (paused) return;
     resumeCheck.Cancel();
@@ -158,6 +162,7 @@ void PellorPanel::OnRelease() {
   RecycleEffects(Prop_Parent);
   Tween(LevelBar_Image).Kill();
   rackWarning.ShowRedBottomBG(false);
+  propOffer.Refresh(nullptr);
   praise.Hide();
   CenterForm::OnRelease();
 }
@@ -177,6 +182,7 @@ void PellorPanel::RefreshLevelBar() {
   const auto [remaining, total] = SurplusNum();
   Tween(LevelBar_Image).Kill();
   Tween(LevelBar_Image).FillTo(static_cast<float>(total - remaining) / static_cast<float>(total), 0.4f);
+  propOffer.Refresh(CurrentAttempt());
 }
 
 void PellorPanel::ShowGamePlayGuide() {
@@ -235,13 +241,14 @@ void PellorPanel::RecordWatchAds() {
   if (play) play->attempt.data.IsWatchDaliyAds = true;
 }
 
-std::vector<TotalItemData> PellorPanel::GetCanUseSkills() {
-  return play ? play->props.GetCanUseSkills() : std::vector<TotalItemData>();
+std::vector<TotalItemType> PellorPanel::GetCanUseSkills() {
+  return play ? play->props.GetCanUseSkills() : std::vector<TotalItemType>();
 }
 
-void PellorPanel::GetSkillAction(const TotalItemData& item) {
-  if (!play || !propBar.ButtonOf(item)) return;
-  play->props.HandleSkillEvent(item == kExtraSlot.item ? kExtraSlot : propBar.ItemOf(item)->Prop(), true);
+void PellorPanel::GetSkillAction(TotalItemType type) {
+  for (const PropInfo* prop : kAllProps) {
+    if (play && prop->item.Type() == type) play->props.HandleSkillEvent(*prop, true);
+  }
 }
 
 Vec2 PellorPanel::GetItemTargetPos(const TotalItemData& item) const {

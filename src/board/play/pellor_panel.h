@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "board/play/praise.h"
+#include "board/play/prop_offer.h"
 #include "board/play/rack_warning.h"
 #include "board/props/prop_bar.h"
 #include "board/tiles/board_stage.h"
+#include "events/daily/prop_offer_host.h"
 #include "framework/ui/center_form.h"
 #include "player/rewards/fly_receivers.h"
 
 namespace pellor {
 
-class Attempt;
 struct WellDoneData;
 
 /// The screen on which the player's current level is played (docs/board.md). Each opening is a fresh attempt, and
 /// nothing of one outlives the form's release.
-class PellorPanel final : public CenterForm, public IItemFlyReceiver {
+class PellorPanel final : public CenterForm, public IItemFlyReceiver, public IPropOfferHost {
  public:
   struct TileCount {
     int remaining = 0;
@@ -34,10 +35,9 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver {
   void CheckWin(bool isForce);
   void CheckLose(bool isForce);
 
-  /// The offer of a prop for an ad: that it has been taken, what it may list, and the prop that was picked.
-  void RecordWatchAds();
-  std::vector<TotalItemData> GetCanUseSkills();
-  void GetSkillAction(const TotalItemData& item);
+  void RecordWatchAds() override;
+  std::vector<TotalItemType> GetCanUseSkills() override;
+  void GetSkillAction(TotalItemType type) override;
 
   Node* GetReceiverObject() const override { return node; }
   Vec2 GetItemTargetPos(const TotalItemData& item) const override;
@@ -67,6 +67,7 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver {
 
   BoardStage stage;
   PropBar propBar;
+  PropOffer propOffer;
   RackWarning rackWarning;
   Praise praise;
   Ref<GlyphonLocalize> Level_Text;

@@ -3,8 +3,10 @@
 #include "board/tiles/effects.h"
 #include "engine/layout/binder.h"
 #include "engine/text/text.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/flow/procedure_util.h"
 #include "framework/sound/sound_extension.h"
+#include "framework/tasks/task_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
@@ -39,7 +41,8 @@ void RecordBonusEvent(std::string_view event) {
 void GameWellDonePanel::Bind(Binder& bind) {
   PopupMenuForm::Bind(bind);
   BIND(star, frame, shine, CoinParent, Progress_Obj, buttons, effects, CoinNum_Text, Multiple_Text, Progress_Text,
-       AdsCoins_Text, AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn, Progress_Image, BGSmall_Image, taskControl);
+       AdsCoins_Text, AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn, Progress_Image, BGSmall_Image, taskControl,
+       winStreakAnimRoot, winStreakAnimRootStartTrans, currentWinStreakText);
   starTargetPos = star->anchoredPosition;
 }
 
@@ -82,6 +85,7 @@ Routine GameWellDonePanel::OnShowAnim(std::optional<BackgroundGoal> goal) {
   SetButtonsUsable(false);
   Progress_Obj->SetActive(goal.has_value());
 
+  PlayWinStreakAnim();
   Reveal(frame);
   FlyStar();
   co_await Seconds(kFlightSeconds + 0.2f);
@@ -103,6 +107,15 @@ void GameWellDonePanel::FlyStar() {
   tween.RotateTo(0, kFlightSeconds).SetEase(Ease::OutCubic);
   constexpr Ease kSoft = Ease::InOutSine;
   tween.ScaleThrough({{1.3f, kFlightSeconds, kSoft}, {0.9f, 0.2f, kSoft}, {1, 0.15f, kSoft}});
+}
+
+void GameWellDonePanel::PlayWinStreakAnim() {
+  const ClimbBeanstalkTaskManager* climb = GameManager::Task->ClimbBeanstalkTaskManager;
+  winStreakAnimRoot->SetActive(climb && climb->ActivityIsOpen());
+  if (!winStreakAnimRoot->ActiveSelf()) return;
+  currentWinStreakText->SetText(std::to_string(climb->CurrentWinStreak()));
+  winStreakAnimRoot->SetLocalPosition(winStreakAnimRootStartTrans->LocalPosition());
+  Tween(winStreakAnimRoot).MoveXTo(0, 0.5f).OwnedBy(opening);
 }
 
 Routine GameWellDonePanel::FillProgress(BackgroundGoal goal) {

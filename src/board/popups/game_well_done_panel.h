@@ -39,6 +39,7 @@ class GameWellDonePanel final : public PopupMenuForm {
 
   Routine OnShowAnim(std::optional<BackgroundGoal> goal);
   void FlyStar();
+  void PlayWinStreakAnim();
   Routine FillProgress(BackgroundGoal goal);
   void ShowProgress(const BackgroundGoal& goal, int level);
   void GrantBackground(int id);
@@ -49,7 +50,8 @@ class GameWellDonePanel final : public PopupMenuForm {
   Routine ShowCoinTextAnim(int startNum, int endNum);
 
   Ref<Node> star, frame, shine, CoinParent, Progress_Obj, buttons, effects;
-  Ref<Text> CoinNum_Text, Multiple_Text, Progress_Text;
+  Ref<Node> winStreakAnimRoot, winStreakAnimRootStartTrans;
+  Ref<Text> CoinNum_Text, Multiple_Text, Progress_Text, currentWinStreakText;
   Ref<GlyphonLocalize> AdsCoins_Text;
   Ref<DelayButton> AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn;
   Ref<Picture> Progress_Image, BGSmall_Image;

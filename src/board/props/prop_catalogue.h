@@ -57,6 +57,7 @@ inline constexpr PropInfo kExtraSlot{TotalItemData::Prop_AddOneStep, 6, 300, Gui
 
 /// In the order of their buttons.
 inline constexpr std::array kButtonProps{&kUndo, &kShuffle, &kMagnet, &kCrane};
+inline constexpr std::array kAllProps{&kUndo, &kShuffle, &kMagnet, &kCrane, &kExtraSlot};
 
 /// Whether the player has reached the prop's level and been given it.
 bool IsUnLock(const PropInfo& prop);

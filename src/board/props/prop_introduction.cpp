@@ -16,7 +16,7 @@ constexpr float kLongestBlock = 4;
 const PropInfo* PropIntroduction::RefreshSkillUnlockData(int level) {
   PlayerDataComponent& player = *GameManager::PlayerData;
   const PropInfo* introduced = nullptr;
-  for (const PropInfo* prop : {&kUndo, &kExtraSlot, &kShuffle, &kMagnet, &kCrane}) {
+  for (const PropInfo* prop : kAllProps) {
     if (prop->unlockLevel < level) player.RecordSkillUnlock(prop->item.Type());
     if (prop->unlockLevel == level && !IsUnLock(*prop)) introduced = prop;
   }

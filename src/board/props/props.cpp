@@ -107,11 +107,11 @@ void Props::ShowAddOneStepSkill() {
   attempt.onRackChanged.Emit();
 }
 
-std::vector<TotalItemData> Props::GetCanUseSkills() {
-  std::vector<TotalItemData> usable;
-  if (CanAct(kExtraSlot)) usable.push_back(kExtraSlot.item);
+std::vector<TotalItemType> Props::GetCanUseSkills() {
+  std::vector<TotalItemType> usable;
+  if (CanAct(kExtraSlot)) usable.push_back(kExtraSlot.item.Type());
   for (const SkillItem* button : bar.Buttons()) {
-    if (button->IsCanUse() && CanAct(button->Prop())) usable.push_back(button->Prop().item);
+    if (button->IsCanUse() && CanAct(button->Prop())) usable.push_back(button->Prop().item.Type());
   }
   while (usable.size() > kMostOffered) {
     usable.erase(usable.begin() + attempt.random.Range(0, static_cast<int>(usable.size())));

@@ -18,7 +18,7 @@ class Props {
   /// Moves up to three rack tiles to the holding row.
   void UseCoinContinueLevel();
   /// Up to three props that would do something now.
-  std::vector<TotalItemData> GetCanUseSkills();
+  std::vector<TotalItemType> GetCanUseSkills();
 
  private:
   bool CanAct(const PropInfo& prop) const;
