@@ -50,13 +50,16 @@ void EnterLevel(Driver& driver, int level) {
   GameManager::PlayerData->SetNowLevel(level);
   GameManager::Ads->RequestAds();
   if (OpenAttempt() && !OpenAttempt()->IsWon()) GameManager::UI->ShowUIForm<PellorPanel>();
-  // The map takes the request only once its own steps have started.
+  // The map takes the request only once its own popups are out of the way.
   driver.RunUntil([&] {
     if (GameManager::UI->HasUIForm("GameWellDonePanel")) {
       ProcedureUtil::ProcedureGameToMap();
       return false;
     }
-    if (!OpenAttempt()) ProcedureUtil::ProcedureMapToGame();
+    if (!OpenAttempt()) {
+      GameManager::UI->HideUIForm(GameManager::UI->TopForm(UIFormType::PopupUI));
+      ProcedureUtil::ProcedureMapToGame();
+    }
     return driver.IsVisible("PellorPanel") && !(OpenAttempt() && OpenAttempt()->IsWon());
   });
   driver.Until("PellorPanel", 0);
