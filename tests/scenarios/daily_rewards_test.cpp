@@ -1,0 +1,146 @@
+#include "events/wheel/wheel_rules.h"
+#include "framework/data/data_table_component.h"
+#include "player/data/player_data_component.h"
+#include "player/slots/item_slot.h"
+#include "support/game_fixture.h"
+
+namespace pellor {
+namespace {
+
+constexpr int kJackpotCoins = 500;
+
+class DailyRewardsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Do(R"(pref Player.LevelModelData {"Level": 24})");
+    Do(R"(set ads.show "earn")");
+    ArriveWithAnAd();
+    coinsAtStart = Coins();
+  }
+  void ArriveWithAnAd() {
+    GoHome();
+    driver.Wait(8);
+  }
+  void PressWhenShown(std::string_view id) {
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.FindVisible(id) != nullptr; })) << id;
+    driver.Wait(0.6f);
+    Press(id);
+  }
+  static int Coins() { return GameManager::PlayerData->CoinNum(); }
+  /// Coins and props together.
+  static int Wealth() {
+    int wealth = Coins();
+    for (int item = TotalItemData::Prop_Back.ID; item <= TotalItemData::Prop_Grab.ID; ++item) {
+      wealth += GameManager::PlayerData->GetItemNum(TotalItemData::FromInt(item));
+    }
+    return wealth;
+  }
+
+  int coinsAtStart = 0;
+};
+
+TEST_F(DailyRewardsTest, TenSpinsInARowEachStopOnWhatTheyPay) {
+  GameManager::PlayerData->AddItemNum(TotalItemData::Coin, 10'000);
+  Press("turntableEntrance");
+  for (int spin = 0; spin < 10; ++spin) {
+    std::map<TotalItemData, int> before;
+    for (int id = 1; id <= 6; ++id)
+      before[TotalItemData::FromInt(id)] = GameManager::PlayerData->GetItemNum(TotalItemData::FromInt(id));
+    before[TotalItemData::Coin] -= CoinSpinCost(spin);
+    Press("coinSpinButton");
+    driver.Wait(7);
+
+    std::vector<ItemSlot*> slots = driver.FindVisible("wheelBody")->GetComponentsInChildren<ItemSlot>();
+    const ItemSlot* top =
+        std::ranges::max(slots, {}, [](ItemSlot* slot) { return slot->GetNode()->CanvasPosition().y; });
+    EXPECT_NEAR(top->GetNode()->CanvasPosition().x, 0, 1);
+    EXPECT_EQ(GameManager::PlayerData->GetItemNum(top->ItemType()) - before[top->ItemType()], top->ItemNum())
+        << "spin " << spin;
+
+    PressWhenShown("claimButton");
+    EXPECT_FALSE(driver.FindVisible("adsButton")) << "a coin spin cannot be doubled";
+    driver.Wait(4);
+  }
+}
+
+TEST_F(DailyRewardsTest, AFreeSpinIgnoresBackDoublesOnceAndComesAgainTomorrow) {
+  Press("turntableEntrance");
+  Press("FreeByDaliy_Btn");
+  driver.Back();
+  PressWhenShown("adsButton");
+  driver.Wait(3);
+  for (int tap = 0; tap < 8 && driver.FindVisible("adsButton"); ++tap) {
+    driver.Tap("adsButton");
+    driver.Wait(0.1f);
+  }
+  driver.Wait(8);
+  EXPECT_EQ(Coins(), coinsAtStart + 2 * kJackpotCoins);
+  EXPECT_FALSE(driver.FindVisible("FreeByDaliy_Btn"));
+
+  Press("closeButton");
+  Do("clock 2026-03-06T11:30:00");
+  driver.Wait(2);
+  Press("turntableEntrance");
+  EXPECT_TRUE(driver.FindVisible("FreeByDaliy_Btn"));
+}
+
+TEST_F(DailyRewardsTest, QuittingMidSpinKeepsThePrize) {
+  Press("turntableEntrance");
+  Press("FreeByDaliy_Btn");
+  driver.Restart();
+  GoHome();
+  EXPECT_EQ(Coins(), coinsAtStart + kJackpotCoins);
+}
+
+TEST_F(DailyRewardsTest, AnAdSpinIsFollowedByFiveMinutesOfWaiting) {
+  GameManager::PlayerData->SetIsFirstFreeTurnByDaliy(false);
+  Press("turntableEntrance");
+  Press("adsSpinButton");
+  PressWhenShown("claimButton");
+  driver.Wait(10);
+  Press("adsSpinButton");
+  EXPECT_TRUE(driver.IsVisible("WeakHintMenu"));
+  driver.Wait(300);
+  Press("adsSpinButton");
+  driver.Wait(5);
+  EXPECT_EQ(GameManager::PlayerData->NormalTurntableAdsSpinTime(), 2);
+}
+
+TEST_F(DailyRewardsTest, TheGiftIsKeptFromItsDrawDoubledAtMostOnceAndBackTheNextDay) {
+  const int wealthAtStart = Wealth();
+  Press("DaliyGift_Btn");
+  driver.Wait(1);
+  Press("Gifts");
+  driver.Wait(0.3f);
+  const int gift = Wealth() - wealthAtStart;
+  EXPECT_GT(gift, 0);
+  Press("Double_Btn");
+  driver.Wait(12);
+  EXPECT_FALSE(driver.FindVisible("Double_Btn"));
+  driver.Back();
+  driver.Wait(4);
+  EXPECT_EQ(Wealth(), wealthAtStart + 2 * gift);
+  EXPECT_FALSE(driver.FindVisible("DaliyGift_Btn"));
+
+  Do("clock 2026-03-06T11:30:00");
+  driver.Restart();
+  GoHome();
+  EXPECT_TRUE(driver.FindVisible("DaliyGift_Btn"));
+}
+
+TEST_F(DailyRewardsTest, FiveAdsADayPayAHundredCoinsEachByEitherRoad) {
+  Press("DaliyWatchAds_Btn");
+  Press("Choose_Btn");
+  for (int ad = 0; ad < 5; ++ad) {
+    Press(ad == 0 ? "Ads_Btn" : "DaliyWatchAds_Btn");
+    driver.Until("RewardPanel");
+    driver.Wait(1.5f);
+    driver.Back();
+    driver.Wait(8);
+  }
+  EXPECT_EQ(Coins(), coinsAtStart + 500);
+  EXPECT_FALSE(driver.FindVisible("DaliyWatchAds_Btn"));
+}
+
+}  // namespace
+}  // namespace pellor
