@@ -1,4 +1,6 @@
+#include "app/features/debug_cheats.h"
 #include "app/features/features.h"
+#include "engine/layout/layouts.h"
 #include "services/ads/ads_component.h"
 #include "services/notifications/notification_component.h"
 #include "services/stand_in/stand_in_screens.h"
@@ -10,6 +12,8 @@ void Install() {
   GameManager::Add(GameManager::Ads);
   GameManager::Add(GameManager::Notification);
   GameManager::Notification->isLeaguePlaying = LeagueFeature::IsPlaying;
+  GameManager::Add<OperationsWindow>()->cheats = MakeFeatureCheats();
+  Layouts::Instantiate("HiddenDebugTarget", nullptr);
 }
 
 void InitAds() { GameManager::Ads->Init(); }

@@ -18,6 +18,7 @@ class ValueStore {
     return found == values.end() ? fallback : found->second.Or(std::move(fallback));
   }
   void SetData(std::string name, UserData value) { values[std::move(name)] = std::move(value); }
+  void Clear() { values.clear(); }
 
  private:
   std::map<std::string, UserData, std::less<>> values;

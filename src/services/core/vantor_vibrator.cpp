@@ -28,6 +28,8 @@ void Vibrate(int milliseconds) {
   if (AndroidVersion() < kFirstLevelWithEffects || !device.VibrateOneShot(milliseconds)) device.Vibrate(milliseconds);
 }
 
+void _permission() { Device::Instance().Vibrate(kMillisecondsByType[static_cast<size_t>(EVibatorType::Long)]); }
+
 int AndroidVersion() {
   const std::string system = Device::Instance().OperatingSystem();
   if (!system.starts_with("Android")) return 0;

@@ -11,5 +11,7 @@ void Play(int milliseconds);
 void Vibrate(int milliseconds);
 /// The API level; 1 when it cannot be read, and 0 on any other system.
 int AndroidVersion();
+/// One plain vibration, for having the system ask the player's leave.
+void _permission();
 
 }  // namespace pellor::VantorVibrator

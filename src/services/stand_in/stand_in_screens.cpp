@@ -13,30 +13,23 @@ namespace {
 
 Node* Layer() { return GameManager::UI->GetLayer(UILayer::Ads); }
 
-/// Gives all input to the frontmost thing that covers the game, if there is one.
-void RefreshModal() {
-  Input::Instance().modal = nullptr;
-  for (Node* child : Layer()->Children()) {
-    if (child->Alive() && child->anchorMax.y > 0) Input::Instance().modal = child;
-  }
-}
-
-Node* Cover(std::string_view layout) {
-  Node* cover = Layouts::Instantiate(layout, Layer());
-  RefreshModal();
-  return cover;
-}
-
-void Uncover(Node* cover) {
-  if (cover) cover->Destroy();
-  RefreshModal();
-}
-
 }  // namespace
 
 void StandInScreens::Awake() {
   KestrumComponent::Awake();
   StandInPresenter::Use(this, this);
+}
+
+Node* StandInScreens::Cover(std::string_view layout) {
+  Node* cover = Layouts::Instantiate(layout, Layer());
+  if (cover) Input::Instance().modal = covers.emplace_back(cover);
+  return cover;
+}
+
+void StandInScreens::Uncover(Node* cover) {
+  if (cover) cover->Destroy();
+  std::erase(covers, nullptr);
+  Input::Instance().modal = covers.empty() ? nullptr : covers.back();
 }
 
 void StandInScreens::ShowFullScreenAd(const TestAd& ad, float seconds, std::function<void(bool)> close) {
@@ -63,7 +56,7 @@ void StandInScreens::ShowSheet(StandInSheet sheet, std::function<void(bool)> ans
   Node* cover = Cover(fmt::format("Test{}Sheet", EnumName(sheet)));
   if (!cover) return answer(false);
   for (const auto& [id, accepted] : {std::pair{"Accept_Btn", true}, {"Decline_Btn", false}}) {
-    cover->Find(id)->GetComponent<DelayButton>()->OnInit(cover, [cover, answer, accepted = accepted] {
+    cover->Find(id)->GetComponent<DelayButton>()->OnInit(cover, [this, cover, answer, accepted = accepted] {
       Uncover(cover);
       answer(accepted);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/core/kestrum_component.h"
 #include "platform/stand_in/stand_in_presenter.h"
 
@@ -16,7 +18,11 @@ class StandInScreens final : public KestrumComponent, public StandInPresenter {
 
  private:
   void Awake() override;
+  /// The frontmost cover takes all the game's input.
+  Node* Cover(std::string_view layout);
+  void Uncover(Node* cover);
 
+  std::vector<Ref<Node>> covers;
   Ref<Node> fullScreenAd, banner;
 };
 
