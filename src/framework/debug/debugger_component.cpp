@@ -98,6 +98,7 @@ void DebuggerComponent::DrawWindow() {
 
 void DebuggerComponent::DrawConsole() {
   for (const Line& line : lines | std::views::reverse) {
+    AddCharacters(line.text);
     ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(line.level));
     ImGui::TextWrapped("%s", line.text.c_str());
     ImGui::PopStyleColor();

@@ -1,6 +1,7 @@
 #include "player/data/base_model_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "platform/documents/document_store.h"
 
 namespace pellor {
@@ -13,6 +14,7 @@ void ServiceModel::GetServiceModel(Owner owner, std::function<void(const Json&)>
 }
 
 void ServiceModel::SaveToService(Owner owner, std::function<void(bool)> upLoadSuccess) const {
+  if (Collection().empty()) return Defer(owner, [upLoadSuccess] { Invoke(upLoadSuccess, false); });
   DocumentStore::Instance().Add(owner, Collection(), FireBaseDataDict(), [this, upLoadSuccess](const Outcome& outcome) {
     Invoke(upLoadSuccess, Succeeded(outcome));
   });

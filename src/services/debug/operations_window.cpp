@@ -80,9 +80,7 @@ void AddStars() {
 void FlipSecondNetwork() {
   const bool use = !GameManager::Ads->IsUseMytarget();
   GameManager::Ads->SetIsUseMytarget(use);
-  const std::string line = fmt::format("是否使用Yandex：{0}", use ? "使用" : "不使用");
-  Debugger().AddCharacters(line);
-  Log::Debug("{0}", line);
+  Log::Debug("是否使用Yandex：{0}", use ? "使用" : "不使用");
 }
 
 }  // namespace
