@@ -7,6 +7,7 @@
 #include "engine/layout/binder.h"
 #include "framework/flow/procedure_util.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/model/person_rank_model.h"
 #include "services/ads/ads_component.h"
 
 namespace pellor {
@@ -15,7 +16,7 @@ PELLOR_COMPONENT(GameQuitPanel);
 
 namespace {
 
-void GameFail() {}
+void GameFail() { PersonRankModel::Instance().GameLose(); }
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 #include "board/popups/game_setting_panel.h"
 
+#include "board/play/current_level.h"
 #include "board/popups/game_quit_panel.h"
 #include "engine/layout/binder.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/person_rank_activity_manager.h"
+#include "league/screens/person_rank_lose_combo_menu.h"
 
 namespace pellor {
 
@@ -12,6 +15,13 @@ PELLOR_COMPONENT(GameSettingPanel);
 namespace {
 
 void ShowGameQuitPanel() { GameManager::UI->ShowUIForm<GameQuitPanel>(); }
+
+void WarnOfLeagueStreak(Action next) {
+  if (!League().StreakAtStake()) return next();
+  const auto onShown = [next](PersonRankLoseComboMenu& warning) { warning.SetOnQuitBtnClcked(GameManager::UI, next); };
+  GameManager::UI->ShowUIForm<PersonRankLoseComboMenu>(GameManager::UI, onShown, {},
+                                                       static_cast<int>(CurrentLevel::Difficulty()));
+}
 
 }  // namespace
 
@@ -38,7 +48,7 @@ void GameSettingPanel::BtnEvent() {
                     [this] { GameManager::UI->ShowUIForm("ChangeImagePanel", opening, [this](UIForm&) { Hide(); }); });
   Quit_Btn->OnInit(opening, [this] {
     Hide();
-    ShowGameQuitPanel();
+    WarnOfLeagueStreak(ShowGameQuitPanel);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "framework/events/event_component.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/person_rank_activity_manager.h"
 #include "player/data/player_data_component.h"
 #include "services/ads/ad_events.h"
 #include "services/ads/ads_component.h"
@@ -27,6 +28,7 @@ constexpr char kAdTag[] = "ShopBuyItemPanel";
 void ShopBuyItemPanel::Bind(Binder& bind) {
   LevelPopup::Bind(bind);
   BIND(Close_Btn, Buy_Btn, WatchAds_Btn, NeedCoinNum_Text, TargetNum_Text, Content_Text, TileImages, NormalPanel);
+  BIND(PersonRankPanel);
 }
 
 void ShopBuyItemPanel::OnInit(const UserData& userData) {
@@ -35,6 +37,8 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   Content_Text->SetParameterValue("{0}", "<color=#217f02> 3 </color>");
   NeedCoinNum_Text->SetText(std::to_string(offer.needCoin));
   NormalPanel->SetActive(true);
+  PersonRankPanel->GetNode()->SetActive(false);
+  SetChoicesOpen(true);
   ShowOthers();
 
   const bool adOnlyOnce =
@@ -48,7 +52,7 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
     if (result.UserData == kAdTag) OnRewardAdEarned();
   });
 
-  Close_Btn->OnInit(opening, [this] { GameFail(); });
+  Close_Btn->OnInit(opening, [this] { CheckIfShowPersonRankLosePanel(); });
   Buy_Btn->OnInit(opening, [this] { Pay(); });
   WatchAds_Btn->OnInit(opening, [this] { WatchAd(); });
   LevelPopup::OnInit(userData);
@@ -82,6 +86,31 @@ void ShopBuyItemPanel::OnRewardAdEarned() {
   CurrentLevel::Record("Level_AD_Continue_Sucess");
   Hide();
   GameManager::Event->Fire(CommonEventType::WatchAdsToAddThreeBack);
+}
+
+void ShopBuyItemPanel::CheckIfShowPersonRankLosePanel() {
+  League().StreakAtStake() ? ShowPersonRankLosePanel() : GameFail();
+}
+
+void ShopBuyItemPanel::ShowPersonRankLosePanel() {
+  Title_Text->SetTerm("Settings.Are You Sure?");
+  PersonRankPanel->SetPanel();
+  NormalPanel->SetActive(false);
+  PersonRankPanel->GetNode()->SetActive(true);
+  Close_Btn->OnInit(opening, [this] { DropLeagueStreak(); });
+}
+
+void ShopBuyItemPanel::DropLeagueStreak() {
+  SetChoicesOpen(false);
+  PersonRankPanel->FailPanel(opening, [this] {
+    SetChoicesOpen(true);
+    GameFail();
+  });
+}
+
+void ShopBuyItemPanel::SetChoicesOpen(bool open) {
+  Close_Btn->GetNode()->SetActive(open);
+  Buy_Btn->interactable = WatchAds_Btn->interactable = open;
 }
 
 void ShopBuyItemPanel::GameFail() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/popups/level_popup.h"
+#include "league/screens/person_rank_lose_panel.h"
 #include "widgets/buttons/delay_button.h"
 
 namespace pellor {
@@ -27,6 +28,10 @@ class ShopBuyItemPanel final : public LevelPopup {
   void Pay();
   void WatchAd();
   void OnRewardAdEarned();
+  void CheckIfShowPersonRankLosePanel();
+  void ShowPersonRankLosePanel();
+  void DropLeagueStreak();
+  void SetChoicesOpen(bool open);
   void GameFail();
 
   Ref<DelayButton> Close_Btn, Buy_Btn, WatchAds_Btn;
@@ -34,6 +39,7 @@ class ShopBuyItemPanel final : public LevelPopup {
   Ref<GlyphonLocalize> Content_Text;
   std::vector<Ref<Picture>> TileImages;
   Ref<Node> NormalPanel;
+  Ref<PersonRankLosePanel> PersonRankPanel;
 
   ContinueOffer offer;
 };

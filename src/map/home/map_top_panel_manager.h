@@ -4,6 +4,7 @@
 
 #include "events/wheel/turntable_entrance.h"
 #include "framework/ui/center_form.h"
+#include "league/screens/person_rank_entrance.h"
 #include "map/home/help_button.h"
 #include "map/home/map_level_btn.h"
 #include "map/idle_finger.h"
@@ -18,6 +19,7 @@ class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
   void ShowLevelBtnAnim(Owner owner = {}, Action finishAction = {}) {
     levelButton->PlayLevelAnim(std::move(owner), std::move(finishAction));
   }
+  void SetLeaderBoardBtnState() { personRankEntrance->Refresh(); }
   Node* GetChangeBGBtnTrans() const { return ChangeBG_Btn->GetNode(); }
   Node* GetLevelBtnTrans() const { return levelButton->GetNode(); }
 
@@ -53,6 +55,7 @@ class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
   Ref<Text> DaliyWatchCount_Text;
   Ref<MapLevelBtn> levelButton;
   Ref<HelpButton> helpButton;
+  Ref<PersonRankEntrance> personRankEntrance;
   Ref<IdleFinger> idleFinger;
   Ref<TurntableEntrance> turntableEntrance;
 };
