@@ -1,0 +1,27 @@
+#include "drive/samples.h"
+#include "drive/samples/rewards.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+
+namespace pellor {
+
+namespace {
+
+void ShowMidClimb(std::string_view form) {
+  GameManager::PlayerData->SetNowLevel(60);
+  Climb().OnInit();
+  ClimbBeanstalkModel::Instance().SetHighestClaimRewardNum(2);
+  Climb().SetCurrentWinStreak(3);
+  Climb().SetLastWinStreakNum(3);
+  GameManager::UI->ShowUIForm(form);
+}
+
+}  // namespace
+
+DRIVE_SAMPLE(ClimbBeanstalkMenu) { ShowMidClimb("ClimbBeanstalkMenu"); }
+DRIVE_SAMPLE(ClimbBeanstalkEntrance) { ShowMidClimb("ClimbBeanstalkEntrance"); }
+DRIVE_SAMPLE(ClimbBeanstalkQuitConfirmMenu) { ShowMidClimb("ClimbBeanstalkQuitConfirmMenu"); }
+DRIVE_SAMPLE(ClimbBeanstalkChestRewardPanel) { SampleRewards(RewardPanelType::ClimbBeanstalkChestRewardPanel); }
+
+}  // namespace pellor
