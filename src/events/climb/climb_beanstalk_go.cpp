@@ -35,7 +35,7 @@ void ClimbBeanstalkGO::Init(const ClimbBeanstalkTaskDatas& stageData, ClimbBeans
   InitChest();
   ChangeToLeftOrRightAccordingToParity();
   lightSkeleton->Play("idle02", true);
-  lightSkeleton->SetTrackTime(Random::Range(0.0f, 5.0f));
+  lightSkeleton->SetTrackTime(Random::Shared().Range(0.0f, 5.0f));
   Refresh(menu->IsLit(data.TargetNum), true);
 }
 
