@@ -5,6 +5,7 @@
 #include "board/play/pellor_panel.h"
 #include "board/popups/shop_buy_item_panel.h"
 #include "engine/layout/binder.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/flow/procedure_util.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/model/person_rank_model.h"
@@ -16,7 +17,9 @@ PELLOR_COMPONENT(GameQuitPanel);
 
 namespace {
 
-void GameFail() { PersonRankModel::Instance().GameLose(); }
+void GameFail() { PersonRankModel::Instance().GameLose();
+  if (GameManager::Task->ClimbBeanstalkTaskManager) Climb().OnGameLose();
+}
 
 }  // namespace
 

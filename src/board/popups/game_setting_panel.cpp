@@ -3,6 +3,8 @@
 #include "board/play/current_level.h"
 #include "board/popups/game_quit_panel.h"
 #include "engine/layout/binder.h"
+#include "events/climb/climb_beanstalk_popups.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/person_rank_activity_manager.h"
@@ -21,6 +23,12 @@ void WarnOfLeagueStreak(Action next) {
   const auto onShown = [next](PersonRankLoseComboMenu& warning) { warning.SetOnQuitBtnClcked(GameManager::UI, next); };
   GameManager::UI->ShowUIForm<PersonRankLoseComboMenu>(GameManager::UI, onShown, {},
                                                        static_cast<int>(CurrentLevel::Difficulty()));
+}
+
+void CheckClimbBeanstalkAndShowForm() {
+  if (!IsClimbStreakAtStake()) return ShowGameQuitPanel();
+  const auto onShown = [](ClimbBeanstalkQuitConfirmMenu& menu) { menu.SetOnQuitBtnClcked(ShowGameQuitPanel); };
+  GameManager::UI->ShowUIForm<ClimbBeanstalkQuitConfirmMenu>(GameManager::UI, onShown, {}, static_cast<int>(CurrentLevel::Difficulty()));
 }
 
 }  // namespace
@@ -48,7 +56,7 @@ void GameSettingPanel::BtnEvent() {
                     [this] { GameManager::UI->ShowUIForm("ChangeImagePanel", opening, [this](UIForm&) { Hide(); }); });
   Quit_Btn->OnInit(opening, [this] {
     Hide();
-    WarnOfLeagueStreak(ShowGameQuitPanel);
+    WarnOfLeagueStreak(CheckClimbBeanstalkAndShowForm);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "board/popups/game_quit_panel.h"
 #include "board/tiles/tile_sprites.h"
 #include "engine/layout/binder.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/constant.h"
 #include "framework/events/event_component.h"
 #include "framework/game_manager.h"
@@ -28,7 +29,7 @@ constexpr char kAdTag[] = "ShopBuyItemPanel";
 void ShopBuyItemPanel::Bind(Binder& bind) {
   LevelPopup::Bind(bind);
   BIND(Close_Btn, Buy_Btn, WatchAds_Btn, NeedCoinNum_Text, TargetNum_Text, Content_Text, TileImages, NormalPanel);
-  BIND(PersonRankPanel);
+  BIND(PersonRankPanel, climbBeanstalkLosePanel);
 }
 
 void ShopBuyItemPanel::OnInit(const UserData& userData) {
@@ -37,6 +38,7 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   Content_Text->SetParameterValue("{0}", "<color=#217f02> 3 </color>");
   NeedCoinNum_Text->SetText(std::to_string(offer.needCoin));
   NormalPanel->SetActive(true);
+  climbBeanstalkLosePanel->GetNode()->SetActive(false);
   PersonRankPanel->GetNode()->SetActive(false);
   SetChoicesOpen(true);
   ShowOthers();
@@ -89,7 +91,7 @@ void ShopBuyItemPanel::OnRewardAdEarned() {
 }
 
 void ShopBuyItemPanel::CheckIfShowPersonRankLosePanel() {
-  League().StreakAtStake() ? ShowPersonRankLosePanel() : GameFail();
+  League().StreakAtStake() ? ShowPersonRankLosePanel() : CheckIsShowClimbBeanstalkLosePanel();
 }
 
 void ShopBuyItemPanel::ShowPersonRankLosePanel() {
@@ -104,13 +106,26 @@ void ShopBuyItemPanel::DropLeagueStreak() {
   SetChoicesOpen(false);
   PersonRankPanel->FailPanel(opening, [this] {
     SetChoicesOpen(true);
-    GameFail();
+    CheckIsShowClimbBeanstalkLosePanel();
   });
 }
 
 void ShopBuyItemPanel::SetChoicesOpen(bool open) {
   Close_Btn->GetNode()->SetActive(open);
   Buy_Btn->interactable = WatchAds_Btn->interactable = open;
+}
+
+void ShopBuyItemPanel::CheckIsShowClimbBeanstalkLosePanel() {
+  IsClimbStreakAtStake() ? ShowClimbBeanstalkLosePanel() : GameFail();
+}
+
+void ShopBuyItemPanel::ShowClimbBeanstalkLosePanel() {
+  Title_Text->SetTerm("Settings.Are You Sure?");
+  climbBeanstalkLosePanel->SetPanel();
+  NormalPanel->SetActive(false);
+  PersonRankPanel->GetNode()->SetActive(false);
+  climbBeanstalkLosePanel->GetNode()->SetActive(true);
+  Close_Btn->OnInit(opening, [this] { GameFail(); });
 }
 
 void ShopBuyItemPanel::GameFail() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/popups/level_popup.h"
+#include "events/climb/climb_beanstalk_popups.h"
 #include "league/screens/person_rank_lose_panel.h"
 #include "widgets/buttons/delay_button.h"
 
@@ -32,6 +33,8 @@ class ShopBuyItemPanel final : public LevelPopup {
   void ShowPersonRankLosePanel();
   void DropLeagueStreak();
   void SetChoicesOpen(bool open);
+  void CheckIsShowClimbBeanstalkLosePanel();
+  void ShowClimbBeanstalkLosePanel();
   void GameFail();
 
   Ref<DelayButton> Close_Btn, Buy_Btn, WatchAds_Btn;
@@ -40,6 +43,7 @@ class ShopBuyItemPanel final : public LevelPopup {
   std::vector<Ref<Picture>> TileImages;
   Ref<Node> NormalPanel;
   Ref<PersonRankLosePanel> PersonRankPanel;
+  Ref<ClimbBeanstalkLosePanel> climbBeanstalkLosePanel;
 
   ContinueOffer offer;
 };

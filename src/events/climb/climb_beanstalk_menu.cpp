@@ -11,6 +11,7 @@
 #include "framework/flow/process_component.h"
 #include "framework/sound/sound_extension.h"
 #include "player/data/player_data_component.h"
+#include "player/profile/head_portrait.h"
 #include "player/rewards/reward_manager.h"
 #include "services/core/firebase_component.h"
 #include "widgets/overlays/global_mask_panel.h"
@@ -45,7 +46,7 @@ void ClimbBeanstalkMenu::OnInit(const UserData& userData) {
   litStage = std::min(Climb().LastWinStreakNum(), Climb().CurrentWinStreak());
   BuildLadder();
 
-  myPortraitImage->SetSpriteAsync(fmt::format("HeadPortrait_{0}_{0}", GameManager::PlayerData->HeadPortrait()));
+  myPortraitImage->SetSpriteAsync(HeadPortraitAddress(GameManager::PlayerData->HeadPortrait(), true));
   myPortraitImage->GetNode()->rotation = 0;
   for (GlyphonLocalize* label : {phaseText, stageText}) label->SetParameterValue("0", Climb().CurrentPhaseID());
 

@@ -36,7 +36,7 @@ void MapTopPanelManager::Bind(Binder& bind) {
   BIND(TopTrans, LeftTrans, RightTrans, BottomTrans, Chapter_Btn, Setting_Btn, RemoveAds_btn, ChangeBG_Btn,
        DaliyGift_Btn, Objective_Btn, DaliyWatchAds_Btn, SettingRedPoint_Obj, changeImgRedPoint, shine, levelButton,
        helpButton, turntableEntrance);
-  BIND(personRankEntrance);
+  BIND(personRankEntrance, climbBeanstalkEntrance);
   bind("DaliyWatchAds_Btn/Label", DaliyWatchCount_Text);
   bind("levelButton", idleFinger);
   idleFinger->chooseTarget = [this] {

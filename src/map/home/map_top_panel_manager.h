@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "events/climb/climb_beanstalk_entrance.h"
 #include "events/wheel/turntable_entrance.h"
 #include "framework/ui/center_form.h"
 #include "league/screens/person_rank_entrance.h"
@@ -30,6 +31,8 @@ class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
   Vec2 GetItemTargetPos(const TotalItemData&) const override { return GetLevelBtnTrans()->WorldPosition(); }
   void OnFlyHit(const TotalItemData& type) override;
   void OnFlyEnd(const TotalItemData& type) override;
+
+  Ref<ClimbBeanstalkEntrance> climbBeanstalkEntrance;
 
  private:
   void Bind(Binder& bind) override;

@@ -1,0 +1,134 @@
+#include "drive/board_player.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
+#include "framework/flow/process_component.h"
+#include "framework/ui/game_ui_component.h"
+#include "player/data/player_data_component.h"
+#include "support/game_fixture.h"
+
+namespace pellor {
+namespace {
+
+constexpr char kMenu[] = "ClimbBeanstalkMenu";
+constexpr char kChestPanel[] = "ClimbBeanstalkChestRewardPanel";
+
+class ClimbScenario : public GameTest {
+ protected:
+  void LaunchAtLevel(int level) {
+    GoHome();
+    GameManager::PlayerData->SetNowLevel(level);
+    Do("restart");
+  }
+  /// Joins the event and watches the intro, which leaves the screen open.
+  void Join() {
+    LaunchAtLevel(55);
+    driver.Until(kMenu);
+    driver.Wait(4.5f);
+  }
+  void RelaunchWithStreak(int streak) {
+    Climb().SetCurrentWinStreak(streak);
+    Do("restart");
+    driver.Until(kMenu);
+  }
+  void CollectChest() {
+    driver.Until(kChestPanel);
+    driver.Wait(2);
+    Do("tap 540 900");
+    driver.RunUntil([this] { return !Shows(kChestPanel); });
+  }
+  void WinAndGoHome() {
+    driver.Until("PellorPanel");
+    ASSERT_TRUE(Do("solve")["won"]);
+    driver.Until("GameWellDonePanel");
+    Do("back");
+  }
+  bool Shows(std::string_view form) {
+    const Json forms = Do("forms")["forms"];
+    return std::ranges::count(forms, Json(form)) > 0;
+  }
+  static int Coins() { return GameManager::PlayerData->GetItemNum(TotalItemData::Coin); }
+};
+
+TEST_F(ClimbScenario, IsAnnouncedBeforeItOpens) {
+  LaunchAtLevel(30);
+  GoHome();
+  Press("climbBeanstalkEntrance/button");
+  EXPECT_TRUE(Shows("ClimbBeanstalkWelcomeMenu"));
+  EXPECT_TRUE(Shows("MapTopPanelManager"));
+  EXPECT_FALSE(Climb().ActivityIsOpen());
+}
+
+TEST_F(ClimbScenario, WinsClimbToAChestAndGivingUpFalls) {
+  Join();
+  Climb().SetCurrentWinStreak(1);
+  Press("playButton");
+  WinAndGoHome();
+  CollectChest();
+  EXPECT_EQ(Climb().HighestClaimRewardNum(), 2);
+  EXPECT_FALSE(Climb().NeedFlyReward());
+
+  Do("restart");
+  GoHome();
+  Press("climbBeanstalkEntrance/button");
+  Press("playButton");
+  driver.Until("PellorPanel");
+  driver.Wait(3);
+  Do("back");
+  driver.Wait(0.5f);
+  Press("Quit_Btn");
+  Press("ClimbBeanstalkQuitConfirmMenu/cachedTransform/quitBtn");
+  EXPECT_EQ(Climb().CurrentWinStreak(), 2);
+  Press("Exit_Btn");
+  driver.Until(kMenu);
+  driver.Wait(2);
+  Press("closeBtn");
+  EXPECT_FALSE(Shows(kMenu));
+  EXPECT_EQ(Climb().CurrentWinStreak(), 0);
+  EXPECT_EQ(Climb().LastWinStreakNum(), 0);
+}
+
+TEST_F(ClimbScenario, EveryChestReachedIsPaidInOrderAndTheTopOneStartsTheNextPhase) {
+  Join();
+  const int before = Coins();
+  RelaunchWithStreak(9);
+  for (const int chest : {2, 4, 7}) {
+    driver.Until(kChestPanel);
+    EXPECT_EQ(Climb().HighestClaimRewardNum(), chest);
+    CollectChest();
+  }
+  driver.Wait(8);
+  EXPECT_EQ(Coins(), before + 150);
+  EXPECT_EQ(Climb().CurrentPhaseID(), 2);
+  EXPECT_TRUE(Shows(kMenu));
+}
+
+TEST_F(ClimbScenario, BackOrAKillNeitherLosesNorDoublesAChest) {
+  Join();
+  for (const float moment : {0.1f, 1.3f, 1.75f, 2.5f}) {
+    const int before = Coins();
+    ClimbBeanstalkModel::Instance().Init(Climb().CurrentActivityID(), 1);
+    RelaunchWithStreak(2);
+    driver.Wait(moment);
+    Do("back");
+    Do("restart");
+    driver.RunUntil([this] { return driver.Started(); });
+    driver.Wait(4);
+    if (Shows(kChestPanel)) CollectChest();
+    driver.Wait(3);
+    EXPECT_EQ(Coins(), before + 50) << moment;
+  }
+}
+
+TEST_F(ClimbScenario, AnExpiredActivityPaysItsChestAndGivesWayToTheNext) {
+  Join();
+  const int first = Climb().CurrentActivityID();
+  Do("clock 2036-12-31T12:00:00");
+  RelaunchWithStreak(2);
+  CollectChest();
+  driver.Wait(3);
+  EXPECT_TRUE(Climb().EverFinishedTargetActivityID(first));
+  EXPECT_EQ(Climb().CurrentActivityID(), 203612);
+  EXPECT_EQ(Climb().CurrentWinStreak(), 0);
+}
+
+}  // namespace
+}  // namespace pellor
