@@ -17,7 +17,8 @@ PELLOR_COMPONENT(GameQuitPanel);
 
 namespace {
 
-void GameFail() { PersonRankModel::Instance().GameLose();
+void GameFail() {
+  PersonRankModel::Instance().GameLose();
   if (GameManager::Task->ClimbBeanstalkTaskManager) Climb().OnGameLose();
 }
 

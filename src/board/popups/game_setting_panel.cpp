@@ -28,7 +28,8 @@ void WarnOfLeagueStreak(Action next) {
 void CheckClimbBeanstalkAndShowForm() {
   if (!IsClimbStreakAtStake()) return ShowGameQuitPanel();
   const auto onShown = [](ClimbBeanstalkQuitConfirmMenu& menu) { menu.SetOnQuitBtnClcked(ShowGameQuitPanel); };
-  GameManager::UI->ShowUIForm<ClimbBeanstalkQuitConfirmMenu>(GameManager::UI, onShown, {}, static_cast<int>(CurrentLevel::Difficulty()));
+  GameManager::UI->ShowUIForm<ClimbBeanstalkQuitConfirmMenu>(GameManager::UI, onShown, {},
+                                                             static_cast<int>(CurrentLevel::Difficulty()));
 }
 
 }  // namespace

@@ -83,13 +83,13 @@ void ClimbBeanstalkEntrance::FlyReward() {
     ShowStreak(streak);
     EntranceFlyObjectManager::Instance().EndEntranceFlyEvent();
   };
-  EntranceFlyObjectManager::Instance().RegisterEntranceFlyEvent(
-      opening, {.spriteKey = "ClimbBeanstalk[up]",
-                .priority = 21,
-                .startPos = {250, 0},
-                .targetEntance = node,
-                .startAction = [] { Climb().SetNeedFlyReward(false); },
-                .endAction = onLanded});
+  EntranceFlyObjectManager::Instance().RegisterEntranceFlyEvent(opening,
+                                                                {.spriteKey = "ClimbBeanstalk[up]",
+                                                                 .priority = 21,
+                                                                 .startPos = {250, 0},
+                                                                 .targetEntance = node,
+                                                                 .startAction = [] { Climb().SetNeedFlyReward(false); },
+                                                                 .endAction = onLanded});
 }
 
 }  // namespace pellor
