@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/picture.h"
 #include "framework/ui/popup_menu_form.h"
 #include "widgets/buttons/delay_button.h"
