@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "framework/flow/procedure_util.h"
+#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "levels/solver.h"
 #include "player/data/player_data_component.h"
@@ -50,14 +51,14 @@ void EnterLevel(Driver& driver, int level) {
   GameManager::PlayerData->SetNowLevel(level);
   GameManager::Ads->RequestAds();
   if (OpenAttempt() && !OpenAttempt()->IsWon()) GameManager::UI->ShowUIForm<PellorPanel>();
-  // The map takes the request only once its own popups are out of the way.
+  // The map takes the request only once it has loaded and has no steps left to play.
   driver.RunUntil([&] {
     if (GameManager::UI->HasUIForm("GameWellDonePanel")) {
       ProcedureUtil::ProcedureGameToMap();
       return false;
     }
     if (!OpenAttempt()) {
-      GameManager::UI->HideUIForm(GameManager::UI->TopForm(UIFormType::PopupUI));
+      GameManager::Process->UnregisterAll();
       ProcedureUtil::ProcedureMapToGame();
     }
     return driver.IsVisible("PellorPanel") && !(OpenAttempt() && OpenAttempt()->IsWon());
