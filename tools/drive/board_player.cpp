@@ -101,7 +101,13 @@ bool SolveLevel(Driver& driver) {
   while (ClearTheWay(driver, attempt)) {
     const std::optional<std::vector<TileId>> taps = Solve(attempt->State());
     if (!taps) return false;
-    if (std::ranges::all_of(*taps, [&](TileId tile) { return TapTile(driver, tile); })) {
+    const auto tap = [&](TileId tile) {
+      const bool taken = TapTile(driver, tile);
+      // The undo's guide comes a moment after a first tap, unless a match has been made by then.
+      if (tile == taps->front()) driver.Wait(kClickSeconds);
+      return taken;
+    };
+    if (std::ranges::all_of(*taps, tap)) {
       return driver.RunUntil([&] { return !attempt || attempt->IsWon(); }, kPatience);
     }
     if (!attempt || attempt->gate.Admits()) return false;
