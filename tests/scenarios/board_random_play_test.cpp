@@ -157,7 +157,7 @@ TEST_P(RandomPlay, NeverLosesATilePaysTwiceOrSticks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, RandomPlay, testing::Values(1, 5, 6, 9, 13, 23, 40, 580));
+INSTANTIATE_TEST_SUITE_P(Board, RandomPlay, testing::Values(1, 5, 6, 9, 13, 23, 74, 580));
 
 }  // namespace
 }  // namespace pellor

@@ -110,7 +110,7 @@ bool SolveLevel(Driver& driver) {
     if (std::ranges::all_of(*taps, tap)) {
       return driver.RunUntil([&] { return !attempt || attempt->IsWon(); }, kPatience);
     }
-    if (!attempt || attempt->gate.Admits()) return false;
+    if (!attempt || !IsGuided()) return false;
   }
   return false;
 }

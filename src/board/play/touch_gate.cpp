@@ -19,9 +19,10 @@ void TouchGate::Open(Reason reason) {
 }
 
 bool TouchGate::Admits(const Button* clicked) const {
-  const std::string_view guide = TypeName<CommonGuideMenu>();
-  const bool isGuideUp = GameManager::UI->HasUIForm(guide) || GameManager::UI->IsLoadingUIForm(guide);
-  return IsOpen() && (!isGuideUp || (clicked && clicked == guided));
+  const GameUIComponent& ui = *GameManager::UI;
+  const bool isUnderPopup = ui.TopForm(UIFormType::PopupUI) || ui.IsLoadingUIForm(TypeName<CommonGuideMenu>());
+  const bool isGuided = clicked && clicked == guided && ui.HasUIForm<CommonGuideMenu>();
+  return IsOpen() && (!isUnderPopup || isGuided);
 }
 
 }  // namespace pellor

@@ -18,8 +18,8 @@ class TouchGate {
   void Open(Reason reason);
   bool IsOpen() const { return reasons.empty(); }
   bool IsClosedFor(Reason reason) const { return reasons.contains(reason); }
-  /// A click comes a moment after its tap, so whatever acts on one asks first. Under a guide only the guided button is
-  /// admitted: the guide closes through nothing else, and a late click could disable it.
+  /// A click comes a moment after its tap, so whatever acts on one asks first. Once a popup has opened, only a guided
+  /// button counts: any other click could change the board that the popup is about.
   bool Admits(const Button* clicked = nullptr) const;
 
   /// The button of the latest guide.
