@@ -20,9 +20,7 @@ using testing::IsEmpty;
 class ServicesScenario : public GameTest {
  protected:
   void Start() {
-    driver.Launch();
-    driver.RunUntil([this] { return driver.Started(); });
-    driver.Wait(1);
+    GoHome();
     Device::Instance().onOpenUrl.Add(driver, [this](const std::string& url) { links.push_back(url); });
   }
   void Show(const std::string& form) {
@@ -162,12 +160,32 @@ TEST_F(ServicesScenario, AFailedReviewEndsInTheStore) {
   }
 }
 
+TEST_F(ServicesScenario, RemindersAreScheduledAtLaunchUntilSwitchedOff) {
+  Start();
+  EXPECT_NE(Stored("notificationsStorage"), "");
+  Show("MapSettingMenuPanel");
+  Press("Notification_Btn");
+  EXPECT_EQ(Stored("notificationsStorage"), "");
+}
+
+TEST_F(ServicesScenario, TheBackKeyAsksBeforeQuitting) {
+  Start();
+  for (const bool asked : {true, false, true}) {
+    driver.Back();
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.IsVisible("TopSureQuitPanel"), asked);
+  }
+  Press("Quit_Btn");
+  EXPECT_TRUE(Application::Instance().QuitRequested());
+}
+
 TEST_F(ServicesScenario, TheTenthTapOpensTheDebuggerWhoseCheatsReachTheRooms) {
   Start();
+  Show("MapSettingMenuPanel");
   const DebuggerComponent& debugger = *GameManager::GetGameComponent<DebuggerComponent>();
   for (int tap = 1; tap <= 10; ++tap) {
     EXPECT_FALSE(debugger.ActiveWindow());
-    driver.Tap("DebuggerTrigger");
+    driver.Tap("Version_Text");
   }
   EXPECT_TRUE(debugger.ActiveWindow());
 

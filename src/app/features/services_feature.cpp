@@ -1,6 +1,5 @@
 #include "app/features/debug_cheats.h"
 #include "app/features/features.h"
-#include "engine/layout/layouts.h"
 #include "services/ads/ads_component.h"
 #include "services/notifications/notification_component.h"
 #include "services/stand_in/stand_in_screens.h"
@@ -13,7 +12,6 @@ void Install() {
   GameManager::Add(GameManager::Notification);
   GameManager::Notification->isLeaguePlaying = LeagueFeature::IsPlaying;
   GameManager::Add<OperationsWindow>()->cheats = MakeFeatureCheats();
-  Layouts::Instantiate("HiddenDebugTarget", nullptr);
 }
 
 void InitAds() { GameManager::Ads->Init(); }

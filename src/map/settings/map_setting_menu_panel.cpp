@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "player/data/player_data_component.h"
 #include "player/profile/head_portrait.h"
+#include "services/notifications/notification_component.h"
 
 namespace pellor {
 
@@ -95,6 +96,7 @@ void MapSettingMenuPanel::OnNameEdited(const std::string& name) {
 void MapSettingMenuPanel::ToggleNotifications() {
   const bool forbidden = !GameManager::PlayerData->NotificationForbidden();
   GameManager::PlayerData->SetNotificationForbidden(forbidden);
+  if (forbidden) GameManager::Notification->Shutdown();
   Notification_Btn->ShowStatusChangeAnim(!forbidden);
 }
 

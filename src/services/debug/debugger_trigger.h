@@ -4,7 +4,7 @@
 
 namespace pellor {
 
-/// An unseen touch target. Its tenth tap, and every one after, opens the debugger window.
+/// Makes its node a secret touch target. Its tenth tap, and every one after, opens the debugger window.
 class DebuggerTrigger final : public Component, public PointerHandler {
  public:
   void TriggerClick();
