@@ -61,6 +61,21 @@ TEST_F(ServicesScenario, ATestAdHoldsTheGameUntilItIsClosed) {
   EXPECT_THAT(earned, ElementsAre(false, true));
 }
 
+TEST_F(ServicesScenario, TheBoardPausesForARealInterruptionButNotForAnAd) {
+  Start();
+  Do("level 12");
+  for (const char* show : {"earn", "fail"}) {
+    driver.Set("ads.show", show);
+    ASSERT_TRUE(driver.RunUntil([] { return GameManager::Ads->ShowInterstitialAd(); }));
+    driver.Wait(4);
+    EXPECT_FALSE(driver.IsVisible("GameSettingPanel")) << show;
+  }
+  EXPECT_THAT(std::exchange(driver.stats.errors, {}), ElementsAre(HasSubstr("Failed To Show")));
+  Do("pause");
+  Do("resume");
+  driver.Until("GameSettingPanel", 1);
+}
+
 TEST_F(ServicesScenario, ASecondSignInSavesItsOwnProviderAndNoToken) {
   Start();
   Show("SignInPanel");

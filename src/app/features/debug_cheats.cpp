@@ -5,6 +5,7 @@
 #include "events/clover/collect_clover_task_manager.h"
 #include "framework/tasks/task_component.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/leaderboard/leader_board_task_manager.h"
 #include "map/decoration/decoration_model.h"
 
 namespace pellor {
@@ -32,6 +33,10 @@ void StartDecorationArea(int areaID) {
   model.SaveToLocal();
 }
 
+void SetLeaderBoardRank(int rank) {
+  if (const auto& leaderBoard = GameManager::Task->LeaderBoardManager) leaderBoard->SetRank(rank);
+}
+
 void AddClover(int count) {
   if (const auto& clover = GameManager::Task->CollectCloverTaskManager) {
     clover->SetTotalCollectNum(clover->TotalCollectNum() + count);
@@ -55,6 +60,7 @@ FeatureCheats MakeFeatureCheats() {
       .winLevel = [] { ForceOnBoard(&PellorPanel::CheckWin); },
       .loseLevel = [] { ForceOnBoard(&PellorPanel::CheckLose); },
       .startDecorationArea = StartDecorationArea,
+      .setLeaderBoardRank = SetLeaderBoardRank,
       .addClover = AddClover,
       .winClimb = WinClimb,
       .loseClimb = LoseClimb,

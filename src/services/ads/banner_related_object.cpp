@@ -9,13 +9,16 @@ PELLOR_COMPONENT(BannerRelatedObject);
 
 void BannerRelatedObject::Bind(Binder& bind) {
   originAnchoredPositionY = node->anchoredPosition.y;
-  BIND(originAnchoredPositionY, effectDleta);
+  BIND(originAnchoredPositionY, effectDleta, keepsTop);
 }
 
 void BannerRelatedObject::Update() {
   const int height = GameManager::Ads ? GameManager::Ads->BannerAdsHeight() : 0;
-  if (std::exchange(recordBannerHeight, height) == height) return;
-  node->anchoredPosition.y = originAnchoredPositionY - effectDleta * height;
+  const int growth = height - std::exchange(recordBannerHeight, height);
+  if (growth == 0) return;
+  if (keepsTop) node->sizeDelta.y += effectDleta * growth;
+  const float share = keepsTop ? 1 - node->pivot.y : 1;
+  node->anchoredPosition.y = originAnchoredPositionY - effectDleta * height * share;
 }
 
 }  // namespace pellor

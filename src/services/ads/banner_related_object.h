@@ -9,11 +9,14 @@ namespace pellor {
 class BannerRelatedObject final : public Component {
  private:
   void Bind(Binder& bind) override;
+  void OnEnable() override { Update(); }
   void Update() override;
 
   /// Where the layout puts the node, unless it says otherwise.
   float originAnchoredPositionY = 0;
   float effectDleta = 1;
+  /// For a node stretched from top to bottom: only its lower edge moves.
+  bool keepsTop = false;
   int recordBannerHeight = 0;
 };
 
