@@ -7,6 +7,7 @@
 #include "framework/sound/sound_extension.h"
 #include "map/decoration/decoration_model.h"
 #include "map/decoration/room/cheer.h"
+#include "map/decoration/room/click_to_play_dialog.h"
 #include "player/data/player_data_events.h"
 
 namespace pellor {
@@ -56,6 +57,14 @@ void DecorationArea::PlayCharacterSound(const DecorateItem& item) {
   if (sound.empty()) return;
   SoundExtension::PlayAudio(sound);
   lastCharacterSound = sound;
+}
+
+void DecorationArea::FadePeople(float alpha, float seconds) {
+  for (Node* child : node->Children()) {
+    if (!child->GetComponent<ClickToPlayDialog>()) continue;
+    Tween(child).Kill();
+    Tween(child).FadeTo(alpha, seconds);
+  }
 }
 
 void DecorationArea::HighlightOfferedItems() {

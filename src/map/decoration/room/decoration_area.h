@@ -22,6 +22,9 @@ class DecorationArea final : public Component {
   /// The item's own sound, or else perhaps one of the room's, never the same twice running.
   void PlayCharacterSound(const DecorateItem& item);
 
+  /// The people step out of the room while their portraits tell a story.
+  void FadePeople(float alpha, float seconds);
+
   void HighlightOfferedItems();
   void ClearHighlights();
   /// World positions, by slot.

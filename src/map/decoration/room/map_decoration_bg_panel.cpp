@@ -14,6 +14,7 @@ namespace {
 constexpr float kAutoPlayDialogBubbleInterval = 60;
 constexpr float kFormerAreaSeconds = 2;
 constexpr float kStoryZoom = 1.2f;
+constexpr float kZoomSeconds = 0.6f;
 
 bool IsHomeOnTop() {
   const UIForm* screen = GameManager::UI->TopForm(UIFormType::CenterUI);
@@ -32,8 +33,8 @@ void MapDecorationBGPanel::Bind(Binder& bind) {
 void MapDecorationBGPanel::OnInit(const UserData& userData) {
   EventComponent& events = *GameManager::Event;
   events.Subscribe<ChangeDecorationAreaEventArgs>(opening, [this](const auto&) { ShowOperatingArea(); });
-  events.Subscribe(opening, CommonEventType::DecorationScaleUp, [this] { Zoom(kStoryZoom); });
-  events.Subscribe(opening, CommonEventType::DecorationScaleDown, [this] { Zoom(1); });
+  events.Subscribe(opening, CommonEventType::DecorationScaleUp, [this] { ZoomForStory(true, kZoomSeconds); });
+  events.Subscribe(opening, CommonEventType::DecorationScaleDown, [this] { ZoomForStory(false, kZoomSeconds); });
   HideDialogBubble();
   ShowOperatingArea();
   UIForm::OnInit(userData);
@@ -43,8 +44,7 @@ void MapDecorationBGPanel::OnRelease() {
   ReleaseFormerArea();
   FinishUpgradeAnims();
   ChangeAllDecorationObjectPartToNormalMaterial();
-  Tween(decorationAreaRoot).Kill();
-  decorationAreaRoot->scale = Vec2(1);
+  ZoomForStory(false, 0);
   UIForm::OnRelease();
 }
 
@@ -79,9 +79,10 @@ void MapDecorationBGPanel::ReleaseFormerArea() {
   VantorUtility::UnloadInstance(formerArea->GetNode());
 }
 
-void MapDecorationBGPanel::Zoom(float scale) {
+void MapDecorationBGPanel::ZoomForStory(bool zoomedIn, float seconds) {
   Tween(decorationAreaRoot).Kill();
-  Tween(decorationAreaRoot).ScaleTo(scale, 0.6f);
+  Tween(decorationAreaRoot).ScaleTo(zoomedIn ? kStoryZoom : 1, seconds);
+  if (recentDecorationArea) recentDecorationArea->FadePeople(zoomedIn ? 0 : 1, seconds);
 }
 
 std::vector<Vec2> MapDecorationBGPanel::GetAllUnlockBtnPosition() const {

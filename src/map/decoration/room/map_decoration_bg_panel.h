@@ -45,7 +45,7 @@ class MapDecorationBGPanel final : public UIForm {
 
   void AdoptArea(DecorationArea& area);
   void ReleaseFormerArea();
-  void Zoom(float scale);
+  void ZoomForStory(bool zoomedIn, float seconds);
   void Celebrate(int slot);
   void CountIdleTime(float elapseSeconds);
   const IdleDialogueData* ChooseIdleLine(int characterIndex);
