@@ -17,6 +17,8 @@ constexpr size_t kTextureBudget = 128 << 20;
 
 class Decorating : public GameTest {
  protected:
+  explicit Decorating(FirstGuide guide = FirstGuide::Skipped) : GameTest({}, guide) {}
+
   static DecorationModel& Model() { return DecorationModel::Instance(); }
   static PlayerDataComponent& Player() { return *GameManager::PlayerData; }
   static DecorationOperationPanel* Panel() { return GameManager::UI->GetUIForm<DecorationOperationPanel>(); }
@@ -24,10 +26,10 @@ class Decorating : public GameTest {
   void StartPastTheGuides(int stars) {
     driver.Launch();
     driver.RunFrames(5);
-    PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
     PlayerBehaviorModel::Instance().RecordHelpSecondGuide();
     Player().AddItemNum(TotalItemData::Star, stars - Player().StarNum());
     GoHome();
+    driver.Wait(2);
   }
   void Relaunch() {
     driver.Restart();
@@ -121,7 +123,11 @@ TEST_F(Decorating, EveryChapterByTapsGivesEachChestOnce) {
   EXPECT_FALSE(driver.IsVisible("DecorationAreaCompleteMenu"));
 }
 
-TEST_F(Decorating, ANewPlayerIsGuidedToTheFirstItemAndCannotBackOutOfTheGuide) {
+struct DecoratingAsANewPlayer : Decorating {
+  DecoratingAsANewPlayer() : Decorating(FirstGuide::Shown) {}
+};
+
+TEST_F(DecoratingAsANewPlayer, IsGuidedToTheFirstItemAndCannotBackOutOfTheGuide) {
   GoHome();
   driver.Until("CommonGuideMenu");
   Press("Help_Btn");
@@ -220,6 +226,8 @@ TEST_F(Decorating, ViewingAFinishedRoomLeavesTheButtonsWhereTheyWere) {
   const Vec2 place = driver.FindVisible(button)->CanvasPosition();
 
   Press("chooseChapterBtn");
+  driver.Drag({540, 1500}, {540, 1000});
+  driver.Wait(2);
   TapCard(1, "viewButton");
   driver.Until("DecorationViewFinishedAreaPanel");
   EXPECT_TRUE(RoomShows("Area1_1_1"));

@@ -31,6 +31,11 @@ bool IsCelebrationDue() {
   return model.IsChestWaiting(model.GetDecorationOperatingAreaID()) && !model.inAreaCompleteAnim;
 }
 
+bool IsAnyStepPlaying() {
+  const auto step = GameManager::Process->GetProcessInfo(GameManager::Process->CurrentProcessName().c_str());
+  return step && step->processStatus == ProcessStatus::Playing;
+}
+
 }  // namespace
 
 void DecorationOperationPanel::QueueDueSteps() {
@@ -45,7 +50,7 @@ void DecorationOperationPanel::QueueDueSteps() {
   if (IsCelebrationDue()) {
     QueueOnce(ProcessType::DecorationUpdateProgressBar, kCompletionPriority, [this] { ShowAreaComplete(); });
   }
-  GameManager::Process->ExecuteProcess();
+  if (!IsAnyStepPlaying()) GameManager::Process->ExecuteProcess();
 }
 
 void DecorationOperationPanel::QueueOnce(ProcessType step, int priority, Action start) {

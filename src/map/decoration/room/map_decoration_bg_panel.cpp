@@ -1,5 +1,6 @@
 #include "map/decoration/room/map_decoration_bg_panel.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/events/event_component.h"
@@ -12,7 +13,6 @@ namespace pellor {
 namespace {
 
 constexpr float kAutoPlayDialogBubbleInterval = 60;
-constexpr float kFormerAreaSeconds = 2;
 constexpr float kStoryZoom = 1.2f;
 constexpr float kZoomSeconds = 0.6f;
 
@@ -41,7 +41,6 @@ void MapDecorationBGPanel::OnInit(const UserData& userData) {
 }
 
 void MapDecorationBGPanel::OnRelease() {
-  ReleaseFormerArea();
   FinishUpgradeAnims();
   ChangeAllDecorationObjectPartToNormalMaterial();
   ZoomForStory(false, 0);
@@ -53,30 +52,27 @@ void MapDecorationBGPanel::ShowOperatingArea() {
   if (std::exchange(requestedArea, address) == address) return;
   initAreaFinished = false;
   building.Cancel();
+  ReleaseArea();
   VantorUtility::InstantiateAsync(building, address, decorationAreaRoot, [this](Node* room) {
     initAreaFinished = true;
     if (room) AdoptArea(*Ref(room->GetComponent<DecorationArea>()));
   });
 }
 
+/// Before the next is loaded, because two rooms are a lot of texture. The chapter list hides the gap.
+void MapDecorationBGPanel::ReleaseArea() {
+  if (!recentDecorationArea) return;
+  recentDecorationArea->OnRelease();
+  VantorUtility::UnloadInstance(recentDecorationArea->GetNode());
+  Defer(this, Assets::UnloadUnused);
+}
+
 void MapDecorationBGPanel::AdoptArea(DecorationArea& area) {
-  ReleaseFormerArea();
-  formerArea = std::exchange(recentDecorationArea, &area);
-  if (formerArea) {
-    // It would show through the new room's windows.
-    formerArea->GetNode()->SetActive(false);
-    Delay(formerArea, kFormerAreaSeconds, [this] { ReleaseFormerArea(); });
-  }
+  recentDecorationArea = &area;
   area.OnInit();
   HideDialogBubble();
   InitClickToPlayDialogScript();
   GameManager::Event->Fire(DecorationAreaBuiltEventArgs{});
-}
-
-void MapDecorationBGPanel::ReleaseFormerArea() {
-  if (!formerArea) return;
-  formerArea->OnRelease();
-  VantorUtility::UnloadInstance(formerArea->GetNode());
 }
 
 void MapDecorationBGPanel::ZoomForStory(bool zoomedIn, float seconds) {

@@ -43,8 +43,8 @@ class MapDecorationBGPanel final : public UIForm {
   void OnInit(const UserData& userData) override;
   void OnRelease() override;
 
+  void ReleaseArea();
   void AdoptArea(DecorationArea& area);
-  void ReleaseFormerArea();
   void ZoomForStory(bool zoomedIn, float seconds);
   void Celebrate(int slot);
   void CountIdleTime(float elapseSeconds);
@@ -54,7 +54,7 @@ class MapDecorationBGPanel final : public UIForm {
 
   Ref<Node> decorationAreaRoot;
   Ref<DecorationBGDialogBubble> dialogBubble;
-  Ref<DecorationArea> recentDecorationArea, formerArea;
+  Ref<DecorationArea> recentDecorationArea;
   std::string requestedArea;
   Scope building;
   bool initAreaFinished = false;
