@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "board/tables/level_tables.h"
+#include "board/tiles/tile_sprites.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "framework/flow/procedure_util.h"
@@ -92,6 +93,26 @@ TEST_F(LevelPlay, NothingOfAnAttemptReachesTheNext) {
   EXPECT_EQ(Board().BoardCount(), Board().TotalCount());
   EXPECT_TRUE(OpenAttempt()->gate.IsOpen());
   EXPECT_EQ(Panel().GetNode()->GetComponentsInChildren<TileItem>().size(), Board().TotalCount());
+}
+
+TEST_F(LevelPlay, TheLevelSurvivesAChangeOfSkinInMidProp) {
+  Start();
+  TakeSingles(2);
+  TapProp(kUndo);
+  driver.Wait(0.1f);
+  driver.Back();
+  driver.Wait(0.1f);
+  driver.Tap("Theme_Btn");
+  driver.Until("ChangeImagePanel");
+  Player().SetTileImageIndex(2);
+  driver.Wait(2);
+  driver.Back();
+  driver.Wait(3);
+  EXPECT_EQ(Board().GetHoldingRow().Size(), 1);
+  const TileId inRack = Board().GetRack().Tiles().at(0);
+  EXPECT_EQ(OpenAttempt()->tiles.NodeOf(inRack)->Find("Face")->GetComponent<Picture>()->sprite,
+            PellorUtil::GetTileSprite(2, Board().KindOf(inRack)));
+  EXPECT_TRUE(SolveLevel(driver));
 }
 
 TEST_F(LevelPlay, ComingBackFromTheBackgroundPauses) {

@@ -15,6 +15,13 @@ namespace pellor {
 
 PELLOR_COMPONENT(ExtraSlotButton);
 
+namespace {
+
+constexpr Vec2 kCentred{0, 6};
+constexpr Vec2 kAboveTag{0, 26};
+
+}  // namespace
+
 void ExtraSlotButton::Bind(Binder& bind) {
   BIND(button, BuyAddOneObj, AddOneStepObj, AddOneImageRect, AddOneStep_Free, BuyAddOneText, AddOneStep_Text,
        AddOneStepImage, AddOneStepText);
@@ -39,13 +46,14 @@ void ExtraSlotButton::ShowAddOneStep() {
   AddOneStep_Text->SetText(std::to_string(owned));
   BuyAddOneObj->SetActive(owned <= 0);
   BuyAddOneText->SetText(std::to_string(kExtraSlot.price));
-  AddOneImageRect->anchoredPosition = {0, owned > 0 ? 6 : 26};
+  AddOneImageRect->anchoredPosition = owned > 0 ? kCentred : kAboveTag;
   AddOneStep_Free->SetActive(false);
 }
 
 void ExtraSlotButton::ShowFreeMark() {
   AddOneStepObj->SetActive(false);
   BuyAddOneObj->SetActive(false);
+  AddOneImageRect->anchoredPosition = kAboveTag;
   AddOneStep_Free->SetActive(true);
 }
 

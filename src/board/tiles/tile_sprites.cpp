@@ -23,12 +23,10 @@ ThemeSprites LoadTheme(int theme) {
   const auto address = [](int atlas, int code) { return fmt::format("TileIcons{0}[{1}]", atlas, code); };
   if (!Assets::KindOf(address(theme, kFirstTileKind))) theme = kFirstTheme;
   ThemeSprites sprites;
-  for (int code = static_cast<int>(TileMoveDirectionType::Up); code < kFirstTileKind; ++code) {
-    // The editor's codes look the same in every skin, and a board never needs them.
-    if (theme == kFirstTheme) sprites[code] = Assets::LoadSprite(address(theme, code));
-  }
-  for (int kind = kFirstTileKind; Assets::KindOf(address(theme, kind)); ++kind) {
-    sprites[kind] = Assets::LoadSprite(address(theme, kind));
+  // The codes of random cells look the same in every skin, so only the first has them.
+  const int first = theme == kFirstTheme ? static_cast<int>(TileMoveDirectionType::Up) : kFirstTileKind;
+  for (int code = first; Assets::KindOf(address(theme, code)); ++code) {
+    sprites[code] = Assets::LoadSprite(address(theme, code));
   }
   return sprites;
 }
