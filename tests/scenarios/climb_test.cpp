@@ -1,8 +1,6 @@
-#include "drive/board_player.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
-#include "framework/flow/process_component.h"
-#include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
+#include "player/records/ads_model.h"
 #include "support/game_fixture.h"
 
 namespace pellor {
@@ -13,8 +11,11 @@ constexpr char kChestPanel[] = "ClimbBeanstalkChestRewardPanel";
 
 class ClimbScenario : public GameTest {
  protected:
+  /// Offline and without ads, so that neither the league nor a break gets in the way.
   void LaunchAtLevel(int level) {
+    Do("set network false");
     GoHome();
+    AdsModel::Instance().SetRemoveAds(true);
     GameManager::PlayerData->SetNowLevel(level);
     Do("restart");
   }
