@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: all setup play test bench gallery format
+.PHONY: all setup play test bench soak gallery format
 
 all: $(BUILD)/build.ninja
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -25,6 +25,10 @@ test: setup
 bench: all
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target pellor-bench
 	@$(BUILD)/pellor-bench
+
+# One player's whole life, past the last level.
+soak: all
+	@tools/soak.sh $(BUILD)/pellor-drive
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
 gallery: all

@@ -7,6 +7,7 @@
 #include "drive/survey.h"
 #include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
+#include "map/decoration/decoration_model.h"
 #include "platform/time/clock.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
@@ -20,8 +21,13 @@ constexpr int kLevelsADay = 6;
 constexpr int kLevelsBetweenStumbles = 7;
 
 /// Buttons that lead on, where the back key does not or would pass up a prize. The first that takes a tap is chosen.
-constexpr std::array kWaysOn = {"CloseAd_Btn", "claimButton", "Collect_Btn",
-                                "Gifts",       "Exit_Btn",    "GameSettingPanel/cachedTransform/Quit_Btn"};
+constexpr std::array kWaysOn = {"CloseAd_Btn",
+                                "claimButton",
+                                "Collect_Btn",
+                                "Gifts",
+                                "Exit_Btn",
+                                "quitBtn",
+                                "GameSettingPanel/cachedTransform/Quit_Btn"};
 
 }  // namespace
 
@@ -98,8 +104,31 @@ void Autoplayer::WinLevel(bool stumble) {
   }
 }
 
+void Autoplayer::Decorate() {
+  DecorationModel& rooms = DecorationModel::Instance();
+  if (TryTap("NewStory_Btn")) {
+    driver.Wait(4);
+    TryTap("helpButton");
+    ReturnHome();
+  }
+  if (rooms.GetOperatingAreaCanDecorateObjectNum() == 0 || !TryTap("Help_Btn")) return;
+  const int finished = rooms.GetOperatingAreaFinishDecortionCount();
+  for (int turn = 0; turn < 20 && rooms.GetOperatingAreaFinishDecortionCount() == finished; ++turn) {
+    driver.Wait(0.5f);
+    if (TryTap("Skip_Btn")) continue;
+    for (const VisibleNode& node : VisibleNodes()) {
+      if (node.Tappable() && node.node->name.starts_with("UnlockBtn")) {
+        driver.Tap(node.pixels.Center());
+        break;
+      }
+    }
+  }
+  ReturnHome();
+}
+
 void Autoplayer::DoChores() {
-  for (const char* entrance : {"DaliyGift_Btn", "Objective_Btn"}) {
+  Decorate();
+  for (const char* entrance : {"DaliyGift_Btn", "Objective_Btn", "personRankEntrance"}) {
     if (TryTap(entrance)) ReturnHome();
   }
   if (GameManager::PlayerData->IsFirstFreeTurnByDaliy() && TryTap("turntableEntrance")) {
@@ -126,6 +155,7 @@ DRIVE_COMMAND(live) {
     if (level % kLevelsADay == 0) Clock::Instance().Set(DateTime::Now().AddDays(1));
   }
   answer["level"] = GameManager::PlayerData->NowLevel();
+  answer["chapters"] = DecorationModel::Instance().GetHighestFinishedDecorationAreaID();
   answer["visited"] = player.visited;
 }
 

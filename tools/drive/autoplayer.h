@@ -23,6 +23,8 @@ class Autoplayer {
   std::set<std::string> visited;
 
  private:
+  /// Buys an item for the room, if the stars allow, or opens the next chapter.
+  void Decorate();
   bool IsIdleAtHome() const;
   /// Does the obvious thing with what is on top.
   void Answer();

@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 
@@ -186,6 +188,7 @@ DRIVE_COMMAND(stats) {
   answer["errors"] = stats.errors;
   answer["missing"] = stats.missing;
   answer["nodes"] = Scene::Instance().NodeCount();
+  answer["heap_mb"] = mallinfo2().uordblks >> 20;
   answer["texture_mb"] = std::round(static_cast<double>(Texture::TotalBytes()) / (1 << 20) * 10) / 10;
 }
 
