@@ -44,6 +44,8 @@ void MapDecorationBGPanel::OnRelease() {
   FinishUpgradeAnims();
   ChangeAllDecorationObjectPartToNormalMaterial();
   ZoomForStory(false, 0);
+  // Leaving the map cuts a chest's show short, and with it the call that would have ended the celebration.
+  DecorationModel::Instance().inAreaCompleteAnim = false;
   UIForm::OnRelease();
 }
 
