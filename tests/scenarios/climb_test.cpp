@@ -87,6 +87,19 @@ TEST_F(ClimbScenario, WinsClimbToAChestAndGivingUpFalls) {
   EXPECT_EQ(Climb().LastWinStreakNum(), 0);
 }
 
+TEST_F(ClimbScenario, DecliningToContinueWarnsOfTheStreakFirst) {
+  Join();
+  Climb().SetCurrentWinStreak(1);
+  Press("playButton");
+  driver.Until("PellorPanel");
+  Do("show ShopBuyItemPanel");
+  driver.Wait(0.5f);
+  Press("Close_Btn");
+  EXPECT_FALSE(Shows("GameQuitPanel"));
+  Press("Close_Btn");
+  EXPECT_TRUE(Shows("GameQuitPanel"));
+}
+
 TEST_F(ClimbScenario, EveryChestReachedIsPaidInOrderAndTheTopOneStartsTheNextPhase) {
   Join();
   const int before = Coins();

@@ -149,7 +149,8 @@ void ClimbBeanstalkMenu::ShowRewardTip(int stage, const std::vector<TotalItemDat
                                        const std::vector<int>& nums, Vec2 showPosition) {
   const bool isHigh = stage > Count() - scrollArea->GetViewportCenterIndex();
   itemPromptBox->Init(rewardTypes, nums);
-  itemPromptBox->triangelOffset = rewardTypes.size() < 3 ? 0 : 50;
+  // A wide bubble leans towards the stalk, to stay on the screen.
+  itemPromptBox->triangelOffset = rewardTypes.size() < 3 ? 0 : std::copysign(50.0f, -showPosition.x);
   itemPromptBox->ShowPromptBox(isHigh ? PromptBoxShowDirection::Down : PromptBoxShowDirection::Up, showPosition);
 }
 
