@@ -57,6 +57,7 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   Close_Btn->OnInit(opening, [this] { CheckIfShowPersonRankLosePanel(); });
   Buy_Btn->OnInit(opening, [this] { Pay(); });
   WatchAds_Btn->OnInit(opening, [this] { WatchAd(); });
+  if (offer.isDirectQuit && League().StreakAtStake()) ShowPersonRankLosePanel();
   LevelPopup::OnInit(userData);
 }
 

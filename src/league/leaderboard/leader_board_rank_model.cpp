@@ -33,6 +33,24 @@ void CastOpponents(LeaderBoardRows& rows) {
   }
 }
 
+void UpdateRankDataScore(LeaderBoardRows& rows) {
+  const int count = static_cast<int>(rows.size());
+  if (count == 0) return;
+  const LeaderBoardTaskManager& board = LeaderBoard();
+  const int rank = std::clamp(board.CurrentRank(), 1, count), lastRank = std::clamp(board.LastRank(), 1, count);
+  const auto score = static_cast<float>(board.Score()), lastScore = static_cast<float>(board.LastScore());
+  const float step = rank == lastRank ? 0 : std::abs((score - lastScore) / static_cast<float>(rank - lastRank));
+  const auto gap = [&](float least, float most) { return step * Random::Shared().Range(least, most); };
+
+  rows[rank - 1].score = score;
+  for (int place = rank - 2; place >= 0; --place) rows[place].score = rows[place + 1].score + gap(1, 2);
+  for (int place = rank; place < count; ++place) {
+    const float above = rows[place - 1].score;
+    const bool overtaken = place < lastRank;
+    rows[place].score = overtaken ? std::max(above - gap(0, 2), lastScore) : std::max(above - gap(0, 1), 0.0f);
+  }
+}
+
 LeaderBoardRankModel::LeaderBoardRankModel() {
   RecordFormat::Faults faults;
   rankDatas = RecordFormat::Deserialize<LeaderBoardRows>(Preferences::Instance().GetString(kPreferenceKey), faults);
@@ -43,27 +61,9 @@ const LeaderBoardRows& LeaderBoardRankModel::LocalRankDatas() {
   if (!std::exchange(NeedToRefresh, false) && !rankDatas.empty()) return rankDatas;
   if (rankDatas.empty()) rankDatas.resize(LeaderBoard().TaskData.TotalPlayerNum);
   CastOpponents(rankDatas);
-  UpdateRankDataScore();
+  UpdateRankDataScore(rankDatas);
   Preferences::Instance().SetString(kPreferenceKey, RecordFormat::Serialize(rankDatas));
   return rankDatas;
-}
-
-void LeaderBoardRankModel::UpdateRankDataScore() {
-  const int count = static_cast<int>(rankDatas.size());
-  if (count == 0) return;
-  const LeaderBoardTaskManager& board = LeaderBoard();
-  const int rank = std::clamp(board.CurrentRank(), 1, count), lastRank = std::clamp(board.LastRank(), 1, count);
-  const auto score = static_cast<float>(board.Score()), lastScore = static_cast<float>(board.LastScore());
-  const float step = rank == lastRank ? 0 : std::abs((score - lastScore) / static_cast<float>(rank - lastRank));
-  const auto gap = [&](float least, float most) { return step * Random::Shared().Range(least, most); };
-
-  rankDatas[rank - 1].score = score;
-  for (int place = rank - 2; place >= 0; --place) rankDatas[place].score = rankDatas[place + 1].score + gap(1, 2);
-  for (int place = rank; place < count; ++place) {
-    const float above = rankDatas[place - 1].score;
-    const bool overtaken = place < lastRank;
-    rankDatas[place].score = overtaken ? std::max(above - gap(0, 2), lastScore) : std::max(above - gap(0, 1), 0.0f);
-  }
 }
 
 }  // namespace pellor

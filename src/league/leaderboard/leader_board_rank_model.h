@@ -23,6 +23,8 @@ using LeaderBoardRows = std::vector<LeaderBoardRankData>;
 
 /// Numbers the rows and gives each a made-up name and avatar, but for those at the player's last and present rank.
 void CastOpponents(LeaderBoardRows& rows);
+/// Spreads scores around the player's, as densely as the last win's climb suggests.
+void UpdateRankDataScore(LeaderBoardRows& rows);
 
 /// The old leaderboard's simulated ranking, invented afresh around the player after every win.
 class LeaderBoardRankModel {
@@ -36,8 +38,6 @@ class LeaderBoardRankModel {
   bool NeedToRefresh = true;
 
  private:
-  void UpdateRankDataScore();
-
   LeaderBoardRows rankDatas;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/ui/game_ui_component.h"
 #include "league/leaderboard/leader_board_task_manager.h"
 #include "league/person_rank_activity_manager.h"
+#include "league/screens/person_rank_entrance.h"
 #include "player/data/player_data_component.h"
 
 namespace pellor {
@@ -27,6 +28,15 @@ void JoinSampleGroup(PersonRankState state) {
   model.Data.TaskState = state;
 }
 
+/// Starts the old competition and wins a level of it.
+void ClimbLeaderBoard(int fromRank) {
+  LeaderBoard().StartTask();
+  LeaderBoard().SetRank(fromRank);
+  TaskTargetCollection tally;
+  tally.AddTargetCollectNum(TaskTarget::MatchTiles, 60);
+  LeaderBoard().ConfirmTargetCollection(tally);
+}
+
 }  // namespace
 
 DRIVE_SAMPLE(PersonRankMenu) {
@@ -47,6 +57,33 @@ DRIVE_SAMPLE(PersonRankWelcomeMenu) {
 DRIVE_SAMPLE(PersonRankLoseComboMenu) {
   JoinSampleGroup(PersonRankState::Playing);
   GameManager::UI->ShowUIForm("PersonRankLoseComboMenu");
+}
+
+DRIVE_SAMPLE(LeaderBoardMenuManager) {
+  ClimbLeaderBoard(180);
+  GameManager::UI->ShowUIForm("LeaderBoardMenuManager");
+}
+
+DRIVE_SAMPLE(LeaderBoardMainMenu) {
+  LeaderBoard().StartTask();
+  LeaderBoard().InitTest(80);
+  GameManager::UI->ShowUIForm("LeaderBoardMainMenu");
+}
+
+DRIVE_SAMPLE(LeaderBoardLevelUpMenu) {
+  ClimbLeaderBoard(101);
+  LeaderBoard().ShowAnim();
+  GameManager::UI->ShowUIForm("LeaderBoardLevelUpMenu");
+}
+
+DRIVE_SAMPLE(LeaderBoardEntrance) {
+  ClimbLeaderBoard(180);
+  GameManager::UI->ShowUIForm("LeaderBoardEntrance");
+}
+
+DRIVE_SAMPLE(PersonRankEntrance) {
+  JoinSampleGroup(PersonRankState::Playing);
+  PersonRankEntrance::OnHomeScreen()->Refresh();
 }
 
 }  // namespace pellor
