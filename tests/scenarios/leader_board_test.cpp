@@ -1,0 +1,63 @@
+#include "framework/ui/game_ui_component.h"
+#include "league/leaderboard/leader_board_task_manager.h"
+#include "player/data/player_data_component.h"
+#include "support/game_fixture.h"
+
+namespace pellor {
+namespace {
+
+using LeaderBoardTest = GameTest;
+
+void WinWithMatches(int matches) {
+  GameManager::Task->AddTargetCollection(TaskTarget::MatchTiles, matches);
+  GameManager::Task->ConfirmTargetCollection();
+}
+
+TEST_F(LeaderBoardTest, OnceStartedItIsClimbedTierByTierUntilTheWeekEnds) {
+  GoHome();
+  WinWithMatches(30);
+  EXPECT_EQ(LeaderBoard().Score(), 0);
+
+  Do("show LeaderBoardPopupMenu");
+  Press("greenButton");
+  Press("CloseButton");
+  LeaderBoard().SetRank(110);
+  WinWithMatches(30);
+  const int coins = GameManager::PlayerData->GetItemNum(TotalItemData::Coin);
+  GameManager::UI->ShowUIForm("LeaderBoardMenuManager");
+  driver.Until("LeaderBoardLevelUpMenu");
+  driver.Wait(0.5f);
+  driver.Tap(Vec2(540, 900));
+  driver.Wait(1);
+  Press("CloseButton");
+  EXPECT_TRUE(driver.IsVisible("LeaderBoardMainMenu"));
+  driver.Until("DefaultRewardPanel");
+  driver.Wait(2);
+  driver.Back();
+  driver.Wait(5);
+  EXPECT_EQ(GameManager::PlayerData->GetItemNum(TotalItemData::Coin), coins + 100);
+  EXPECT_EQ(LeaderBoard().CurrentRank(), 300);
+
+  Do("clock 2026-03-13T00:00:00");
+  GameManager::UI->ShowUIForm("LeaderBoardMenuManager");
+  driver.Wait(4);
+  Press("playButton");
+  driver.Until("LeaderBoardPopupMenu");
+  EXPECT_EQ(LeaderBoard().TaskState(), LeaderBoardState::End);
+}
+
+TEST_F(LeaderBoardTest, SimulatedScoresFallWithRankEvenWhenTheRankStood) {
+  GoHome();
+  LeaderBoard().StartTask();
+  for (const int from : {150, 1}) {
+    LeaderBoard().SetRank(from);
+    WinWithMatches(30);
+    const LeaderBoardRows& rows = LeaderBoard().RankDatas();
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &LeaderBoardRankData::score));
+    EXPECT_EQ(rows.at(LeaderBoard().CurrentRank() - 1).score, LeaderBoard().Score());
+    EXPECT_TRUE(std::isfinite(rows.back().score));
+  }
+}
+
+}  // namespace
+}  // namespace pellor

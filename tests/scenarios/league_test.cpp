@@ -1,0 +1,290 @@
+#include "drive/board_player.h"
+#include "engine/text/text.h"
+#include "framework/flow/process_component.h"
+#include "framework/ui/game_ui_component.h"
+#include "league/model/league_documents.h"
+#include "league/person_rank_activity_manager.h"
+#include "platform/documents/document_store.h"
+#include "player/data/player_data_component.h"
+#include "support/game_fixture.h"
+#include "support/loopback_servers.h"
+
+namespace pellor {
+namespace {
+
+using enum PersonRankState;
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
+
+constexpr int kFirstLeagueLevel = 25;
+/// The driver starts on the Thursday before.
+constexpr std::string_view kToNextTerm = "clock 2026-03-06T15:00:05";
+
+void CountWin() {
+  GameManager::Task->AddTargetCollection(TaskTarget::LevelPass, 1);
+  GameManager::Task->ConfirmTargetCollection();
+}
+
+class LeagueTest : public GameTest {
+ protected:
+  void ArriveAt(int level) {
+    GoHome();
+    GameManager::PlayerData->SetNowLevel(level);
+    Relaunch();
+  }
+  void Relaunch() {
+    driver.Restart();
+    driver.RunUntil([this] { return driver.Started(); });
+    driver.Wait(1);
+  }
+  /// Backs out of the popups of other features until this form is on top.
+  void Reach(std::string_view form) {
+    for (int tries = 0; tries < 40; ++tries) {
+      driver.Wait(0.5f);
+      const UIForm* popup = GameManager::UI->TopForm(UIFormType::PopupUI);
+      if (popup && popup->UIFormName() == form) return;
+      if (popup || driver.IsVisible("CommonGuideMenu")) driver.Back();
+      if (!popup && driver.IsVisible(form) && (form != "MapTopPanelManager" || GameManager::Process->Count() == 0)) {
+        return;
+      }
+    }
+    throw std::runtime_error("never reached " + std::string(form) + ": " + Json(driver.Forms()).dump());
+  }
+  void OpenLeague() {
+    ArriveAt(kFirstLeagueLevel);
+    Reach("PersonRankWelcomeMenu");
+    driver.Back();
+    Reach("MapTopPanelManager");
+  }
+  void Win() {
+    CountWin();
+    driver.Wait(0.5f);
+  }
+  void WinByTaps() {
+    driver.Until("PellorPanel");
+    ASSERT_TRUE(SolveLevel(driver));
+    driver.Until("GameWellDonePanel");
+    driver.Wait(4);
+    Press(driver.FindVisible("Home_Btn") ? "Home_Btn" : "HomeSmall_Btn");
+    driver.Until("MapTopPanelManager");
+  }
+  /// They take the first slots of the term.
+  void AddRivals(const std::vector<int>& scores) {
+    const int term = League().RankTerm();
+    DocumentStore& store = DocumentStore::Instance();
+    int arrival = 0;
+    for (const int score : scores) {
+      const LeagueSlot slot = GetGroupAndIndexByTeamNumber(term, ++arrival);
+      const PersonRankData row{fmt::format("<size=90>{}", arrival), score, GetRankSerialNumber(term, arrival),
+                               arrival % 10};
+      store.Merge(driver, LeagueDocuments::GroupPath(slot, League().RankLevel()), LeagueDocuments::WriteRow(slot, row),
+                  [](const Outcome&) {});
+    }
+    store.Merge(driver, LeagueDocuments::TermPath(term), {{"Bronze", arrival}}, [](const Outcome&) {});
+    driver.Wait(0.2f);
+  }
+  std::string Shown(std::string_view id) {
+    const Node* label = driver.FindVisible(id);
+    return label ? label->GetComponent<Text>()->GetText() : "nothing";
+  }
+  static int Coins() { return GameManager::PlayerData->GetItemNum(TotalItemData::Coin); }
+  static PersonRankRecordedData& Record() { return PersonRankModel::Instance().Data; }
+};
+
+TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
+  driver.Set("ads.load", "fail");
+  ArriveAt(kFirstLeagueLevel);
+  Reach("PersonRankWelcomeMenu");
+  std::vector<int> scores(30, 2);
+  scores.insert(scores.end(), {5, 5, 5, 40, 90});
+  scores.resize(kGroupSize - 1, 1);
+  AddRivals(scores);
+
+  Press("playButton");
+  WinByTaps();
+  Reach("PersonRankName");
+  EXPECT_EQ(League().SerialNum(), GetRankSerialNumber(League().RankTerm(), kGroupSize));
+  Press("PlayerName_Input");
+  Do("type Z");
+  Press("okButton");
+  Press("PlayerName_Input");
+  Do("type oë");
+  Press("okButton");
+  driver.Wait(2);
+  EXPECT_EQ(Shown("myRankPanel/nameText/tmpName"), "Zoë");
+  EXPECT_EQ(Shown("myRankPanel/rankText"), "50");
+
+  Press("playButton");
+  WinByTaps();
+  Reach("MapTopPanelManager");
+  EXPECT_EQ(League().Score(), 3);
+  Win();
+  Press("entranceBtn");
+  EXPECT_EQ(League().LastUpRank(), 50);
+  EXPECT_TRUE(driver.RunUntil([] { return League().LastUpRank() == 3; }));
+  EXPECT_EQ(Shown("PersonRankMyPanel/rankText"), "3");
+  EXPECT_FALSE(driver.FindVisible("myRankPanel"));
+  Press("PersonRankMyPanel/rewardButton");
+  EXPECT_TRUE(driver.FindVisible("promptBox"));
+  driver.Drag({540, 1400}, {540, 500});
+  driver.Wait(1);
+  EXPECT_FALSE(driver.FindVisible("promptBox"));
+  EXPECT_EQ(Shown("myRankPanel/scoreText"), "7");
+  driver.Back();
+
+  Do(kToNextTerm);
+  driver.Wait(2);
+  EXPECT_TRUE(driver.FindVisible("claimText"));
+  const int coins = Coins();
+  Press("entranceBtn");
+  EXPECT_EQ(Shown("nowRankText"), "Silver");
+  Press("okButton");
+  driver.Until("DefaultRewardPanel");
+  driver.Wait(2);
+  driver.Back();
+  Reach("PersonRankWelcomeMenu");
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(Shown("titleText"), "Silver League");
+  EXPECT_THAT(driver.events.dump(), HasSubstr(R"("PersonRank_Reward_Claim","params":{"RankLevel":"Bronze","Rank":3})"));
+  EXPECT_TRUE(League().CheckIsOpen());
+  EXPECT_EQ(League().Score(), 0);
+}
+
+TEST_F(LeagueTest, StreaksMultiplyUntilALevelIsGivenUp) {
+  OpenLeague();
+  for (int wins = 0; wins < 6; ++wins) Win();
+  EXPECT_EQ(League().Score(), 33);
+  GameManager::Task->ConfirmTargetCollection();
+  driver.Set("network", false);
+  Win();
+  driver.Set("network", true);
+  EXPECT_EQ(League().Score(), 33);
+
+  driver.Set("ads.load", "fail");
+  EnterLevel(driver, kFirstLeagueLevel);
+  driver.Wait(3);
+  driver.Back();
+  driver.Wait(1);
+  Press("Quit_Btn");
+  driver.Until("PersonRankLoseComboMenu");
+  Press("quitBtn");
+  driver.Until("GameQuitPanel");
+  EXPECT_EQ(League().ContinuousWinTime(), 4);
+  Press("Exit_Btn");
+  driver.Until("MapTopPanelManager");
+  Win();
+  EXPECT_EQ(League().Score(), 34);
+}
+
+TEST_F(LeagueTest, BelowItsLevelTheLeagueOnlyAnnouncesItself) {
+  ArriveAt(12);
+  Reach("MapTopPanelManager");
+  Press("entranceBtn");
+  EXPECT_EQ(Shown("greyButton/Label"), "Unlocks at level 25");
+  Win();
+  EXPECT_EQ(League().Score(), 0);
+}
+
+TEST_F(LeagueTest, TheNextWinCatchesUpAfterTheStoreFailed) {
+  OpenLeague();
+  driver.Set("store.requests", "fail");
+  Win();
+  EXPECT_THAT(std::exchange(driver.stats.errors, {}), Contains(HasSubstr("Get termDoc fail")));
+  driver.Set("store.requests", nullptr);
+  CountWin();
+  Win();
+  EXPECT_EQ(League().SerialNum(), GetRankSerialNumber(League().RankTerm(), 1)) << "two wins joined twice";
+  EXPECT_EQ(League().TaskState(), Playing);
+  EXPECT_THAT(Record().RankDatas.value(), Contains(Field(&PersonRankData::Score, 7)));
+}
+
+TEST_F(LeagueTest, NothingCrossesIntoTheNextTerm) {
+  OpenLeague();
+  CountWin();
+  Do(kToNextTerm);
+  CountWin();
+  EXPECT_EQ(League().Score(), 1);
+  League().SetTaskState(Finished);
+  driver.Wait(1);
+  EXPECT_EQ(League().SerialNum(), "");
+  EXPECT_EQ(League().TaskState(), None);
+}
+
+TEST_F(LeagueTest, ADamagedRecordThatNeverJoinedIsFinishedAndTheBackKeyClaimsIt) {
+  OpenLeague();
+  Record().TaskState = Playing;
+  Record().Score = 9;
+  Record().SerialNum = "x_y_z";
+  Record().ContinuousWinTime = 99;
+  Record().RankLevel = static_cast<PersonRankLevel>(9);
+  PersonRankModel::Instance().SaveToLocal();
+  Do(kToNextTerm);
+  Relaunch();
+  Reach("PersonRankFinishedMenu");
+  EXPECT_EQ(Shown("keepRankText"), "Supreme");
+  const int coins = Coins();
+  driver.Back();
+  driver.Until("DefaultRewardPanel");
+  Relaunch();
+  Reach("PersonRankWelcomeMenu");
+  EXPECT_EQ(Coins(), coins + 1500);
+  EXPECT_EQ(League().Score(), 0);
+}
+
+TEST_F(LeagueTest, ResultsFollowAReadThatLandsWhileTheyShow) {
+  OpenLeague();
+  AddRivals(std::vector(20, 0));
+  Win();
+  Do(kToNextTerm);
+  driver.Wait(2);
+  Press("entranceBtn");
+  EXPECT_TRUE(driver.FindVisible("upRankObj"));
+  AddRivals(std::vector(20, 50));
+  League().GetPersonRankDataFromServer();
+  driver.Wait(2);
+  EXPECT_EQ(Shown("keepRankText"), "Bronze");
+  EXPECT_EQ(Shown("myRankPanel/rankText"), "21");
+}
+
+class SharedLeagueTest : public testing::TestWithParam<std::string> {
+ protected:
+  /// Plays as the player of that folder, and gives the group as they then see it.
+  std::vector<std::string> Play(const std::string& name, int wins) {
+    Driver driver({.dataDirectory = folder.Path() / name});
+    server ? driver.Set("store.url", server->Url()) : driver.Set("store.file", (folder.Path() / "shared.db").string());
+    driver.Set("store.timeout", 120);
+    driver.RunUntil([&] { return driver.Started(); });
+    GameManager::PlayerData->SetNowLevel(kFirstLeagueLevel);
+    GameManager::PlayerData->SetPlayerName(name);
+    League().SetHasShownWelcome(true);
+    for (int win = 0; win < wins; ++win) {
+      CountWin();
+      const auto isUploaded = [](const PersonRankData& row) { return row.IsSelf() && row.Score == League().Score(); };
+      const auto& rows = PersonRankModel::Instance().Data.RankDatas;
+      int reads = 0;
+      Scope listening;
+      League().OnGroupRead().Add(listening, [&] { reads += std::ranges::any_of(*rows, isUploaded); });
+      EXPECT_TRUE(driver.RunUntil([&] { return reads > 0; }, 120));
+    }
+    EXPECT_THAT(driver.stats.errors, testing::IsEmpty());
+    std::vector<std::string> seen;
+    for (const PersonRankData& row : League().RankDatas()) seen.push_back(fmt::format("{} {}", row.Name, row.Score));
+    return seen;
+  }
+
+  TemporaryDirectory folder;
+  std::optional<CouchServer> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SharedLeagueTest, testing::Values("Sqlite", "Couch"), [](auto info) { return info.param; });
+
+TEST_P(SharedLeagueTest, PlayersWithSeparateFoldersSeeEachOther) {
+  if (GetParam() == "Couch") server.emplace();
+  EXPECT_THAT(Play("Ann", 1), testing::ElementsAre("Ann 1"));
+  EXPECT_THAT(Play("Bob", 2), testing::ElementsAre("Bob 3", "Ann 1"));
+  EXPECT_THAT(Play("Ann", 2), testing::ElementsAre("Ann 7", "Bob 3"));
+}
+
+}  // namespace
+}  // namespace pellor
