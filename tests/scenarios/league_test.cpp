@@ -1,6 +1,6 @@
+#include "drive/autoplayer.h"
 #include "drive/board_player.h"
 #include "engine/text/text.h"
-#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/model/league_documents.h"
 #include "league/person_rank_activity_manager.h"
@@ -38,16 +38,13 @@ class LeagueTest : public GameTest {
     driver.RunUntil([this] { return driver.Started(); });
     driver.Wait(1);
   }
-  /// Backs out of the popups of other features until this form is on top.
+  /// Backs out of the popups of other features until this one is on top.
   void Reach(std::string_view form) {
     for (int tries = 0; tries < 40; ++tries) {
       driver.Wait(0.5f);
       const UIForm* popup = GameManager::UI->TopForm(UIFormType::PopupUI);
       if (popup && popup->UIFormName() == form) return;
       if (popup || driver.IsVisible("CommonGuideMenu")) driver.Back();
-      if (!popup && driver.IsVisible(form) && (form != "MapTopPanelManager" || GameManager::Process->Count() == 0)) {
-        return;
-      }
     }
     throw std::runtime_error("never reached " + std::string(form) + ": " + Json(driver.Forms()).dump());
   }
@@ -55,7 +52,7 @@ class LeagueTest : public GameTest {
     ArriveAt(kFirstLeagueLevel);
     Reach("PersonRankWelcomeMenu");
     driver.Back();
-    Reach("MapTopPanelManager");
+    Autoplayer(driver).ReturnHome();
   }
   void Win() {
     CountWin();
@@ -117,7 +114,7 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
 
   Press("playButton");
   WinByTaps();
-  Reach("MapTopPanelManager");
+  Autoplayer(driver).ReturnHome();
   EXPECT_EQ(League().Score(), 3);
   Win();
   Press("entranceBtn");
@@ -130,7 +127,7 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   driver.Drag({540, 1400}, {540, 500});
   driver.Wait(1);
   EXPECT_FALSE(driver.FindVisible("promptBox"));
-  EXPECT_EQ(Shown("myRankPanel/scoreText"), "7");
+  EXPECT_EQ(Shown("myRankPanel/rankText"), "3");
   driver.Back();
 
   Do(kToNextTerm);
@@ -138,6 +135,7 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   EXPECT_TRUE(driver.FindVisible("claimText"));
   const int coins = Coins();
   Press("entranceBtn");
+  driver.Wait(1);
   EXPECT_EQ(Shown("nowRankText"), "Silver");
   Press("okButton");
   driver.Until("DefaultRewardPanel");
@@ -172,14 +170,14 @@ TEST_F(LeagueTest, StreaksMultiplyUntilALevelIsGivenUp) {
   driver.Until("GameQuitPanel");
   EXPECT_EQ(League().ContinuousWinTime(), 4);
   Press("Exit_Btn");
-  driver.Until("MapTopPanelManager");
+  Reach("PersonRankName");
   Win();
   EXPECT_EQ(League().Score(), 34);
 }
 
 TEST_F(LeagueTest, BelowItsLevelTheLeagueOnlyAnnouncesItself) {
   ArriveAt(12);
-  Reach("MapTopPanelManager");
+  Autoplayer(driver).ReturnHome();
   Press("entranceBtn");
   EXPECT_EQ(Shown("greyButton/Label"), "Unlocks at level 25");
   Win();

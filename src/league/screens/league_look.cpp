@@ -2,13 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/constant.h"
-#include "framework/flow/procedure_util.h"
-#include "framework/flow/process_component.h"
 #include "league/person_rank_activity_manager.h"
-#include "player/data/player_data_component.h"
 #include "player/profile/head_portrait.h"
-#include "services/core/firebase_component.h"
 
 namespace pellor {
 
@@ -41,13 +36,6 @@ void RunTermClock(Owner owner, ClockBar& clock) {
     // Another clock may have seen the term out already.
     if (League().RankTerm() == term) League().SetTaskState(PersonRankState::Finished);
   });
-}
-
-void PlayCurrentLevel() {
-  GameManager::Process->UnregisterAll();
-  GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::Level_Start,
-                                              {{"Level", GameManager::PlayerData->NowLevel()}});
-  ProcedureUtil::ProcedureMapToGame();
 }
 
 }  // namespace pellor

@@ -25,7 +25,4 @@ void RunClockUntil(Owner owner, ClockBar& clock, DateTime end, Action onOver);
 /// The same for the league's term, which it then finishes.
 void RunTermClock(Owner owner, ClockBar& clock);
 
-/// Drops the map's remaining steps and enters the current level.
-void PlayCurrentLevel();
-
 }  // namespace pellor

@@ -12,6 +12,7 @@
 #include "league/screens/person_rank_rules.h"
 #include "platform/device/device.h"
 #include "player/data/player_data_component.h"
+#include "services/play/start_level.h"
 
 namespace pellor {
 
@@ -103,7 +104,7 @@ void PersonRankMenu::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void PersonRankMenu::OnPlayButtonClick() {
-  if (League().TaskState() == PersonRankState::Playing) PlayCurrentLevel();
+  if (League().TaskState() == PersonRankState::Playing) StartCurrentLevel();
   if (League().TaskState() == PersonRankState::Finished) Log::Warning("Need To Send PersonRank Rewards");
 }
 

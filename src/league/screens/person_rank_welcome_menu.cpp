@@ -6,6 +6,7 @@
 #include "league/screens/league_look.h"
 #include "league/screens/person_rank_rules.h"
 #include "player/data/player_data_component.h"
+#include "services/play/start_level.h"
 #include "widgets/guides/common_guide_menu.h"
 #include "widgets/guides/finger_guide_menu.h"
 
@@ -53,7 +54,7 @@ void PersonRankWelcomeMenu::OnUpdate(float elapseSeconds, float realElapseSecond
 void PersonRankWelcomeMenu::OnPlayButtonClick() {
   if (!Unlocked()) return;
   GameManager::Process->EndProcess(ProcessType::PersonRankStart);
-  PlayCurrentLevel();
+  StartCurrentLevel();
 }
 
 void PersonRankWelcomeMenu::OnClose() {

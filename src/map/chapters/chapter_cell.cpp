@@ -1,7 +1,7 @@
 #include "engine/text/text.h"
 #include "framework/ui/game_ui_component.h"
-#include "map/home/start_level.h"
 #include "player/data/player_data_component.h"
+#include "services/play/start_level.h"
 #include "widgets/buttons/delay_button.h"
 #include "widgets/lists/recycling_list.h"
 

@@ -1,7 +1,7 @@
 #include "framework/localization/glyphon_localize.h"
 #include "framework/ui/popup_menu_form.h"
-#include "map/home/start_level.h"
 #include "player/records/player_behavior_model.h"
+#include "services/play/start_level.h"
 #include "widgets/buttons/delay_button.h"
 
 namespace pellor {

@@ -4,12 +4,12 @@
 #include "framework/events/event_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
-#include "map/home/start_level.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "services/ads/ad_events.h"
 #include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
+#include "services/play/start_level.h"
 #include "widgets/overlays/weak_hint_menu.h"
 
 namespace pellor {

@@ -1,8 +1,10 @@
 #include "widgets/prompts/prompt_box.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/layout/binder.h"
+#include "engine/scene/screen.h"
 #include "framework/tasks/task_component.h"
 #include "widgets/prompts/pop_in.h"
 
@@ -15,6 +17,7 @@ PELLOR_COMPONENT(ButtonPromptBox);
 namespace {
 
 constexpr float kSecondLayoutDelay = 0.02f;
+constexpr float kScreenMargin = 16;
 
 struct Side {
   /// From the point towards the bubble.
@@ -62,7 +65,13 @@ void PromptBox::Refresh() {
   const Side& side = kSides.at(static_cast<size_t>(showDirection));
   body->SetLocalPosition(side.outwards * centerOffset);
   box->pivot = 0.5f - side.outwards / 2.0f;
-  box->SetLocalPosition(glm::abs(Vec2(side.outwards.y, side.outwards.x)) * triangelOffset);
+  Vec2 offset = glm::abs(Vec2(side.outwards.y, side.outwards.x)) * triangelOffset;
+  if (side.outwards.x == 0) {
+    const float reach = std::max((kReferenceSize.x - boxPreferredWidth) / 2 - kScreenMargin, 0.0f);
+    const float pointer = node->CanvasPosition().x;
+    offset.x = std::clamp(pointer + offset.x, -reach, reach) - pointer;
+  }
+  box->SetLocalPosition(offset);
 
   const bool above = showDirection == PromptBoxShowDirection::Up;
   triangleDown->SetActive(above);

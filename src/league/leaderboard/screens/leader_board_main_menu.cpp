@@ -41,7 +41,7 @@ void LeaderBoardMainMenu::OnInit(const UserData& userData) {
 }
 
 void LeaderBoardMainMenu::SetLocks(int tier) {
-  for (int rung = 0; Node* lock : LockImages) lock->SetActive(rung++ >= tier);
+  for (int rung = 0; Node * lock : LockImages) lock->SetActive(rung++ >= tier);
 }
 
 float LeaderBoardMainMenu::ProgressOf(int tier) const {

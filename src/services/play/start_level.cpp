@@ -1,4 +1,4 @@
-#include "map/home/start_level.h"
+#include "services/play/start_level.h"
 
 #include "framework/flow/procedure_util.h"
 #include "framework/flow/process_component.h"
