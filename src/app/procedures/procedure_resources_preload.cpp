@@ -4,6 +4,7 @@
 #include "app/procedures/procedure_editor.h"
 #include "app/procedures/procedure_map_preload.h"
 #include "app/procedures/procedure_skip_type.h"
+#include "board/tiles/tile_item.h"
 #include "engine/core/log.h"
 #include "framework/data/data_node_component.h"
 #include "framework/data/data_table_component.h"
@@ -54,6 +55,7 @@ void ProcedureResourcesPreload::OnEnter() {
   // A read that outlasted its task is still under way, and the player's data needs the tables.
   Queue({.checkCompleteAction = [this] { return tablesBeingRead.empty(); },
          .completeAction = [] { GameManager::PlayerData->Init(); }});
+  Queue({.startAction = TileItem::ReserveTiles});
   Queue({.startAction = ServicesFeature::InitAds});
   // The last two run behind a full bar.
   totalTaskCount = preloadTaskPool.WaitingTaskCount();

@@ -16,7 +16,9 @@ PELLOR_COMPONENT(TileItem);
 
 namespace {
 
+constexpr char kTileLayout[] = "TileItem";
 constexpr char kTilePool[] = "TileItemPool";
+constexpr int kReservedTiles = 210;
 constexpr float kCoveredBrightness = 0.5f;
 constexpr float kFallHeight = 1800;
 constexpr float kVanishSeconds = 0.2f;
@@ -25,8 +27,10 @@ constexpr float kVanishSeconds = 0.2f;
 
 void TileItem::Bind(Binder& bind) { BIND(YDelay, XDelay, LayerDelay, TotalAnimTime, Image, Face, Btn); }
 
+void TileItem::ReserveTiles() { GameManager::ObjectPool->Reserve(kTileLayout, kTilePool, kReservedTiles); }
+
 TileItem* TileItem::SpawnTile(Node* parent) {
-  const Node* spawned = GameManager::ObjectPool->SpawnNow("TileItem", kTilePool, parent);
+  const Node* spawned = GameManager::ObjectPool->SpawnNow(kTileLayout, kTilePool, parent);
   return spawned ? spawned->GetComponent<TileItem>() : nullptr;
 }
 

@@ -21,6 +21,8 @@ class TileItem final : public Component {
  public:
   static constexpr float kPickUpSeconds = 1.3f;
 
+  /// Builds enough for the largest level, which would otherwise cost the frame that starts it.
+  static void ReserveTiles();
   /// From the pool. Null when the layout cannot be built.
   static TileItem* SpawnTile(Node* parent);
   /// Back to the pool, dropping whatever it was doing.

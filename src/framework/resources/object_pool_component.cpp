@@ -74,6 +74,15 @@ Node* ObjectPoolComponent::SpawnNow(std::string_view assetName, const std::strin
   return pooled->target;
 }
 
+void ObjectPoolComponent::Reserve(std::string_view assetName, const std::string& poolName, int count) {
+  for (; count > 0; --count) {
+    Node* built = Layouts::Instantiate(assetName, node);
+    if (!built) return Log::Error("Can not load asset '{0}'", assetName);
+    built->SetActive(false);
+    pools[poolName].emplace_back(assetName, built).isReserved = true;
+  }
+}
+
 void ObjectPoolComponent::Unspawn(std::string_view poolName, Node* object) {
   if (!object) return;
   PooledObject* pooled = Find(poolName, object);
@@ -116,7 +125,8 @@ void ObjectPoolComponent::OnUpdate(float, float realElapseSeconds) {
 void ObjectPoolComponent::ReleaseUnused(float idleSeconds) {
   for (auto& [name, pool] : pools) {
     for (const PooledObject& pooled : pool) {
-      const bool expired = !pooled.inUse && Time::RealNow() - pooled.lastUseTime >= idleSeconds;
+      const bool kept = pooled.inUse || (pooled.isReserved && idleSeconds > 0);
+      const bool expired = !kept && Time::RealNow() - pooled.lastUseTime >= idleSeconds;
       if (expired && pooled.target) pooled.target->Destroy();
     }
     pool.remove_if([](const PooledObject& pooled) { return !pooled.target; });

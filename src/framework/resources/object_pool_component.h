@@ -27,6 +27,8 @@ class ObjectPoolComponent final : public KestrumModule {
                         Node* parent, Spawned onSpawned = {});
   /// At once; null when the layout cannot be built.
   Node* SpawnNow(std::string_view assetName, const std::string& poolName, Node* parent);
+  /// Builds so many ahead of their use. They never expire, though `ReleaseAllUnused` takes them too.
+  void Reserve(std::string_view assetName, const std::string& poolName, int count);
   /// Stops the object's own tweens and puts it away. Harmless for one that is already back.
   void Unspawn(std::string_view poolName, Node* object);
 
@@ -49,6 +51,7 @@ class ObjectPoolComponent final : public KestrumModule {
     Vec2 position, scale;
     float rotation, alpha;
     bool inUse = false;
+    bool isReserved = false;
     double lastUseTime = 0;
     /// Owns the timer of one spawning.
     Scope use;
