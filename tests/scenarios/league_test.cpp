@@ -162,6 +162,15 @@ TEST_F(LeagueTest, StreaksMultiplyUntilALevelIsGivenUp) {
   driver.Set("ads.load", "fail");
   EnterLevel(driver, kFirstLeagueLevel);
   driver.Wait(3);
+  GameManager::UI->ShowUIForm("ShopBuyItemPanel");
+  driver.Wait(1);
+  Press("Close_Btn");
+  EXPECT_TRUE(driver.FindVisible("PersonRankPanel"));
+  Press("Close_Btn");
+  driver.Until("GameQuitPanel");
+  GameManager::UI->HideUIForm("GameQuitPanel");
+  driver.Wait(1);
+  GameManager::UI->HideUIForm("ShopBuyItemPanel");
   driver.Back();
   driver.Wait(1);
   Press("Quit_Btn");
@@ -180,6 +189,12 @@ TEST_F(LeagueTest, BelowItsLevelTheLeagueOnlyAnnouncesItself) {
   Autoplayer(driver).ReturnHome();
   Press("entranceBtn");
   EXPECT_EQ(Shown("greyButton/Label"), "Unlocks at level 25");
+  Press("infoButton");
+  driver.Tap(Vec2(540, 900));
+  driver.Wait(2);
+  EXPECT_TRUE(driver.IsVisible("PersonRankRules")) << "closed while its pictures were arriving";
+  driver.Tap(Vec2(540, 900));
+  driver.Until("PersonRankWelcomeMenu", 1);
   Win();
   EXPECT_EQ(League().Score(), 0);
 }
