@@ -145,6 +145,14 @@ TEST_F(Flow, PopupsThatFailToLoadEndTheirSteps) {
   EXPECT_TRUE(In("ProcedureMap"));
 }
 
+TEST_F(Flow, AMissingClimbingScreenEndsItsLockedStep) {
+  helper->missing = {"ClimbBeanstalkMenu", "PersonRankWelcomeMenu"};
+  GameManager::PlayerData->SetNowLevel(55);
+  ASSERT_TRUE(RunUntil("ProcedureExecuteProcess"));
+  EXPECT_TRUE(RunUntil("ProcedureMap"));
+  EXPECT_EQ(VisibleForms().back(), "MapTopPanelManager");
+}
+
 TEST_F(Flow, PlayOnAStepsPopupStartsTheLevel) {
   ReturnToPopups();
   GameManager::Process->UnregisterAll();

@@ -235,7 +235,9 @@ void ClimbBeanstalkMenu::LightUpTo(int stage) {
 
 void ClimbBeanstalkMenu::ClaimReward(const ClimbBeanstalkTaskDatas& chest) {
   if (!Climb().ClaimReward(chest)) return ExitAnim();
-  const auto onCollected = [] {
+  // The chest's panel closes this screen; without that panel the screen must take taps again.
+  const auto onCollected = [unlock = Action(Guarded(opening, [this] { ExitAnim(); }))] {
+    unlock();
     if (!Climb().CheckActivityState()) EndMapStep();
   };
   RewardManager::Instance().ShowNeedGetRewards(&Climb(), RewardPanelType::ClimbBeanstalkChestRewardPanel, false,

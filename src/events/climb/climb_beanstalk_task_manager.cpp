@@ -4,6 +4,7 @@
 
 #include "framework/constant.h"
 #include "framework/data/data_table_component.h"
+#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
@@ -46,9 +47,10 @@ void ClimbBeanstalkTaskManager::OnGameLose() {
 }
 
 bool ClimbBeanstalkTaskManager::CheckActivityState() {
-  const bool hasNews = Advance();
-  if (hasNews) GameManager::UI->ShowUIForm("ClimbBeanstalkMenu");
-  return hasNews;
+  if (!Advance()) return false;
+  GameManager::UI->ShowUIForm("ClimbBeanstalkMenu", GameManager::Process, {},
+                              [] { GameManager::Process->EndProcess(ProcessType::CheckClimbBeanstalk); });
+  return true;
 }
 
 bool ClimbBeanstalkTaskManager::Advance() {

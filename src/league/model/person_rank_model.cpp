@@ -127,7 +127,10 @@ int PersonRankModel::UpRange() const {
 bool PersonRankModel::WillLevelUp() { return Data.RankLevel != PersonRankLevel::Supreme && UpRange() >= Rank(); }
 
 void PersonRankModel::SendRewards(Owner owner, Action onCollected) {
-  if (Data.TaskState != Finished) return Invoke(onCollected);
+  if (Data.TaskState != Finished) {
+    GameManager::Process->EndProcess(ProcessType::PersonRankFinish);
+    return Invoke(onCollected);
+  }
 
   const int rank = Rank();
   RewardManager& rewards = RewardManager::Instance();

@@ -2,6 +2,7 @@
 
 #include "framework/constant.h"
 #include "framework/events/event_component.h"
+#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
@@ -27,6 +28,12 @@ constexpr int kDefaultGiftLevel = 18;
 
 Action Opens(std::string_view form) {
   return [form] { GameManager::UI->ShowUIForm(form); };
+}
+
+/// The guide to this screen is a map step, which lasts until the screen closes.
+void OpenObjectives() {
+  GameManager::UI->ShowUIForm("ObjectivePanel", GameManager::Process, {},
+                              [] { GameManager::Process->EndProcess(ProcessType::ShowObjectiveGuide); });
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ void MapTopPanelManager::BindButtons() {
   levelButton->SetLevelBtnEvent(opening, StartCurrentLevel);
   Chapter_Btn->OnInit(opening, Opens("MapChapterPanel"));
   RemoveAds_btn->OnInit(opening, Opens("RemovePopupAdsMenu"));
-  Objective_Btn->OnInit(opening, Opens("ObjectivePanel"));
+  Objective_Btn->OnInit(opening, OpenObjectives);
   DaliyGift_Btn->OnInit(opening, Opens("DaliyGiftPanel"));
   ChangeBG_Btn->OnInit(opening, [this] { OpenBackgroundChooser(); });
   DaliyWatchAds_Btn->OnInit(opening, [this] { OnDailyAdClick(); });
