@@ -74,6 +74,8 @@ TEST_F(ListTest, EmptyAndShortListsAndWildIndicesDoNoHarm) {
     EXPECT_EQ(area->CenterTheTargetColumn(-5), 1);
     EXPECT_FALSE(area->RemoveColumnByIndex(2, true));
     EXPECT_EQ(Spawned(*area), count);
+    area->recycleWidth = 0;
+    EXPECT_EQ(area->GetViewportCenterIndex(), 1);
   }
   EXPECT_THAT(log.errors, ElementsAre());
 }

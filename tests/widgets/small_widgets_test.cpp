@@ -1,5 +1,6 @@
 #include "engine/layout/layouts.h"
 #include "platform/time/clock.h"
+#include "player/items/item_display.h"
 #include "support/framework_fixture.h"
 #include "support/near.h"
 #include "widgets/collections/collection_helper.h"
@@ -10,6 +11,7 @@
 #include "widgets/curves/line2_cir_arc_transformator.h"
 #include "widgets/effects/object_shaker.h"
 #include "widgets/effects/simple_slider.h"
+#include "widgets/helpers/animation_extension.h"
 #include "widgets/prompts/prompt_box.h"
 #include "widgets/timers/clock_bar.h"
 
@@ -60,6 +62,16 @@ TEST_F(WidgetTest, ASliderCapsItsCountAndIsFullWithATotalOfNothing) {
   bar.DOValue(0, 0, 0.1f);
   RunSeconds(0.2f);
   EXPECT_EQ(bar.GetNode()->GetComponent<Slider>()->Value(), 1);
+}
+
+TEST_F(WidgetTest, HelpersForgiveASkeletonWithoutClipsAndAMissingLabel) {
+  Skeleton& bare = *Node::Root()->CreateChild("Bare")->AddComponent<Skeleton>();
+  AnimationExtension::SetToFirst(bare);
+  AnimationExtension::SetToEnd(bare);
+  VantorExtension::SetItemText(nullptr, 3, TotalItemData::Coin);
+  RunFrames();
+  EXPECT_EQ(bare.CurrentClip(), "");
+  EXPECT_THAT(log.errors, ElementsAre());
 }
 
 TEST_F(WidgetTest, AShakerStartedWhileHiddenWaitsAndEndsAtRest) {
