@@ -1,7 +1,10 @@
+#include "engine/scene/input.h"
 #include "events/wheel/wheel_rules.h"
 #include "framework/data/data_table_component.h"
+#include "framework/events/event_component.h"
 #include "player/data/player_data_component.h"
 #include "player/slots/item_slot.h"
+#include "services/ads/ad_events.h"
 #include "support/game_fixture.h"
 
 namespace pellor {
@@ -25,6 +28,17 @@ class DailyRewardsTest : public GameTest {
     ASSERT_TRUE(driver.RunUntil([&] { return driver.FindVisible(id) != nullptr; })) << id;
     driver.Wait(0.6f);
     Press(id);
+  }
+  /// A press in every frame, from inside the ad until its result has arrived.
+  void HammerBackThroughTheAd() {
+    bool arrived = false;
+    const Scope listening;
+    GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(listening, [&](const auto&) { arrived = true; });
+    ASSERT_TRUE(driver.RunUntil([&] {
+      if (!arrived) Input::Instance().PressKey(Key::Back);
+      return arrived;
+    }));
+    driver.Wait(1);
   }
   static int Coins() { return GameManager::PlayerData->CoinNum(); }
   /// Coins and props together.
@@ -126,6 +140,33 @@ TEST_F(DailyRewardsTest, TheGiftIsKeptFromItsDrawDoubledAtMostOnceAndBackTheNext
   driver.Restart();
   GoHome();
   EXPECT_TRUE(driver.FindVisible("DaliyGift_Btn"));
+}
+
+TEST_F(DailyRewardsTest, BackAsAnAdClosesForfeitsNothing) {
+  Press("DaliyWatchAds_Btn");
+  Press("Ads_Btn");
+  HammerBackThroughTheAd();
+  EXPECT_EQ(Coins(), coinsAtStart + 100);
+
+  driver.Restart();
+  ArriveWithAnAd();
+  GameManager::PlayerData->SetIsFirstFreeTurnByDaliy(false);
+  Press("turntableEntrance");
+  Press("adsSpinButton");
+  HammerBackThroughTheAd();
+  EXPECT_EQ(Coins(), coinsAtStart + 100 + kJackpotCoins);
+
+  driver.Restart();
+  ArriveWithAnAd();
+  const int wealthAtStart = Wealth();
+  Press("DaliyGift_Btn");
+  driver.Wait(1);
+  Press("Gifts");
+  driver.Wait(0.3f);
+  const int gift = Wealth() - wealthAtStart;
+  Press("Double_Btn");
+  HammerBackThroughTheAd();
+  EXPECT_EQ(Wealth(), wealthAtStart + 2 * gift);
 }
 
 TEST_F(DailyRewardsTest, FiveAdsADayPayAHundredCoinsEachByEitherRoad) {

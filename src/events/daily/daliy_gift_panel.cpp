@@ -36,7 +36,7 @@ void DaliyGiftPanel::Bind(Binder& bind) {
 }
 
 void DaliyGiftPanel::OnInit(const UserData& userData) {
-  picked = isWatchAds = false;
+  picked = isWatchAds = doubled = false;
   recordItemRewardData.reset();
   GameManager::Event->Subscribe<RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) { RefreshBtn(); });
   GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
@@ -110,8 +110,7 @@ void DaliyGiftPanel::OnDoubleClick() {
 }
 
 void DaliyGiftPanel::OnRewardAdEarned() {
-  if (!recordItemRewardData) return;
-  GameManager::Event->Unsubscribe<RewardAdEarnedRewardEventArgs>(opening);
+  if (!recordItemRewardData || std::exchange(doubled, true)) return;
   isWatchAds = true;
   RefreshBtn();
   const auto [item, count] = *recordItemRewardData;
@@ -121,6 +120,8 @@ void DaliyGiftPanel::OnRewardAdEarned() {
 }
 
 void DaliyGiftPanel::Collect() {
+  // The ad's result comes a few frames after the ad has closed.
+  if (isWatchAds && !doubled) return;
   GameManager::Firebase->RecordMessageByEvent("Daily_Gift_Claim");
   Hide();
   RewardManager::Instance().ShowNeedGetRewards(RewardPanelType::None, true);

@@ -39,6 +39,7 @@ class DaliyGiftPanel final : public CenterForm {
   std::optional<ItemData> recordItemRewardData;
   bool picked = false;
   bool isWatchAds = false;
+  bool doubled = false;
 };
 
 }  // namespace pellor

@@ -31,20 +31,25 @@ void WatchDaliyCoinAdsPanel::OnInit(const UserData& userData) {
   });
   Ads_Btn->OnInit(opening, [this] { OnAdsClick(); });
   Choose_Btn->OnInit(opening, [this] { Choose_Obj->SetActive(isChoose = !isChoose); });
-  Close_Btn->OnInit(opening, [this] { Hide(); });
+  Close_Btn->OnInit(opening, [this] { OnClose(); });
+  awaitsResult = false;
   Choose_Obj->SetActive(isChoose);
   WatchAdsCount_Text->SetText(fmt::format("{0}/5", GameManager::PlayerData->DaliyWatchAdsCountByToday()));
   PopupMenuForm::OnInit(userData);
 }
 
+void WatchDaliyCoinAdsPanel::OnClose() {
+  if (!awaitsResult) Hide();
+}
+
 void WatchDaliyCoinAdsPanel::OnAdsClick() {
   PlayerDataComponent& player = *GameManager::PlayerData;
-  if (!player.IsCanDaliyWatchAds()) return;
+  if (awaitsResult || !player.IsCanDaliyWatchAds()) return;
   if (!GameManager::Ads->CheckRewardedAdIsLoaded()) return UIExtension::ShowWeakHint("Common.Ad is still loading");
   if (isChoose) player.RecordIsShowWatchAdsPanel();
   player.RecordDaliyWatchAdsByToday();
   GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::Daliy_Ad_Coin_Click);
-  GameManager::Ads->ShowRewardedAd(kAdTag);
+  awaitsResult = GameManager::Ads->ShowRewardedAd(kAdTag);
 }
 
 void WatchDaliyCoinAdsPanel::OnRewardAdEarned() {

@@ -110,7 +110,8 @@ void NormalTurntable::OnResume() {
 }
 
 void NormalTurntable::OnClose() {
-  if (!isBusy) Hide();
+  // The buttons are off while an ad's result is on its way, which the back key must wait for too.
+  if (!isBusy && closeButton->interactable) Hide();
 }
 
 void NormalTurntable::SetButtonsInteractable(bool interactable) {
