@@ -39,7 +39,8 @@ void EveryScreen(benchmark::State& state) {
       driver.RunUntil([&] { return driver.Started(); });
       std::vector<float>& frames = driver.stats.frameMilliseconds;
       frames.clear();
-      if (!driver.Execute("show " + screen)["ok"]) return state.SkipWithError(("Cannot show " + screen).c_str());
+      const Json shown = driver.Execute("show " + screen);
+      if (!shown["ok"]) return state.SkipWithError(shown["error"].get<std::string>().c_str());
       driver.Wait(5);
       std::ranges::sort(frames);
       p99.Offer(frames[frames.size() * 99 / 100], screen);

@@ -106,6 +106,22 @@ TEST_F(RenderTest, ShadingsColourAPicture) {
   EXPECT_EQ(At(2, 32), 0xff0000u);
 }
 
+TEST(TextureResidency, TheLongestUnusedGiveWayPastTheBudget) {
+  const auto page = [] { return Texture::FromFile("unread.qoi", {2048, 2048}); };
+  const auto onShow = page(), hidden = page(), glyphs = Texture::Patchwork({1024, 1024});
+  glyphs->MarkUsed();
+  hidden->MarkUsed();
+  std::vector<std::shared_ptr<Texture>> others;
+  for (int count = 0; count < 8; ++count) {
+    onShow->MarkUsed();
+    others.emplace_back(page())->MarkUsed();
+    EXPECT_TRUE(onShow->IsResident());
+    EXPECT_LE(Texture::ResidentBytes(), Texture::kResidentBudget);
+  }
+  EXPECT_FALSE(hidden->IsResident());
+  EXPECT_TRUE(glyphs->IsResident());
+}
+
 TEST_F(RenderTest, APrefetchedFileIsDrawnUprightAndAgainInANewContext) {
   const TemporaryDirectory folder;
   WritePng({{1, 2}, {255, 0, 0, 255, 0, 255, 0, 255}}, folder.Path() / "flag.png");

@@ -11,7 +11,7 @@
 namespace pellor::bake {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 /// Enough for the first two mipmap levels.
 constexpr int kBorder = 4;
 

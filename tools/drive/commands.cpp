@@ -189,7 +189,7 @@ DRIVE_COMMAND(stats) {
   answer["missing"] = stats.missing;
   answer["nodes"] = Scene::Instance().NodeCount();
   answer["heap_mb"] = mallinfo2().uordblks >> 20;
-  answer["texture_mb"] = std::round(static_cast<double>(Texture::TotalBytes()) / (1 << 20) * 10) / 10;
+  answer["texture_mb"] = std::round(static_cast<double>(Texture::ResidentBytes()) / (1 << 20) * 10) / 10;
 }
 
 }  // namespace pellor

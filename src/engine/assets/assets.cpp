@@ -84,7 +84,10 @@ Entry* Find(std::string_view address) {
 Routine DeliverSprite(std::string address, std::function<void(Sprite)> onLoaded) {
   const Sprite sprite = LoadSprite(address);
   co_await NextFrame();
-  while (sprite && State().decodeAhead && !sprite->texture->Ready()) co_await NextFrame();
+  while (sprite && State().decodeAhead && !sprite->texture->Ready()) {
+    sprite->texture->Prefetch();  // again, should it have been evicted
+    co_await NextFrame();
+  }
   Invoke(onLoaded, sprite);
 }
 

@@ -165,7 +165,10 @@ uint8_t DrawList::ReserveQuad(const Brush& brush) {
       slot = 0;
     }
     Batch& batch = batches.back();
-    if (slot == batch.textureCount) batch.textures[batch.textureCount++] = brush.texture->shared_from_this();
+    if (slot == batch.textureCount) {
+      brush.texture->MarkUsed();
+      batch.textures[batch.textureCount++] = brush.texture->shared_from_this();
+    }
   }
   ++batches.back().quadCount;
   return static_cast<uint8_t>(slot);

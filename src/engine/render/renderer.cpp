@@ -93,7 +93,8 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::FreeDeadTextures() {
   std::erase_if(uploads, [](const auto& entry) {
-    const bool dead = entry.first.expired();
+    const std::shared_ptr<Texture> texture = entry.first.lock();
+    const bool dead = !texture || !texture->IsResident();
     if (dead) glDeleteTextures(1, &entry.second.name);
     return dead;
   });

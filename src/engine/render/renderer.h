@@ -10,7 +10,7 @@
 namespace pellor {
 
 /// Draws lists with OpenGL ES 2. It owns every graphics object of its context, which must be current whenever it is
-/// made, used or destroyed; a texture's copy is freed in the first frame after the texture dies.
+/// made, used or destroyed; a texture's copy is freed in the first frame after the texture dies or is evicted.
 class Renderer {
  public:
   Renderer();

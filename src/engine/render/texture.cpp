@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +15,9 @@ namespace pellor {
 namespace {
 
 size_t totalBytes = 0;
+size_t residentBytes = 0;
+/// The longest unused first.
+std::list<Texture*> residents;
 
 /// Runs jobs in the order given, off the main thread. Those still waiting at exit are dropped.
 class Workers {
@@ -88,11 +92,34 @@ std::shared_ptr<Texture> Texture::Patchwork(glm::ivec2 size) {
 
 size_t Texture::TotalBytes() { return totalBytes; }
 
+size_t Texture::ResidentBytes() { return residentBytes; }
+
 Texture::Texture(glm::ivec2 size, std::function<Bitmap()> decode) : size(size), decode(std::move(decode)) {
   totalBytes += Bytes();
 }
 
-Texture::~Texture() { totalBytes -= Bytes(); }
+Texture::~Texture() {
+  totalBytes -= Bytes();
+  if (IsResident()) Evict();
+}
+
+void Texture::MarkUsed() {
+  if (IsResident()) return residents.splice(residents.end(), residents, *place);
+  while (residentBytes + Bytes() > kResidentBudget) {
+    const auto oldest = std::ranges::find(residents, false, &Texture::IsPatchwork);
+    if (oldest == residents.end()) break;
+    (*oldest)->Evict();
+  }
+  place = residents.insert(residents.end(), this);
+  residentBytes += Bytes();
+}
+
+void Texture::Evict() {
+  residents.erase(*std::exchange(place, std::nullopt));
+  residentBytes -= Bytes();
+  decoding = nullptr;
+  taken = false;
+}
 
 size_t Texture::Bytes() const {
   const size_t pixels = static_cast<size_t>(size.x) * size.y;
@@ -102,6 +129,7 @@ size_t Texture::Bytes() const {
 
 void Texture::Prefetch() {
   if (decoding || Ready()) return;
+  MarkUsed();
   decoding = std::make_shared<Decoding>(decode);
   Workers::Instance().Post([wanted = std::weak_ptr(decoding)] {
     if (const auto job = wanted.lock()) job->Run();

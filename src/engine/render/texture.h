@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -34,11 +36,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Patchwork(glm::ivec2 size);
   /// Bytes of video memory that the live textures take once drawn.
   static size_t TotalBytes();
+  /// The part of that which is resident. Past the budget the longest unused pictures give up their pixels, which are
+  /// decoded again when next drawn, so a hidden screen costs no video memory that a visible one needs.
+  static size_t ResidentBytes();
+  static constexpr size_t kResidentBudget = 120 << 20;
 
   Texture(const Texture&) = delete;
   ~Texture();
 
   glm::ivec2 Size() const { return size; }
+  /// Makes it resident, and the last to be evicted.
+  void MarkUsed();
+  bool IsResident() const { return place.has_value(); }
   /// Starts decoding on a worker.
   void Prefetch();
   /// Whether drawing it now would not have to wait for the decoder.
@@ -55,11 +64,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Texture(glm::ivec2 size, std::function<Bitmap()> decode);
   size_t Bytes() const;
+  void Evict();
 
   glm::ivec2 size;
   std::function<Bitmap()> decode;
   std::shared_ptr<Decoding> decoding;
   bool taken = false;
+  /// Among the resident textures.
+  std::optional<std::list<Texture*>::iterator> place;
   std::vector<Patch> patches;
 };
 
