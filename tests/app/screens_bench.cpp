@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drive/driver.h"
+#include "player/records/player_behavior_model.h"
 #include "support/test_environment.h"
 
 namespace pellor {
@@ -36,7 +37,9 @@ void EveryScreen(benchmark::State& state) {
     for (const std::string& screen : screens) {
       const TemporaryDirectory profile;
       Driver driver({.dataDirectory = profile.Path()});
+      PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
       driver.RunUntil([&] { return driver.Started(); });
+      driver.Wait(0.5f);
       std::vector<float>& frames = driver.stats.frameMilliseconds;
       frames.clear();
       const Json shown = driver.Execute("show " + screen);

@@ -34,7 +34,7 @@ class TileImageCell final : public ListCell {
     Use_Btn->GetNode()->SetActive(owned);
     useLabel->SetTerm(IsCurrent() ? "BG.In Use" : "BG.Use");
     Coin_Text->SetText(std::to_string(Price()));
-    TileName_Text->SetTerm("General.Theme" + node->name);
+    TileName_Text->SetTerm(fmt::format("General.Theme{}", node->name));
     TileName_Text->SetMaterialPreset(IsCurrent() ? MaterialPresetName::Text_Orange : MaterialPresetName::Shop_Purple2);
     ShowSampleTiles(TileImages, id);
   }
