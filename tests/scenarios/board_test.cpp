@@ -122,7 +122,7 @@ TEST_F(LevelPlay, ComingBackFromTheBackgroundPauses) {
   driver.Until("GameSettingPanel", 0.3f);
 }
 
-TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
+TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchOrAShuffleStopsIt) {
   Start(2);
   const auto pulsing = [] {
     return std::ranges::count_if(Board().BoardTiles(), [](TileId tile) {
@@ -135,6 +135,12 @@ TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchStopsIt) {
   EXPECT_EQ(pulsing(), kMatchSize);
   driver.Tap(Vec2(10, 960));
   EXPECT_EQ(pulsing(), 0);
+
+  driver.Wait(10.5f);
+  EXPECT_EQ(pulsing(), kMatchSize);
+  Panel().GetSkillAction(kShuffle.item.Type());
+  driver.Wait(3.5f);
+  EXPECT_EQ(pulsing(), 0) << "a free shuffle comes with no touch, and may bury the hinted tiles";
 }
 
 TEST_F(LevelPlay, StrayPreferencesFallBackOnTheDefaults) {

@@ -31,7 +31,7 @@ class Attempt final : public Object {
   TouchGate gate;
   TileViews tiles;
 
-  /// Tiles have come to the rack or left it, or it has grown.
+  /// Tiles have come to the rack or left it, it has grown, or a shuffle has changed what can reach it.
   Signal<> onRackChanged;
   /// With the number of tiles that entered the rack since the last one.
   Signal<int> onMatch;

@@ -87,6 +87,7 @@ void Props::ChangeTotalTilePos() {
         .Append(tween.MoveTo(view->LocalPosition() * kScatterScale, 0.4f).SetEase(Ease::OutBack))
         .Append(tween.MoveTo(attempt.State().SlotOf(tile)->position, 0.4f).SetEase(Ease::OutBack));
   }
+  attempt.onRackChanged.Emit();
 }
 
 Routine Props::MapTileToChooseTileDict() {
