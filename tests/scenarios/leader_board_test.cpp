@@ -32,6 +32,7 @@ TEST_F(LeaderBoardTest, OnceStartedItIsClimbedTierByTierUntilTheWeekEnds) {
   Press("CloseButton");
   EXPECT_TRUE(driver.IsVisible("LeaderBoardMainMenu"));
   driver.Until("DefaultRewardPanel");
+  EXPECT_EQ(LeaderBoard().TaskState(), LeaderBoardState::Playing) << "a restart now would pay the prize again";
   driver.Wait(2);
   driver.Back();
   driver.Wait(5);

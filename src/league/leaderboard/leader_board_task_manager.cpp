@@ -82,10 +82,9 @@ void LeaderBoardTaskManager::SendReward() {
   for (const ItemData& prize : Table().GetRewardsByLevel(CurLeaderBoardLevel())) {
     rewards.AddNeedGetReward(prize.type, prize.num);
   }
-  rewards.ShowNeedGetRewards(this, RewardPanelType::DefaultRewardPanel, false, [this] {
-    LevelUp();
-    EndMapSteps();
-  });
+  // Saved with the prizes, or a restart during their show would pay them again.
+  LevelUp();
+  rewards.ShowNeedGetRewards(this, RewardPanelType::DefaultRewardPanel, false, EndMapSteps);
 }
 
 void LeaderBoardTaskManager::LevelUp() {
