@@ -26,9 +26,10 @@ bench: all
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target pellor-bench
 	@$(BUILD)/pellor-bench
 
-# One player's whole life, past the last level.
+# One player's whole life, past the last level; then KILLS sudden deaths.
 soak: all
 	@tools/soak.sh $(BUILD)/pellor-drive
+	@tools/kills.sh $(BUILD)/pellor-drive $(KILLS)
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
 gallery: all
