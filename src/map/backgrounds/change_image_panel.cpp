@@ -11,6 +11,7 @@
 #include "map/backgrounds/sample_tiles.h"
 #include "map/backgrounds/story_bg_item.h"
 #include "player/data/player_data_component.h"
+#include "services/ads/ads_component.h"
 #include "widgets/helpers/vantor_utility.h"
 #include "widgets/lists/loop_scroll_view.h"
 
@@ -81,7 +82,7 @@ class ChangeImagePanel final : public CenterForm {
     isOpenAinm = raised;
     slideArrow->rotation = raised ? -90 : 90;
     Tween(Root_RectTrans).Kill();
-    Tween(Root_RectTrans).AnchorMoveYTo(raised ? kRaisedY : kLoweredY, 1);
+    Tween(Root_RectTrans).AnchorMoveYTo(raised ? kRaisedY : kLoweredY + GameManager::Ads->BannerAdsHeight(), 1);
   }
 
   void ShowBG() {
