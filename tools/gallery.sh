@@ -20,5 +20,10 @@ export -f drive picture
 
 forms=${*:-$(echo catalogue | drive | grep -o '\[.*\]' | tr -d '[]"' | tr , ' ')}
 printf '%s\n' $forms | xargs -P "${JOBS:-$(nproc)}" -I{} bash -c 'picture {}'
-montage -font DejaVu-Sans -pointsize 15 -label %t "$out"/*.png -tile 6x2 -geometry 320x+4+4 "$out/sheet-%d.jpg"
+# A sheet at a time: all the pictures at once are more than ImageMagick may hold in memory.
+pictures=("$out"/*.png)
+for ((first = 0; first < ${#pictures[@]}; first += 12)); do
+  montage -font DejaVu-Sans -pointsize 15 -label %t "${pictures[@]:first:12}" -tile 6x2 -geometry 320x+4+4 \
+    "$out/sheet-$((first / 12)).jpg"
+done
 echo "Pictures and contact sheets are in $out"
