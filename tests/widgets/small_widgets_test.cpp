@@ -29,7 +29,7 @@ class WidgetTest : public FrameworkTest {
   }
 };
 
-TEST(TimeLeft, ReadsInDaysHoursOrMinutes) {
+TEST_F(WidgetTest, TimeLeftReadsInDaysHoursOrMinutes) {
   for (const auto& [seconds, text] :
        {std::pair(86400, "1d 00h"), {7509, "02:05:09"}, {3600, "01:00:00"}, {3599, "59:59"}, {-5, "00:00"}}) {
     EXPECT_EQ(FormatTimeLeft(TimeSpan::FromSeconds(seconds)), text);

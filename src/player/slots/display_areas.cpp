@@ -1,8 +1,7 @@
 #include "player/slots/display_areas.h"
 
-#include <fmt/core.h>
-
 #include "engine/layout/binder.h"
+#include "framework/localization/localization_component.h"
 
 namespace pellor {
 
@@ -18,7 +17,9 @@ void DisplayAreaBase::SetItemNum(const TotalItemData& itemType, int num) {
 }
 
 void DisplayAreaBase::SetTimeAreaText(int minute) {
-  timeAreaText->SetText(minute < 60 ? fmt::format("{0}min", minute) : fmt::format("{0}h", minute / 60));
+  const bool inHours = minute >= 60;
+  timeAreaText->SetText(GameManager::Localization->GetString(inHours ? "Common.Hours" : "Common.Minutes",
+                                                             {std::to_string(inHours ? minute / 60 : minute)}));
 }
 
 void DisplayAreaBase::RefreshLayout(bool isLoose) {
