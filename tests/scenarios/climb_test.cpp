@@ -1,3 +1,4 @@
+#include "engine/scene/screen.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
 #include "player/data/player_data_component.h"
 #include "player/records/ads_model.h"
@@ -48,6 +49,21 @@ class ClimbScenario : public GameTest {
   }
   static int Coins() { return GameManager::PlayerData->GetItemNum(TotalItemData::Coin); }
 };
+
+TEST_F(ClimbScenario, KeepsItsCloseButtonBelowANotch) {
+  constexpr float kNotch = 130;
+  GoHome();
+  Screen::SetSafeInsets({.top = kNotch});
+  Do("show ClimbBeanstalkMenu");
+  driver.Wait(1);
+  Screen::SetSafeInsets({});
+
+  const Json nodes = Do("nodes")["nodes"];
+  const auto close = std::ranges::find_if(
+      nodes, [](const Json& node) { return node["path"].get<std::string>().ends_with("safeArea/closeBtn"); });
+  ASSERT_NE(close, nodes.end());
+  EXPECT_GE((*close)["rect"][1].get<float>(), kNotch);
+}
 
 TEST_F(ClimbScenario, IsAnnouncedBeforeItOpens) {
   LaunchAtLevel(30);
