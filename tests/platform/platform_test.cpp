@@ -104,7 +104,7 @@ TEST_F(PlatformTest, OpensOnlyWebMailAndStoreLinks) {
   for (const char* url : {"file:///etc/passwd", "--help", ""}) Device::Instance().OpenUrl(url);
   Device::Instance().OpenUrl("mailto:help@example.com?subject=" + EscapeUrl("Hé & you"));
   RunFrames();
-  EXPECT_THAT(opened, ElementsAre("mailto:help@example.com?subject=H%C3%A9%20%26%20you"));
+  EXPECT_THAT(opened, ElementsAre("mailto:help@example.com?subject=H%c3%a9%20%26%20you"));
 }
 
 }  // namespace

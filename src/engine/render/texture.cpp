@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -47,6 +49,8 @@ class Workers {
       job();
       lock.lock();
     }
+    // SDL keeps an error message for each thread, and frees only those of threads that it started.
+    SDL_TLSCleanup();
   }
 
   std::mutex mutex;
