@@ -1,5 +1,6 @@
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
+#include "league/objectives/objective_entrance.h"
 #include "league/objectives/objective_panel.h"
 #include "player/data/player_data_component.h"
 #include "support/game_fixture.h"
@@ -35,6 +36,17 @@ TEST_F(ObjectivesTest, BelowTheUnlockLevelOnlyTheAvatarAndTheNameCount) {
   Objectives().ChangeObjectiveProgress(Set_Name, 1);
   EXPECT_EQ(Do("pref Objective.AllTime_Pass_Levels")["value"], nullptr);
   EXPECT_EQ(Do("pref Objective.Daily_Set_Name")["value"], "1");
+}
+
+TEST_F(ObjectivesTest, AGuideThatOpensBeforeTheHomeScreenHasSlidInCanStillBeFollowed) {
+  Node* entrance = ObjectiveEntrance::Instance->GetNode();
+  entrance->SetActive(true);
+  entrance->Parent()->anchoredPosition.x = -300;
+  ObjectiveEntrance::Instance->ShowGuide();
+  driver.Until("CommonGuideMenu");
+  driver.Wait(1);
+  Press("Objective_Btn");
+  EXPECT_TRUE(driver.IsVisible("ObjectivePanel"));
 }
 
 TEST_F(ObjectivesTest, AClaimPaysOnceHoweverOftenItIsTappedAndSurvivesARestart) {

@@ -47,6 +47,7 @@ bool Autoplayer::IsIdleAtHome() const {
 
 void Autoplayer::Answer() {
   for (std::string& form : driver.Forms()) visited.insert(std::move(form));
+  if (driver.IsVisible("SureQuitPanel") || driver.IsVisible("TopSureQuitPanel")) return driver.Back();
   if (std::ranges::any_of(kWaysOn, [this](const char* id) { return TryTap(id); })) return;
 
   // A guide leaves a single thing to tap, and ignores the back key.
@@ -59,7 +60,7 @@ void Autoplayer::Answer() {
   }
   const bool onlyHomeIsUp =
       driver.IsVisible("MapTopPanelManager") && !popup && !RewardManager::Instance().GetRewardPanel();
-  if (!onlyHomeIsUp || driver.IsVisible("TopSureQuitPanel")) driver.Back();
+  if (!onlyHomeIsUp) driver.Back();
 }
 
 void Autoplayer::ReturnHome() {

@@ -13,6 +13,9 @@ PELLOR_COMPONENT(ObjectiveEntrance);
 
 namespace {
 
+/// In world units: the middle of the home screen's left column.
+constexpr float kRestingX = -435.0f / 960;
+
 void EndGuideStep() { GameManager::Process->EndProcess(ProcessType::ShowObjectiveGuide); }
 
 }  // namespace
@@ -48,7 +51,9 @@ void ObjectiveEntrance::ShowGuide() {
     guide.LiftUntilTapped(button);
     guide.SetText("Objective.Tap here to the Task system");
     guide.tipBox->SetOkButton(false);
-    const Vec2 place = node->WorldPosition();
+    // The column may still be sliding in, and a lifted button no longer follows it.
+    const Vec2 place{kRestingX, node->WorldPosition().y};
+    node->SetWorldPosition(place);
     guide.ShowGuideArrow(place + Vec2(0.3f, 0), place + Vec2(0.45f, 0), PromptBoxShowDirection::Left);
     guide.tipBox->GetNode()->SetWorldPosition({0, place.y - 0.3f});
     guide.OnShow();
