@@ -238,7 +238,9 @@ void PellorPanel::ContinueLevel() {
 }
 
 void PellorPanel::RecordWatchAds() {
-  if (play) play->attempt.data.IsWatchDaliyAds = true;
+  if (!play) return;
+  play->attempt.data.IsWatchDaliyAds = true;
+  RefreshRack();
 }
 
 std::vector<TotalItemType> PellorPanel::GetCanUseSkills() {
