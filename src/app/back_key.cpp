@@ -1,6 +1,7 @@
 #include "app/back_key.h"
 
 #include "app/features/features.h"
+#include "board/play/pellor_panel.h"
 #include "framework/ui/game_ui_component.h"
 
 namespace pellor {
@@ -24,7 +25,10 @@ void HandleBackKey() {
     if (IsVisible(screen)) screen->OnEscapeBtnClicked();
     return;
   }
-  ui.ShowUIForm(ui.HasUIForm("PellorPanel") ? "GameSettingPanel" : "TopSureQuitPanel");
+  if (!ui.HasUIForm("PellorPanel")) return ui.ShowUIForm("TopSureQuitPanel");
+  if (const PellorPanel* board = ui.GetUIForm<PellorPanel>(); !board || !board->IsOutcomePending()) {
+    ui.ShowUIForm("GameSettingPanel");
+  }
 }
 
 }  // namespace pellor

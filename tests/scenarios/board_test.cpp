@@ -122,6 +122,21 @@ TEST_F(LevelPlay, ComingBackFromTheBackgroundPauses) {
   driver.Until("GameSettingPanel", 0.3f);
 }
 
+TEST_F(LevelPlay, NeitherBackNorAReturnOpensTheSettingsBeforeAnOutcomesPopup) {
+  for (const bool won : {true, false}) {
+    Start();
+    won ? Panel().CheckWin(true) : Panel().CheckLose(true);
+    driver.Back();
+    driver.Wait(0.1f);
+    Do("pause");
+    Do("resume");
+    driver.Wait(0.1f);
+    EXPECT_FALSE(driver.IsVisible("GameSettingPanel")) << (won ? "won" : "lost");
+    driver.Until(won ? "GameWellDonePanel" : "ShopBuyItemPanel");
+    driver.Restart();
+  }
+}
+
 TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchOrAShuffleStopsIt) {
   Start(2);
   const auto pulsing = [] {

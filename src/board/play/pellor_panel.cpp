@@ -200,7 +200,7 @@ void PellorPanel::OnResumed() {
   const bool backFromAd = std::exchange(GameManager::CurState, std::nullopt).has_value();
   const GameUIComponent& ui = *GameManager::UI;
   const bool inView = node->ActiveInHierarchy() && !ui.IsHasFormInGroup("PopupUI") && !ui.IsHasFormInGroup("TopUI");
-  if (!backFromAd && inView && RewardManager::Instance().CheckLoadComplete()) {
+  if (!backFromAd && inView && !IsOutcomePending() && RewardManager::Instance().CheckLoadComplete()) {
     GameManager::UI->ShowUIForm<GameSettingPanel>();
   }
 }
@@ -235,6 +235,10 @@ Routine PellorPanel::ShowLoseItemPanel() {
 void PellorPanel::ContinueLevel() {
   play->props.UseCoinContinueLevel();
   play->props.HandleSkillEvent(kShuffle, true);
+}
+
+bool PellorPanel::IsOutcomePending() const {
+  return play && play->attempt.gate.IsClosedFor(TouchGate::Reason::Outcome);
 }
 
 void PellorPanel::RecordWatchAds() {

@@ -34,6 +34,8 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver, public IPr
   /// Forcing ends the level whatever the board holds.
   void CheckWin(bool isForce);
   void CheckLose(bool isForce);
+  /// Between a win or a loss and its popup, when the level's settings must not open.
+  bool IsOutcomePending() const;
 
   void RecordWatchAds() override;
   std::vector<TotalItemType> GetCanUseSkills() override;
