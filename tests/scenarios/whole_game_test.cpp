@@ -32,6 +32,10 @@ TEST_P(Monkey, LeavesAGameThatCanStillBeWon) {
   player.WinLevel();
   // Logged at each return to the map once the player has switched reminders off.
   std::erase(driver.stats.errors, "Not Initialize Notification");
+  // An ad asked for in the instant before the game goes to the background is refused, and the refusal logged.
+  std::erase_if(driver.stats.errors, [](const std::string& error) {
+    return error.ends_with("Failed To Show,Reason ...The game is not in front.");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey, testing::Values(1, 12, 60));
