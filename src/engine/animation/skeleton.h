@@ -36,7 +36,6 @@ class Skeleton : public Component {
   /// Empty for an empty track.
   std::string_view CurrentClip(int track = 0) const;
   bool IsPlaying(int track = 0) const;
-  float TrackTime(int track = 0) const { return tracks.at(track).time; }
   void SetTrackTime(float seconds, int track = 0);
 
   float timeScale = 1;

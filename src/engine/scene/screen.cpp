@@ -44,6 +44,5 @@ void SetSafeInsets(const Insets& pixels) { State().safeInsets = pixels; }
 Vec2 PixelToCanvas(Vec2 pixel) { return (pixel - Vec2(PixelSize()) * 0.5f) * Vec2(1, -1) / PixelsPerUnit(); }
 Vec2 CanvasToPixel(Vec2 point) { return point * Vec2(1, -1) * PixelsPerUnit() + Vec2(PixelSize()) * 0.5f; }
 Vec2 ViewportToWorld(Vec2 fraction) { return Canvas().At(fraction) / kWorldUnit; }
-Vec2 WorldToViewport(Vec2 world) { return world * kWorldUnit / Canvas().Size() + 0.5f; }
 
 }  // namespace pellor::Screen

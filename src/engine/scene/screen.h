@@ -27,7 +27,6 @@ Vec2 PixelToCanvas(Vec2 pixel);
 Vec2 CanvasToPixel(Vec2 point);
 /// From (0, 0) at the bottom left to (1, 1) at the top right.
 Vec2 ViewportToWorld(Vec2 fraction);
-Vec2 WorldToViewport(Vec2 world);
 
 }  // namespace Screen
 }  // namespace pellor

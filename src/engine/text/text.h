@@ -36,7 +36,6 @@ class Text : public Graphic {
   void SetFont(std::string_view address);
   /// The name of a preset: fill, outline and shadow. Empty is plain.
   void SetPreset(std::string_view name);
-  const std::string& Preset() const { return presetName; }
 
   /// At the full font size, padding included. With `wrap`, lines break at `maxWidth`.
   Vec2 PreferredSize(float maxWidth);

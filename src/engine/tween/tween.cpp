@@ -22,7 +22,6 @@ constexpr Channel kWorld{[](const Node& n) { return n.WorldPosition(); },
                          [](Node& n, Vec2 v) { n.SetWorldPosition(v); }};
 constexpr Channel kAnchored{[](const Node& n) { return n.anchoredPosition; },
                             [](Node& n, Vec2 v) { n.anchoredPosition = v; }};
-constexpr Channel kSize{[](const Node& n) { return n.Size(); }, [](Node& n, Vec2 v) { n.SetSize(v); }};
 constexpr Channel kScale{[](const Node& n) { return n.scale; }, [](Node& n, Vec2 v) { n.scale = v; }};
 constexpr Channel kRotation{[](const Node& n) { return Vec2(n.rotation); }, [](Node& n, Vec2 v) { n.rotation = v.x; }};
 
@@ -128,9 +127,7 @@ Motion Tween::AnchorMoveTo(Vec2 to, float seconds) { return DriveArc(node, kAnch
 Motion Tween::AnchorMoveXTo(float to, float seconds) { return DriveAxis(node, kAnchored, 0, to, seconds); }
 Motion Tween::AnchorMoveYTo(float to, float seconds) { return DriveAxis(node, kAnchored, 1, to, seconds); }
 Motion Tween::WorldMoveTo(Vec2 to, float seconds) { return DriveArc(node, kWorld, to, seconds); }
-Motion Tween::WorldMoveXTo(float to, float seconds) { return DriveAxis(node, kWorld, 0, to, seconds); }
 Motion Tween::WorldMoveYTo(float to, float seconds) { return DriveAxis(node, kWorld, 1, to, seconds); }
-Motion Tween::SizeTo(Vec2 to, float seconds) { return DriveArc(node, kSize, to, seconds); }
 Motion Tween::ScaleTo(Vec2 to, float seconds) { return DriveArc(node, kScale, to, seconds); }
 Motion Tween::RotateTo(float degrees, float seconds) { return DriveAxis(node, kRotation, 0, degrees, seconds); }
 
@@ -170,14 +167,6 @@ Motion Tween::FillTo(float amount, float seconds) {
 
 Motion Tween::PunchScale(Vec2 amount, float seconds, int vibrato) {
   return Swing(node, kScale, Peaks(amount, seconds, vibrato), seconds);
-}
-
-Motion Tween::PunchPosition(Vec2 amount, float seconds, int vibrato) {
-  return Swing(node, kAnchored, Peaks(amount, seconds, vibrato), seconds);
-}
-
-Motion Tween::PunchRotation(float degrees, float seconds, int vibrato) {
-  return ShakeRotation(seconds, degrees, vibrato, 0);
 }
 
 Motion Tween::ShakeRotation(float seconds, float degrees, int vibrato, float randomness, bool fadeOut) {

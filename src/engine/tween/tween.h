@@ -104,12 +104,10 @@ class Tween {
   Motion AnchorMoveXTo(float to, float seconds);
   Motion AnchorMoveYTo(float to, float seconds);
   Motion WorldMoveTo(Vec2 to, float seconds);
-  Motion WorldMoveXTo(float to, float seconds);
   Motion WorldMoveYTo(float to, float seconds);
   /// In arcs `height` high, which may be negative. Linear by default.
   Motion JumpTo(Vec2 to, float height, int jumps, float seconds);
   Motion WorldJumpTo(Vec2 to, float height, int jumps, float seconds);
-  Motion SizeTo(Vec2 to, float seconds);
   Motion ScaleTo(float to, float seconds) { return ScaleTo(Vec2(to), seconds); }
   Motion ScaleTo(Vec2 to, float seconds);
   /// One scale after another: `ScaleThrough({{1.1f, 0.15f}, {1, 0.15f}})`.
@@ -128,8 +126,6 @@ class Tween {
     return PunchScale(Vec2(amount), seconds, vibrato);
   }
   Motion PunchScale(Vec2 amount, float seconds, int vibrato = 10);
-  Motion PunchPosition(Vec2 amount, float seconds, int vibrato = 10);
-  Motion PunchRotation(float degrees, float seconds, int vibrato = 10);
   /// Swings to and fro and ends where it began. `randomness` runs from 0, even swings, to 180.
   Motion ShakeRotation(float seconds, float degrees, int vibrato = 10, float randomness = 90, bool fadeOut = true);
   Motion ShakePosition(float seconds, Vec2 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);

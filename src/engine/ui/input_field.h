@@ -14,7 +14,6 @@ class InputField : public Control {
   const std::string& GetText() const { return text; }
   /// Cuts the text to the limit, and tells the listeners when it differs.
   void SetText(std::string_view utf8);
-  bool Focused() const { return focused; }
   void Focus();
   void EndEdit();
 

@@ -14,11 +14,9 @@ class ScrollView : public Component, public DragHandler {
   /// 0 with the content's left or bottom end in view, 1 with its right or top end, and beyond those while overshooting.
   /// Content that fits rests at its top left, which reads (0, 1).
   Vec2 NormalizedPosition() const;
-  /// Both stop a fling.
-  void SetHorizontalPosition(float normalized) { SetPosition(0, normalized); }
+  /// Stops a fling.
   void SetVerticalPosition(float normalized) { SetPosition(1, normalized); }
   void StopMovement() { motion[0].velocity = motion[1].velocity = 0; }
-  bool Dragging() const { return dragging; }
 
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

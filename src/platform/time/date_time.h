@@ -32,10 +32,7 @@ class TimeSpan {
   constexpr int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
   constexpr int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
-  constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
   constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-  constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
 
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
   constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
