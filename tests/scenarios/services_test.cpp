@@ -1,6 +1,7 @@
 #include "drive/autoplayer.h"
 #include "drive/board_player.h"
 #include "engine/core/application.h"
+#include "engine/text/text.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/debug/debugger_component.h"
 #include "framework/events/event_component.h"
@@ -154,6 +155,28 @@ TEST_F(ServicesScenario, TheOnePopupDeletionWantsTheWordInSmallLetters) {
     Press("okButton");
     EXPECT_EQ(Stored("Mark"), left);
   }
+}
+
+TEST_F(ServicesScenario, ALowerStarTakesBackTheStarsAboveItAndOnlyCloses) {
+  Start();
+  Show("EvaluationMenu");
+  EXPECT_EQ(driver.FindVisible("Star_Text")->GetComponent<Text>()->GetText(), "The best we can get!");
+  EXPECT_TRUE(driver.FindVisible("GrayRate_Btn"));
+  Press("Star3/Star_Btns");
+  Press("Star1/Star_Btns");
+  int lit = 0;
+  for (int star = 1; star <= 5; ++star)
+    lit += driver.FindVisible(fmt::format("Star{}/Star_Btns/Stars", star)) != nullptr;
+  EXPECT_EQ(lit, 1);
+  const Text& verdict = *driver.FindVisible("Star_Text")->GetComponent<Text>();
+  EXPECT_EQ(verdict.GetText(), "I hate it");
+  EXPECT_EQ(verdict.color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(driver.FindVisible("Hander_Obj"));
+  driver.events.clear();
+  Press("Rate_Btn");
+  EXPECT_FALSE(driver.IsVisible("EvaluationMenu"));
+  EXPECT_EQ(driver.events.dump(), R"([{"name":"Rate_Stars","params":{"Star":1}}])");
+  EXPECT_THAT(links, IsEmpty());
 }
 
 TEST_F(ServicesScenario, FiveStarsLeadToTheReviewOnceAndThenToTheStore) {
