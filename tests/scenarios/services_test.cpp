@@ -223,6 +223,17 @@ TEST_F(ServicesScenario, TheBackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(Application::Instance().QuitRequested());
 }
 
+TEST_F(ServicesScenario, TheQuitPopupThatNoScreenOpensClosesOrQuits) {
+  Start();
+  Show("QuitGameManager");
+  Press("closeButton");
+  EXPECT_FALSE(driver.IsVisible("QuitGameManager"));
+  EXPECT_FALSE(Application::Instance().QuitRequested());
+  Show("QuitGameManager");
+  Press("quitButton");
+  EXPECT_TRUE(Application::Instance().QuitRequested());
+}
+
 TEST_F(ServicesScenario, TheTenthTapOpensTheDebuggerWhoseCheatsReachTheRooms) {
   Start();
   Show("MapSettingMenuPanel");
