@@ -110,6 +110,22 @@ TEST_P(EitherStoreTest, FiftyWritingOneGroupLoseNoRow) {
   EXPECT_EQ(Get(kGroup).value.value().size(), 50);
 }
 
+TEST_F(StoreTest, TheServersLoginIsSentAndNeverShown) {
+  const CouchServer server(CouchServer::Login{"pellor", "correct horse"});
+  Settings& settings = Settings::Instance();
+  settings.Set("store", {{"url", server.Url()}, {"user", "pellor"}, {"password", "correct horse"}, {"timeout", 120}});
+  ASSERT_TRUE(Merge(kTerm, R"({"Gold": 1})").Done());
+
+  settings.Set("store.password", "wrong horse");
+  const Outcome refused = Merge(kTerm, R"({"Gold": 2})");
+  EXPECT_TRUE(refused.Faulted());
+  EXPECT_THAT(refused.error, Not(HasSubstr("horse")));
+  EXPECT_TRUE(Get(kTerm).Faulted());
+  settings.Set("store.password", "correct horse");
+  EXPECT_EQ(Text(kTerm), R"({"Gold":1})");
+  for (const std::string& line : log.lines) EXPECT_THAT(line, Not(HasSubstr("horse")));
+}
+
 TEST_F(StoreTest, TheFileAnswersInTheNextVirtualFrame) {
   for (int request = 0; request < 20; ++request) {
     RunFrames();

@@ -222,6 +222,11 @@ TEST_F(BoardProps, TheAdOfferComesOnceThreeTenthsAreGoneAndOnlyOnce) {
   driver.Tap("DaliyDelay_Btn");
   driver.Until("DaliyWatchAdsPanel");
   driver.Back();
+  driver.Wait(0.5f);
+  ASSERT_TRUE(driver.IsVisible("DaliyWatchAdsPanel")) << "the back key threw away the prop that the ad earned";
+  driver.Tap("PropItem");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.IsVisible("DaliyWatchAdsPanel"));
   AwaitAd();
   playUntilLeft(5);
   EXPECT_FALSE(driver.FindVisible("DaliyDelay_Btn"));

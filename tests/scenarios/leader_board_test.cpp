@@ -1,7 +1,12 @@
+#include "engine/text/text.h"
+#include "engine/ui/picture.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/leaderboard/leader_board_task_manager.h"
+#include "league/leaderboard/screens/leader_board_rank_panel_manager.h"
+#include "map/home/map_top_panel_manager.h"
 #include "player/data/player_data_component.h"
 #include "support/game_fixture.h"
+#include "widgets/helpers/vantor_utility.h"
 
 namespace pellor {
 namespace {
@@ -58,6 +63,39 @@ TEST_F(LeaderBoardTest, SimulatedScoresFallWithRankEvenWhenTheRankStood) {
     EXPECT_EQ(rows.at(LeaderBoard().CurrentRank() - 1).score, LeaderBoard().Score());
     EXPECT_TRUE(std::isfinite(rows.back().score));
   }
+}
+
+TEST_F(LeaderBoardTest, ARowThatNoListUsesStillShowsItsRankNameAndAvatar) {
+  GoHome();
+  Node* row = nullptr;
+  VantorUtility::InstantiateAsync(driver, "LeaderBoardRankPanel",
+                                  GameManager::UI->GetUIForm<MapTopPanelManager>()->GetNode(),
+                                  [&](Node* built) { row = built; });
+  ASSERT_TRUE(driver.RunUntil([&] { return row != nullptr; }));
+  auto& panel = *row->GetComponent<LeaderBoardRankPanelManager>();
+  const auto shown = [&](std::string_view id) { return row->Find(id)->GetComponent<Text>()->GetText(); };
+  const auto sprite = [&](Node* node) {
+    const Sprite& shown = node->GetComponent<Picture>()->sprite;
+    return shown ? shown->name : "none";
+  };
+
+  row->scale = Vec2(0);
+  panel.InitPanel({.rank = 7, .name = "Zoë", .headPortrait = 3, .isSelf = true});
+  driver.Wait(0.5f);
+  EXPECT_EQ(row->scale, Vec2(1));
+  EXPECT_EQ(shown("rankText"), "7");
+  EXPECT_EQ(sprite(row), "BG2");
+  EXPECT_EQ(sprite(row->Find("head")), "HeadPortrait_3_3");
+  EXPECT_TRUE(driver.FindVisible("nameText"));
+  panel.UpdatePanel(6);
+  EXPECT_EQ(shown("rankText"), "6");
+
+  panel.InitPanel({.rank = 120, .name = "Rival", .headPortrait = 5});
+  driver.Wait(0.5f);
+  EXPECT_EQ(shown("rankText"), "120");
+  EXPECT_EQ(sprite(row), "BG1");
+  EXPECT_EQ(sprite(row->Find("head")), "HeadPortrait_5");
+  VantorUtility::UnloadInstance(row);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "framework/ui/game_ui_component.h"
 #include "league/model/league_documents.h"
 #include "league/person_rank_activity_manager.h"
+#include "league/screens/person_rank_menu.h"
+#include "league/screens/person_rank_welcome_menu.h"
 #include "platform/documents/document_store.h"
 #include "player/data/player_data_component.h"
 #include "support/game_fixture.h"
@@ -20,6 +22,11 @@ using testing::HasSubstr;
 constexpr int kFirstLeagueLevel = 25;
 /// The driver starts on the Thursday before.
 constexpr std::string_view kToNextTerm = "clock 2026-03-06T15:00:05";
+
+Routine ClimbAndLand(PersonRankMenu& ranking, int targetIndex, bool& landed) {
+  co_await ranking.ShowScrollUpAnim(targetIndex);
+  landed = true;
+}
 
 void CountWin() {
   GameManager::Task->AddTargetCollection(TaskTarget::LevelPass, 1);
@@ -197,6 +204,57 @@ TEST_F(LeagueTest, BelowItsLevelTheLeagueOnlyAnnouncesItself) {
   driver.Until("PersonRankWelcomeMenu", 1);
   Win();
   EXPECT_EQ(League().Score(), 0);
+}
+
+TEST_F(LeagueTest, TheGuidesAndMovesThatNoStepStartsStillWork) {
+  ArriveAt(kFirstLeagueLevel);
+  Reach("PersonRankWelcomeMenu");
+  auto& welcome = *GameManager::UI->GetUIForm<PersonRankWelcomeMenu>();
+  welcome.ShowRulesGuide();
+  driver.Wait(1);
+  // It covers the welcome screen, as any popup does, and lifts the button it points at.
+  EXPECT_TRUE(driver.IsVisible("CommonGuideMenu"));
+  EXPECT_TRUE(League().HasShownPersonRankGuide());
+  Press("infoButton");
+  driver.Wait(2);
+  EXPECT_FALSE(driver.IsVisible("CommonGuideMenu"));
+  EXPECT_TRUE(driver.IsVisible("PersonRankRules"));
+  driver.Tap(Vec2(540, 900));
+  driver.Wait(1);
+  welcome.ShowRulesGuide();
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsVisible("CommonGuideMenu")) << "shown twice";
+
+  Launch(driver, welcome.ShowPlayGuide());
+  driver.Wait(14);
+  EXPECT_FALSE(driver.IsVisible("FingerGuideMenu"));
+  driver.Wait(2);
+  EXPECT_TRUE(driver.IsVisible("FingerGuideMenu"));
+  driver.Back();
+  Autoplayer(driver).ReturnHome();
+
+  std::vector<int> scores(kGroupSize - 1);
+  for (int index = 0; index < kGroupSize - 1; ++index) scores[index] = 100 - index;
+  AddRivals(scores);
+  Win();
+  Press("entranceBtn");
+  driver.Until("PersonRankName");
+  driver.Back();
+  driver.Wait(3);
+  // The row that moves must be on screen.
+  for (int drag = 0; drag < 10; ++drag) driver.Drag({540, 1300}, {540, 300});
+  driver.Wait(2);
+  auto& ranking = *GameManager::UI->GetUIForm<PersonRankMenu>();
+  ranking.ExchangePanel();
+  driver.Wait(2);
+  EXPECT_TRUE(driver.RunUntil([&] { return Shown("PersonRankMyPanel/rankText") == "1"; }))
+      << "the last row was not carried to the top";
+
+  League().SetLastUpRank(kGroupSize - 10);
+  bool landed = false;
+  Launch(driver, ClimbAndLand(ranking, kGroupSize - 1, landed));
+  EXPECT_TRUE(driver.RunUntil([&] { return landed; }));
+  EXPECT_EQ(League().LastUpRank(), kGroupSize);
 }
 
 TEST_F(LeagueTest, TheNextWinCatchesUpAfterTheStoreFailed) {

@@ -1,7 +1,13 @@
+#include "drive/autoplayer.h"
+#include "drive/board_player.h"
 #include "engine/core/application.h"
+#include "engine/text/text.h"
+#include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/debug/debugger_component.h"
 #include "framework/events/event_component.h"
+#include "framework/tasks/task_component.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/leaderboard/leader_board_task_manager.h"
 #include "map/decoration/decoration_model.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
@@ -13,6 +19,7 @@
 namespace pellor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -150,6 +157,28 @@ TEST_F(ServicesScenario, TheOnePopupDeletionWantsTheWordInSmallLetters) {
   }
 }
 
+TEST_F(ServicesScenario, ALowerStarTakesBackTheStarsAboveItAndOnlyCloses) {
+  Start();
+  Show("EvaluationMenu");
+  EXPECT_EQ(driver.FindVisible("Star_Text")->GetComponent<Text>()->GetText(), "The best we can get!");
+  EXPECT_TRUE(driver.FindVisible("GrayRate_Btn"));
+  Press("Star3/Star_Btns");
+  Press("Star1/Star_Btns");
+  int lit = 0;
+  for (int star = 1; star <= 5; ++star)
+    lit += driver.FindVisible(fmt::format("Star{}/Star_Btns/Stars", star)) != nullptr;
+  EXPECT_EQ(lit, 1);
+  const Text& verdict = *driver.FindVisible("Star_Text")->GetComponent<Text>();
+  EXPECT_EQ(verdict.GetText(), "I hate it");
+  EXPECT_EQ(verdict.color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(driver.FindVisible("Hander_Obj"));
+  driver.events.clear();
+  Press("Rate_Btn");
+  EXPECT_FALSE(driver.IsVisible("EvaluationMenu"));
+  EXPECT_EQ(driver.events.dump(), R"([{"name":"Rate_Stars","params":{"Star":1}}])");
+  EXPECT_THAT(links, IsEmpty());
+}
+
 TEST_F(ServicesScenario, FiveStarsLeadToTheReviewOnceAndThenToTheStore) {
   Start();
   Rate(4);
@@ -194,6 +223,17 @@ TEST_F(ServicesScenario, TheBackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(Application::Instance().QuitRequested());
 }
 
+TEST_F(ServicesScenario, TheQuitPopupThatNoScreenOpensClosesOrQuits) {
+  Start();
+  Show("QuitGameManager");
+  Press("closeButton");
+  EXPECT_FALSE(driver.IsVisible("QuitGameManager"));
+  EXPECT_FALSE(Application::Instance().QuitRequested());
+  Show("QuitGameManager");
+  Press("quitButton");
+  EXPECT_TRUE(Application::Instance().QuitRequested());
+}
+
 TEST_F(ServicesScenario, TheTenthTapOpensTheDebuggerWhoseCheatsReachTheRooms) {
   Start();
   Show("MapSettingMenuPanel");
@@ -211,6 +251,97 @@ TEST_F(ServicesScenario, TheTenthTapOpensTheDebuggerWhoseCheatsReachTheRooms) {
   EXPECT_EQ(rooms.GetHighestFinishedDecorationAreaID(), 2);
   EXPECT_TRUE(rooms.CheckTargetAreaIsComplete(2));
   EXPECT_EQ(rooms.GetTargetAreaFinishedDecorationCount(3), 0);
+}
+
+/// Where the cheats page puts its buttons on a 1080 x 1920 screen.
+namespace operations {
+constexpr Vec2 kPage{783, 219}, kCloseDebugger{294, 327};
+constexpr Vec2 kLevelUp{915, 555}, kOpenTargetLevel{540, 678}, kLevelWin{540, 786}, kLevelLose{540, 894};
+constexpr Vec2 kClearAll{520, 1014}, kRemoveAds{520, 1122}, kProps{520, 1229}, kCoins{520, 1337}, kStars{520, 1445};
+constexpr Vec2 kSecondNetwork{520, 1553}, kChapterDown{164, 1661}, kChapterUp{873, 1661}, kDecorate{520, 1769};
+/// Once the list is scrolled to its end.
+constexpr Vec2 kNotification{520, 1375}, kLeaderBoardRank{520, 1481}, kClover{520, 1592}, kClimbWin{520, 1697},
+    kClimbLoss{520, 1804};
+}  // namespace operations
+
+TEST_F(ServicesScenario, EveryCheatOfTheDebuggerDoesWhatItSays) {
+  using namespace operations;
+  Start();
+  DebuggerComponent& debugger = *GameManager::GetGameComponent<DebuggerComponent>();
+  const auto tap = [this](Vec2 pixel) {
+    driver.Tap(pixel);
+    driver.Wait(0.3f);
+  };
+  debugger.SetActiveWindow(true);
+  driver.Wait(0.3f);
+  tap(kPage);
+  PlayerDataComponent& player = *GameManager::PlayerData;
+  const int level = player.NowLevel();
+  tap(kLevelUp);
+  tap(kOpenTargetLevel);
+  EXPECT_EQ(player.NowLevel(), level + 1);
+  tap(kLevelWin);
+  tap(kLevelLose);
+  EXPECT_FALSE(driver.IsVisible("GameWellDonePanel") || driver.IsVisible("ShopBuyItemPanel"));
+
+  tap(kRemoveAds);
+  EXPECT_TRUE(GameManager::Ads->IsRemovePopupAds());
+  EXPECT_TRUE(player.IsRemoveAds());
+  tap(kRemoveAds);
+  EXPECT_FALSE(GameManager::Ads->IsRemovePopupAds() || player.IsRemoveAds());
+  const int coins = player.GetItemNum(TotalItemData::Coin), stars = player.GetItemNum(TotalItemData::Star);
+  const int cranes = player.GetItemNum(TotalItemData::Prop_Grab);
+  tap(kProps);
+  tap(kCoins);
+  tap(kStars);
+  EXPECT_EQ(player.GetItemNum(TotalItemData::Prop_Grab), cranes + 100);
+  EXPECT_EQ(player.GetItemNum(TotalItemData::Coin), coins + 100'000);
+  EXPECT_EQ(player.GetItemNum(TotalItemData::Star), stars + 10);
+  const bool secondNetwork = GameManager::Ads->IsUseMytarget();
+  tap(kSecondNetwork);
+  EXPECT_NE(GameManager::Ads->IsUseMytarget(), secondNetwork);
+  tap(kSecondNetwork);
+  tap(kChapterDown);
+  tap(kChapterUp);
+  tap(kDecorate);
+  EXPECT_EQ(DecorationModel::Instance().GetDecorationOperatingAreaID(), 2);
+  EXPECT_TRUE(DecorationModel::Instance().CheckTargetAreaIsComplete(1));
+  EXPECT_EQ(player.GetItemNum(TotalItemData::Star), stars + 30);
+
+  driver.Drag({995, 1100}, {995, 1900});
+  tap(kNotification);
+  EXPECT_TRUE(log.Contains("Queued event with ID"));
+  tap(kLeaderBoardRank);
+  EXPECT_EQ(GameManager::Task->LeaderBoardManager->CurrentRank(), 101);
+  tap(kClover);
+  ClimbBeanstalkTaskManager& climb = *GameManager::Task->ClimbBeanstalkTaskManager;
+  tap(kClimbWin);
+  tap(kClimbWin);
+  EXPECT_EQ(climb.CurrentWinStreak(), 2);
+  // A loss only counts while an event runs.
+  tap(kClimbLoss);
+  EXPECT_EQ(climb.CurrentWinStreak(), 2);
+  tap(kCloseDebugger);
+  EXPECT_FALSE(debugger.ActiveWindow());
+
+  for (const auto& [button, outcome] : {std::pair(kLevelWin, "GameWellDonePanel"), {kLevelLose, "ShopBuyItemPanel"}}) {
+    EnterLevel(driver, player.NowLevel());
+    driver.Wait(2);
+    debugger.SetActiveWindow(true);
+    driver.Wait(0.3f);
+    tap(button);
+    tap(kCloseDebugger);
+    driver.Until(outcome);
+    EXPECT_THAT(driver.Forms(), Contains(outcome));
+    Autoplayer(driver).ReturnHome();
+  }
+
+  Preferences::Instance().SetString("Probe", "kept?");
+  debugger.SetActiveWindow(true);
+  driver.Wait(0.3f);
+  driver.Drag({995, 1500}, {995, 600});
+  tap(kClearAll);
+  EXPECT_EQ(Preferences::Instance().GetString("Probe"), "");
 }
 
 }  // namespace

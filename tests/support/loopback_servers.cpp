@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 namespace pellor {
 namespace {
@@ -43,8 +44,12 @@ std::string DatabaseUrl(int port) { return fmt::format("http://127.0.0.1:{}/pell
 
 }  // namespace
 
-CouchServer::CouchServer() {
+CouchServer::CouchServer(std::optional<Login> administrator) {
   close(ListenOnFreePort(port));
+  // The server keeps only a hash of the password once it has started.
+  if (administrator) {
+    folder.Write("config.json", nlohmann::json{{"admins", {{administrator->user, administrator->password}}}}.dump());
+  }
   const std::string program = SourceDirectory() / "node_modules/.bin/pouchdb-server";
   const std::string portText = std::to_string(port);
   process = fork();

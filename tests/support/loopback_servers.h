@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,7 +14,12 @@ namespace pellor {
 /// `pouchdb-server`, in memory, which speaks CouchDB's API.
 class CouchServer {
  public:
-  CouchServer();
+  struct Login {
+    std::string user, password;
+  };
+
+  /// With an administrator, only requests that log in as them may create the database.
+  explicit CouchServer(std::optional<Login> administrator = std::nullopt);
   ~CouchServer();
 
   /// Of a database that does not exist yet.
