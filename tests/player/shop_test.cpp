@@ -91,6 +91,17 @@ TEST_F(ShopTest, ThePlusButtonWorksAgainAfterTheShopFailedToOpen) {
   EXPECT_TRUE(GameManager::UI->HasUIForm("ShopMenuManager"));
 }
 
+TEST_F(ShopTest, APlusButtonThatItsHostSwitchesOffWhileTheShopOpensStaysOff) {
+  const UIForm& bar = Open("CoinBarManager");
+  DelayButton& plus = *Ref(bar.GetNode()->Find("addButton"))->GetComponent<DelayButton>();
+  plus.Click();
+  RunSeconds(0.06f);
+  plus.interactable = false;
+  RunSeconds(0.5f);
+  ASSERT_TRUE(GameManager::UI->HasUIForm("ShopMenuManager"));
+  EXPECT_FALSE(plus.interactable);
+}
+
 TEST_F(ShopTest, RecordsLeavingJustShortOfNineHundredCoins) {
   StartCloudServices();
   std::vector<int> recorded;

@@ -41,6 +41,20 @@ TEST_F(Buttons, AClickOnItsWayIsDroppedByAResetOrByHiding) {
   EXPECT_TRUE(button->interactable);
 }
 
+TEST_F(Buttons, AButtonSwitchedOffWhileItsClickWaitsStaysOffAndDoesNotClick) {
+  auto* button = Build("<DelayButton/>")->GetComponent<DelayButton>();
+  button->OnInit(scope, count);
+  button->Click();
+  button->interactable = false;
+  RunSeconds(0.1f);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button->interactable);
+  button->interactable = true;
+  button->Click();
+  RunSeconds(0.1f);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Buttons, ASlidingSwitchArrivesAndTakesTapsAgain) {
   Node* node = Build(R"(<SwitchButton><Node id="on"/><Node id="off"/><Node id="body"/></SwitchButton>)");
   auto* button = node->GetComponent<SwitchButton>();

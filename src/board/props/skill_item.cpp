@@ -25,7 +25,7 @@ void SkillItem::Init(int buttonIndex, Owner owner, Action onClick) {
   PlayFingerAnim(false);
   button->OnReset();
   button->OnInit(std::move(owner), [this, onClick = std::move(onClick)] {
-    // The wait for the click has left the button interactable, whatever its state has become meanwhile.
+    // Refresh may find that the prop can no longer be used.
     Refresh();
     if (button->interactable) onClick();
   });

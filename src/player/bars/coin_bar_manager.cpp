@@ -35,6 +35,7 @@ void CoinBarManager::OnInit(const UserData& userData) {
 void CoinBarManager::OnRelease() {
   if (addButton) addButton->OnReset();
   shownNum = 0;
+  openingShop = false;
   CounterBar::OnRelease();
 }
 
@@ -71,11 +72,12 @@ void CoinBarManager::OnCoinNumChange(const CoinNumChangeEventArgs& args) {
 }
 
 void CoinBarManager::OnAddButtonClick() {
-  // A request for a form that is already loading is dropped, and nothing would switch the button back on.
-  if (GameManager::UI->IsLoadingUIForm("ShopMenuManager")) return;
-  addButton->interactable = false;
-  const auto enable = [this](auto&&...) { addButton->interactable = true; };
-  GameManager::UI->ShowUIForm("ShopMenuManager", opening, enable, enable);
+  // A flag of the bar's own rather than the button's, so that a host that switches the button off meanwhile (a wheel
+  // that has begun to spin) keeps it off. A request for a form that is already loading would be dropped.
+  if (openingShop || GameManager::UI->IsLoadingUIForm("ShopMenuManager")) return;
+  openingShop = true;
+  const auto done = [this](auto&&...) { openingShop = false; };
+  GameManager::UI->ShowUIForm("ShopMenuManager", opening, done, done);
 }
 
 void CoinBarManager::OnRemoveAddBtn() {

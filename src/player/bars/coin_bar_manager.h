@@ -42,6 +42,8 @@ class CoinBarManager final : public CounterBar, public ICoinFlyReceiver {
   int currentCoinNum = 0, targetCoinNum = 0, startCoinNum = 0;
   float timer = 0;
   bool needRefresh = false;
+  /// Between a press of the add button and the shop being shown or failing.
+  bool openingShop = false;
 };
 
 }  // namespace pellor

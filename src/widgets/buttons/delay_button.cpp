@@ -29,15 +29,24 @@ void DelayButton::OnReset() {
   interactable = true;
 }
 
+void DelayButton::OnPointerDown(const PointerEvent& event) {
+  if (!waiting) PressButton::OnPointerDown(event);
+}
+
+void DelayButton::OnPointerUp(const PointerEvent& event) {
+  if (!waiting) PressButton::OnPointerUp(event);
+}
+
 void DelayButton::OnPointerClick(const PointerEvent& event) {
-  if (!Accepts(event)) return;
+  if (!Accepts(event) || waiting) return;
   if (delayTime <= 0) return onClick.Emit();
-  interactable = false;
+  // The wait keeps its own flag, so that a screen's own switching off (a spin that has begun meanwhile) is not
+  // undone when it ends.
   waiting = true;
   ShowButtonAnimate(false);
   Delay(pendingClick, delayTime, [this] {
     DropPendingClick();
-    onClick.Emit();
+    if (interactable) onClick.Emit();
   });
 }
 
@@ -48,7 +57,7 @@ void DelayButton::OnDisable() {
 
 void DelayButton::DropPendingClick() {
   pendingClick.Cancel();
-  if (std::exchange(waiting, false)) interactable = true;
+  waiting = false;
 }
 
 }  // namespace pellor
