@@ -77,6 +77,17 @@ TEST_F(DailyRewardsTest, TenSpinsInARowEachStopOnWhatTheyPay) {
   }
 }
 
+TEST_F(DailyRewardsTest, AShopAskedForInTheSameMomentAsASpinOpensAlone) {
+  GameManager::PlayerData->AddItemNum(TotalItemData::Coin, 10'000);
+  Press("turntableEntrance");
+  const int coins = Coins();
+  driver.Tap("addButton");
+  driver.Tap("coinSpinButton");
+  driver.Until("ShopMenuManager");
+  driver.Wait(7);
+  EXPECT_EQ(Coins(), coins) << "the wheel spun under the shop";
+}
+
 TEST_F(DailyRewardsTest, AFreeSpinIgnoresBackDoublesOnceAndComesAgainTomorrow) {
   Press("turntableEntrance");
   Press("FreeByDaliy_Btn");

@@ -35,6 +35,12 @@ bool HasCoinSpinsLeft() {
 
 bool IsCoolingDown() { return DateTime::Now() <= GameManager::PlayerData->TurntableNextAdsSpinReadyTime(); }
 
+/// A shop that is open or on its way would stand over the spin, and a package bought there would take the spin's prize
+/// into its own panel.
+bool IsShopUp() {
+  return GameManager::UI->IsLoadingUIForm("ShopMenuManager") || GameManager::UI->HasUIForm("ShopMenuManager");
+}
+
 const TurntableReward* Draw() {
   PlayerDataComponent& player = *GameManager::PlayerData;
   WheelGuarantee guarantee{player.TurntableCoinSpinGuaranteeLevel(), player.TurntableCoinSpinCumulativeNumber()};
@@ -120,7 +126,7 @@ void NormalTurntable::SetButtonsInteractable(bool interactable) {
 }
 
 void NormalTurntable::OnCoinSpinButtonClick() {
-  if (isBusy) return;
+  if (isBusy || IsShopUp()) return;
   if (!HasCoinSpinsLeft()) return UIExtension::ShowWeakHint(kNoMoreChances);
   PlayerDataComponent& player = *GameManager::PlayerData;
   const int price = CoinSpinCost(player.NormalTurntableCoinSpinTime());
@@ -147,7 +153,7 @@ void NormalTurntable::OnAdsSpinButtonClick() {
 }
 
 void NormalTurntable::OnFreeSpinButtonClick() {
-  if (isBusy || !ShowSpinAnim(false)) return;
+  if (isBusy || IsShopUp() || !ShowSpinAnim(false)) return;
   GameManager::PlayerData->SetIsFirstFreeTurnByDaliy(false);
   RefreshLayout();
 }
