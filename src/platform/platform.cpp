@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "platform/cloud/desktop_authentication.h"
 #include "platform/cloud/desktop_cloud.h"
@@ -86,6 +87,8 @@ const std::filesystem::path& Platform::DataDirectory() const { return parts->fol
 
 void Platform::Update(float realSeconds) {
   parts->clock.Advance(realSeconds);
+  // Each frame, so that a changed setting or a resized window holds for the next form shown.
+  Screen::SetSafeInsets(parts->device.SafeInsets());
   if (parts->clock.IsVirtual()) parts->documents.KeepPace(realSeconds);
   parts->notifications.Update();
 }
