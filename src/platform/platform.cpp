@@ -48,6 +48,8 @@ struct PlatformParts : Object {
                                  DesktopAdNetwork(AdNetworkId::MyTarget)};
   DesktopNotificationService notifications;
   DesktopReviewService review;
+  /// What the settings last said a notch and the system bars cover, in pixels.
+  Insets simulatedNotch;
 };
 
 Settings& Settings::Instance() { return PlatformParts::Instance().settings; }
@@ -87,8 +89,10 @@ const std::filesystem::path& Platform::DataDirectory() const { return parts->fol
 
 void Platform::Update(float realSeconds) {
   parts->clock.Advance(realSeconds);
-  // Each frame, so that a changed setting or a resized window holds for the next form shown.
-  Screen::SetSafeInsets(parts->device.SafeInsets());
+  // A changed setting or a resized window holds for the next form shown.
+  if (const Insets notch = parts->device.SafeInsets(); notch != parts->simulatedNotch) {
+    Screen::SetSafeInsets(parts->simulatedNotch = notch);
+  }
   if (parts->clock.IsVirtual()) parts->documents.KeepPace(realSeconds);
   parts->notifications.Update();
 }
