@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "platform/cloud/desktop_authentication.h"
 #include "platform/cloud/desktop_cloud.h"
@@ -47,6 +48,8 @@ struct PlatformParts : Object {
                                  DesktopAdNetwork(AdNetworkId::MyTarget)};
   DesktopNotificationService notifications;
   DesktopReviewService review;
+  /// What the settings last said a notch and the system bars cover, in pixels.
+  Insets simulatedNotch;
 };
 
 Settings& Settings::Instance() { return PlatformParts::Instance().settings; }
@@ -86,6 +89,10 @@ const std::filesystem::path& Platform::DataDirectory() const { return parts->fol
 
 void Platform::Update(float realSeconds) {
   parts->clock.Advance(realSeconds);
+  // A changed setting or a resized window holds for the next form shown.
+  if (const Insets notch = parts->device.SafeInsets(); notch != parts->simulatedNotch) {
+    Screen::SetSafeInsets(parts->simulatedNotch = notch);
+  }
   if (parts->clock.IsVirtual()) parts->documents.KeepPace(realSeconds);
   parts->notifications.Update();
 }

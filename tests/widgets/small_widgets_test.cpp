@@ -136,5 +136,27 @@ TEST(Collections, KeepTheirOrderAndForgiveWhatIsAbsent) {
   EXPECT_EQ(AnimCurve::OutQuad(10, 20, 1, 2), 17.5f);
 }
 
+TEST_F(WidgetTest, FittersGrowToCoverTheirParentOrShrinkToFitItButNeverTheOtherWay) {
+  struct Case {
+    std::string_view fitter;
+    Vec2 parent;
+    float scale;
+  };
+  for (const Case& fit : {Case{"GrowToCover", {1080, 2640}, 2640.0f / 2520},
+                          {"GrowToCover", {1440, 2520}, 1440.0f / 1080},
+                          {"GrowToCover", {1080, 1920}, 1},
+                          {"ShrinkToFit", {1080, 1920}, 1920.0f / 2520},
+                          {"ShrinkToFit", {1080, 2640}, 1}}) {
+    SCOPED_TRACE(fmt::format("{} in {} x {}", fit.fitter, fit.parent.x, fit.parent.y));
+    const Ref<Node> parent = Layouts::InstantiateText(
+        "test",
+        fmt::format(R"(<Node size="{} {}"><Node id="scene" class="{}" size="1080 2520"/></Node>)", fit.parent.x,
+                    fit.parent.y, fit.fitter),
+        nullptr);
+    RunFrames(1);
+    EXPECT_THAT(parent->Find("scene")->scale.x, testing::FloatNear(fit.scale, 1e-4f));
+  }
+}
+
 }  // namespace
 }  // namespace pellor

@@ -68,6 +68,14 @@ float DesktopDevice::Density() const {
   return std::clamp(Settings::Instance().GetFloat("device.density", asAPhone), 0.1f, 100.0f);
 }
 
+Insets DesktopDevice::SafeInsets() const {
+  const Settings& settings = Settings::Instance();
+  const float pixels = Density();
+  const auto side = [&](std::string_view key) { return std::max(0.0f, settings.GetFloat(key, 0)) * pixels; };
+  return {side("device.safe_area.left"), side("device.safe_area.top"), side("device.safe_area.right"),
+          side("device.safe_area.bottom")};
+}
+
 bool DesktopDevice::SupportsVibration() const { return Settings::Instance().GetBool("device.vibration", true); }
 
 bool DesktopDevice::VibrateOneShot(int milliseconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "platform/device/device.h"
 
 namespace pellor {
@@ -25,6 +26,8 @@ class DesktopDevice final : public Device {
   int FreeMemory() const override;
   bool IsGraphicsMultiThreaded() const override { return false; }
   float Density() const override;
+  /// In pixels: what a phone's notch and system bars would cover, as the settings say.
+  Insets SafeInsets() const;
   bool SupportsVibration() const override;
   void Vibrate(int milliseconds) override { onVibrate.Emit(milliseconds); }
   bool VibrateOneShot(int milliseconds) override;

@@ -9,11 +9,17 @@
 namespace pellor {
 
 PELLOR_COMPONENT(ShrinkToFit);
+PELLOR_COMPONENT(GrowToCover);
 PELLOR_COMPONENT(SafeAreaFitter);
 
 void ShrinkToFit::LateUpdate() {
   const Vec2 room = node->Parent()->Size() / node->Size();
   node->scale = Vec2(std::min({room.x, room.y, 1.0f}));
+}
+
+void GrowToCover::LateUpdate() {
+  const Vec2 room = node->Parent()->Size() / node->Size();
+  node->scale = Vec2(std::max({room.x, room.y, 1.0f}));
 }
 
 void SafeAreaFitter::OnEnable() {

@@ -11,6 +11,13 @@ class ShrinkToFit final : public Component {
   void LateUpdate() override;
 };
 
+/// Scales its node up, never down, until it covers its parent: a scene drawn for the tallest phones still reaches the
+/// edges of a taller one.
+class GrowToCover final : public Component {
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override;
+};
+
 /// Fills its parent, which spans the screen, less whatever a notch or a system bar covers.
 class SafeAreaFitter final : public Component {
   void OnEnable() override;
