@@ -14,12 +14,6 @@ class GridFancyCell : public ListCell {
 
 /// The looping list with `columns` items to a row.
 class GridScrollView : public LoopScrollView {
- public:
-  float SpacingX() const { return crossSpacing; }
-  float SpacingY() const { return Spacing(); }
-  void SetSpacingX(float value) { Relayout(crossSpacing, value); }
-  void SetSpacingY(float value) { SetSpacing(value); }
-
  protected:
   void Bind(Binder& bind) override;
 };

@@ -33,11 +33,6 @@ std::vector<ListCell*> RecyclingList::VisibleCells() const {
   return visible;
 }
 
-void RecyclingList::Relayout(float& setting, float value) {
-  setting = value;
-  Arrange(false);
-}
-
 ScrollMotion::Range RecyclingList::Travel() const {
   return {0, std::max(paddingTop + Lines() * Pitch() - spacing + paddingBottom - ViewSize(), 0.0)};
 }

@@ -46,12 +46,7 @@ class RecyclingList : public Component, public DragHandler {
   /// The first item in view, with the fraction of it that has scrolled past.
   double Position() const { return offset / Pitch() * columns; }
 
-  float PaddingTop() const { return paddingTop; }
-  float PaddingBottom() const { return paddingBottom; }
   float Spacing() const { return spacing; }
-  void SetPaddingTop(float value) { Relayout(paddingTop, value); }
-  void SetPaddingBottom(float value) { Relayout(paddingBottom, value); }
-  void SetSpacing(float value) { Relayout(spacing, value); }
 
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -70,7 +65,6 @@ class RecyclingList : public Component, public DragHandler {
  protected:
   void Bind(Binder& bind) override;
   void OnDisable() override { dragging = false; }
-  void Relayout(float& setting, float value);
 
   Context context;
   /// Items side by side, and the gap between them.
