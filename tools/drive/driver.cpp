@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "app/game.h"
@@ -11,8 +12,10 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/render/window.h"
 #include "engine/scene/input.h"
+#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "platform/cloud/analytics.h"
 #include "platform/settings.h"
@@ -30,6 +33,12 @@ double ThreadMilliseconds() {
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrameSeconds)); }
 
+/// When each step of the frame under way ended. Wall time, which is cheap to read; the frame's own cost is processor
+/// time.
+std::vector<std::pair<const char*, std::chrono::steady_clock::time_point>> stepEnds;
+
+void NoteStepEnd(const char* step) { stepEnds.emplace_back(step, std::chrono::steady_clock::now()); }
+
 }  // namespace
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
@@ -40,7 +49,7 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
   MakeGame();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { Engine::onStepEnded = nullptr; }
 
 void Driver::MakeGame() {
   game = std::make_unique<Game>(GameOptions{
@@ -48,8 +57,10 @@ void Driver::MakeGame() {
       .platform = {.dataDirectory = options.dataDirectory, .virtualStart = options.now, .language = options.language}});
   for (const auto& [key, value] : settings.items()) Settings::Instance().Set(key, value);
   Analytics::Instance().onEvent.Add(this, [this](const AnalyticsEvent& event) {
+    if (events.size() >= kMostEvents) events.erase(events.begin(), events.begin() + kMostEvents / 2);
     events.push_back({{"name", event.name}, {"params", event.params}});
   });
+  Engine::onStepEnded = &NoteStepEnd;
   launched = false;
 }
 
@@ -94,11 +105,25 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrames(int count) {
   if (!launched) Launch();
   for (; count > 0 && !Application::Instance().QuitRequested(); --count) {
+    stepEnds.clear();
+    NoteStepEnd("");
     const double start = ThreadMilliseconds();
     game->Tick(kFrameSeconds);
     game->Draw(list);
-    stats.frameMilliseconds.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    const double cost = ThreadMilliseconds() - start;
+    stats.frameMilliseconds.push_back(static_cast<float>(cost));
+    if (cost > kSlowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost));
   }
+}
+
+std::string Driver::DescribeSlowFrame(double milliseconds) const {
+  std::string steps;
+  for (size_t step = 1; step < stepEnds.size(); ++step) {
+    const std::chrono::duration<double, std::milli> took = stepEnds[step].second - stepEnds[step - 1].second;
+    steps += fmt::format("{}{} {:.1f}", steps.empty() ? "" : ", ", stepEnds[step].first, took.count());
+  }
+  return fmt::format("{:.1f} ms at frame {} (step {}; {}): {} ms", milliseconds, Time::FrameCount(),
+                     GameManager::Process->CurrentProcessName(), fmt::join(Forms(), ", "), steps);
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }

@@ -35,6 +35,8 @@ struct DriverStats {
   std::vector<float> frameMilliseconds;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
+  /// Each frame that cost more than `Driver::kSlowFrameMilliseconds`, with what it did and how long each step took.
+  std::vector<std::string> slowFrames;
 };
 
 /// Runs the real game with no display, on a virtual clock, and plays it as a finger would (docs/driver.md). Whatever
@@ -42,6 +44,9 @@ struct DriverStats {
 class Driver : public Object {
  public:
   static constexpr float kFrameSeconds = 1 / 60.0f;
+  static constexpr double kSlowFrameMilliseconds = 30;
+  /// The analytics events kept for `events`; beyond that the oldest half goes.
+  static constexpr size_t kMostEvents = 10000;
 
   /// The game is made but not launched, so that a profile can be seeded first.
   explicit Driver(DriverOptions options);
@@ -81,11 +86,12 @@ class Driver : public Object {
   int DrawCalls() const { return list.DrawCalls(); }
 
   DriverStats stats;
-  /// The analytics events not yet handed out, as `{name, params}`.
+  /// The analytics events not yet handed out, as `{name, params}`, the latest `kMostEvents` at most.
   Json events = Json::array();
 
  private:
   void MakeGame();
+  std::string DescribeSlowFrame(double milliseconds) const;
 
   DriverOptions options;
   Json settings = Json::object();
