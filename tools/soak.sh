@@ -9,9 +9,9 @@ driver=$1
 levels=${2:-650}
 chunk=50
 # Growth allowed over the figures at level 50.
-heap_margin_mb=${SOAK_HEAP_MARGIN_MB:-4}
-resident_margin_mb=${SOAK_RESIDENT_MARGIN_MB:-32}
-node_margin=${SOAK_NODE_MARGIN:-1000}
+heap_margin_mb=${SOAK_HEAP_MARGIN_MB:-3}
+resident_margin_mb=${SOAK_RESIDENT_MARGIN_MB:-16}
+node_margin=${SOAK_NODE_MARGIN:-600}
 
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT

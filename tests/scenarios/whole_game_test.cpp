@@ -47,7 +47,7 @@ class SeasonedPlayer : public GameTest {
 TEST_F(SeasonedPlayer, TakesPartInEveryEventAndDoesNotGrow) {
   constexpr int kMostNewNodes = 600;
   constexpr int kMostNewHeapMb = 3;
-  constexpr int kMostNewResidentMb = 24;
+  constexpr int kMostNewResidentMb = 16;
   const Json settled = Live(6);
   for (int chunk = 0; chunk < 2; ++chunk) {
     const Json later = Live(6);

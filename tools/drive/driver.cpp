@@ -112,7 +112,7 @@ void Driver::RunFrames(int count) {
     game->Draw(list);
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
-    if (cost > kSlowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost));
+    if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost));
   }
 }
 

@@ -27,6 +27,8 @@ struct DriverOptions {
   /// Local time.
   DateTime now{2026, 3, 5, 11, 30, 0, DateTimeKind::Local};
   std::string language;
+  /// Frames that cost more are described in `DriverStats::slowFrames`.
+  double slowFrameMilliseconds = 30;
 };
 
 /// What happened since the driver last handed these out.
@@ -35,7 +37,8 @@ struct DriverStats {
   std::vector<float> frameMilliseconds;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
-  /// Each frame that cost more than `Driver::kSlowFrameMilliseconds`, with what it did and how long each step took.
+  /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
+  /// took.
   std::vector<std::string> slowFrames;
 };
 
@@ -44,7 +47,6 @@ struct DriverStats {
 class Driver : public Object {
  public:
   static constexpr float kFrameSeconds = 1 / 60.0f;
-  static constexpr double kSlowFrameMilliseconds = 30;
   /// The analytics events kept for `events`; beyond that the oldest half goes.
   static constexpr size_t kMostEvents = 10000;
 
