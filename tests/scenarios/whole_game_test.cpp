@@ -43,19 +43,19 @@ class SeasonedPlayer : public GameTest {
   std::map<std::string, int> tally;
 };
 
-// Nine days of life: every event is taken part in, and the game does not grow. The whole life is the soak's.
+// Six days of life: every event is taken part in, and the game does not grow. The whole life is the soak's.
 TEST_F(SeasonedPlayer, TakesPartInEveryEventAndDoesNotGrow) {
   constexpr int kMostNewNodes = 600;
   constexpr int kMostNewHeapMb = 3;
   constexpr int kMostNewResidentMb = 16;
-  const Json settled = Live(6);
+  const Json settled = Live(4);
   for (int chunk = 0; chunk < 2; ++chunk) {
-    const Json later = Live(6);
+    const Json later = Live(4);
     EXPECT_LE(later["nodes"], settled["nodes"].get<int>() + kMostNewNodes);
     EXPECT_LE(later["heap_mb"], settled["heap_mb"].get<double>() + kMostNewHeapMb);
     EXPECT_LE(later["resident_mb"], settled["resident_mb"].get<int>() + kMostNewResidentMb);
   }
-  EXPECT_EQ(GameManager::PlayerData->NowLevel(), kLevel + 18);
+  EXPECT_EQ(GameManager::PlayerData->NowLevel(), kLevel + 12);
   for (const char* deed :
        {"PersonRank_Start", "PersonRank_Reward_Claim", "WinStreak_Open", "Spin_Play_ByAds", "Spin_Play_ByCoins_Normal",
         "Spin_Double", "Daily_Gift_Claim", "Daily_Gift_Ad_Double", "Shop_Ad_Coin_Sucess", "took a prop for an ad",

@@ -130,12 +130,18 @@ void Autoplayer::GiveUpLevel() {
 void Autoplayer::Stumble(Mishap mishap) {
   driver.Wait(3);
   for (int taps = 0; taps < 40 && OpenAttempt() && !driver.IsVisible("ShopBuyItemPanel"); ++taps) {
-    const std::vector<TileId> tiles = OpenAttempt()->State().BoardTiles();
-    std::vector<Vec2> reachable;
-    for (const TileId tile : tiles) {
-      if (const std::optional<Vec2> point = TouchPointOf(*OpenAttempt(), tile)) reachable.push_back(*point);
+    const BoardState& board = OpenAttempt()->State();
+    std::vector<int> racked;
+    for (const TileId tile : board.GetRack().Tiles()) racked.push_back(board.KindOf(tile));
+    // Kinds not yet in the rack fill it soonest; any tile will do when there are none.
+    std::vector<Vec2> reachable, unmatched;
+    for (const TileId tile : board.BoardTiles()) {
+      const std::optional<Vec2> point = TouchPointOf(*OpenAttempt(), tile);
+      if (!point) continue;
+      reachable.push_back(*point);
+      if (std::ranges::find(racked, board.KindOf(tile)) == racked.end()) unmatched.push_back(*point);
     }
-    if (!reachable.empty()) driver.Tap(random.Pick(reachable));
+    if (!reachable.empty()) driver.Tap(random.Pick(unmatched.empty() ? reachable : unmatched));
     driver.Wait(0.5f);
   }
   driver.Wait(1);
@@ -209,7 +215,8 @@ void Autoplayer::Decorate() {
 }
 
 void Autoplayer::ClaimObjectives() {
-  if (!TryTap("Objective_Btn")) return;
+  // The button's badge tells of something to claim.
+  if (!driver.FindVisible("Objective_Btn/warningIcon") || !TryTap("Objective_Btn")) return;
   driver.Wait(1);
   for (const std::string_view tab : {"daily", "all-time"}) {
     std::vector<VisibleNode> toggles;
@@ -227,7 +234,8 @@ void Autoplayer::ClaimObjectives() {
 }
 
 void Autoplayer::SpinWheel(bool spendCoins) {
-  if (!TryTap("turntableEntrance")) return;
+  // The badge tells of a spin that costs nothing.
+  if ((!spendCoins && !driver.FindVisible("turntableEntrance/warningSign")) || !TryTap("turntableEntrance")) return;
   driver.Wait(1);
   const bool free = TryTap("FreeByDaliy_Btn");
   if (free) ++tally["spun the wheel for free"];
@@ -256,10 +264,11 @@ void Autoplayer::DoChores(bool lastOfTheDay) {
   Decorate();
   if (TryTap("DaliyGift_Btn")) ReturnHome();
   ClaimObjectives();
-  if (TryTap("personRankEntrance")) ReturnHome();
-  if (TryTap("climbBeanstalkEntrance/button")) ReturnHome();
+  // The league and the climb open by themselves when they have news; the player looks in once a day.
+  if (lastOfTheDay && TryTap("personRankEntrance")) ReturnHome();
+  if (lastOfTheDay && TryTap("climbBeanstalkEntrance/button")) ReturnHome();
   SpinWheel(lastOfTheDay);
-  WatchAdForCoins();
+  if (lastOfTheDay) WatchAdForCoins();
 }
 
 void Autoplayer::CountEvents() {

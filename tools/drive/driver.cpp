@@ -1,7 +1,9 @@
 #include "drive/driver.h"
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
+
 #include <ctime>
 
 #include "app/game.h"
@@ -29,6 +31,12 @@ double ThreadMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+rusage ThreadUsage() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage;
 }
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrameSeconds)); }
@@ -106,21 +114,30 @@ void Driver::RunFrames(int count) {
   if (!launched) Launch();
   for (; count > 0 && !Application::Instance().QuitRequested(); --count) {
     stepEnds.clear();
+    const rusage before = ThreadUsage();
     NoteStepEnd("");
     const double start = ThreadMilliseconds();
     game->Tick(kFrameSeconds);
     game->Draw(list);
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
-    if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost));
+    if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
   }
 }
 
-std::string Driver::DescribeSlowFrame(double milliseconds) const {
-  std::string steps;
+std::string Driver::DescribeSlowFrame(double milliseconds, const rusage& before) const {
+  // Time in the kernel, and its page faults, tell a frame slowed by a machine short of memory from one slowed by the
+  // game.
+  const rusage after = ThreadUsage();
+  const auto systemMilliseconds = [](const rusage& usage) {
+    return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+  };
+  std::string steps = fmt::format("in the kernel {:.1f}, page faults {} and {} from disk; ",
+                                  systemMilliseconds(after) - systemMilliseconds(before),
+                                  after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt);
   for (size_t step = 1; step < stepEnds.size(); ++step) {
     const std::chrono::duration<double, std::milli> took = stepEnds[step].second - stepEnds[step - 1].second;
-    steps += fmt::format("{}{} {:.1f}", steps.empty() ? "" : ", ", stepEnds[step].first, took.count());
+    steps += fmt::format("{}{} {:.1f}", step == 1 ? "" : ", ", stepEnds[step].first, took.count());
   }
   return fmt::format("{:.1f} ms at frame {} (step {}; {}): {} ms", milliseconds, Time::FrameCount(),
                      GameManager::Process->CurrentProcessName(), fmt::join(Forms(), ", "), steps);

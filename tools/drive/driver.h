@@ -14,6 +14,8 @@
 #include "engine/render/draw_list.h"
 #include "platform/time/date_time.h"
 
+struct rusage;
+
 namespace pellor {
 
 class Game;
@@ -93,7 +95,7 @@ class Driver : public Object {
 
  private:
   void MakeGame();
-  std::string DescribeSlowFrame(double milliseconds) const;
+  std::string DescribeSlowFrame(double milliseconds, const rusage& before) const;
 
   DriverOptions options;
   Json settings = Json::object();
