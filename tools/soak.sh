@@ -16,6 +16,7 @@ node_margin=${SOAK_NODE_MARGIN:-600}
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 answers=$profile/answers
+echo "A life of $levels levels; allowed growth over level 50: heap $heap_margin_mb MB, resident $resident_margin_mb MB, $node_margin nodes."
 
 for _ in $(seq $((levels / chunk))); do printf 'live %d\nstats\n' "$chunk"; done |
   "$driver" --data-dir "$profile/data" 2>"$profile/log" | tee "$answers" |

@@ -1,9 +1,9 @@
 #include "drive/driver.h"
 
 #include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
-
 #include <ctime>
 
 #include "app/game.h"
