@@ -66,8 +66,10 @@ void Game::LaunchEditor() {
 
 void Game::Tick(float realSeconds) {
   platform.Update(realSeconds);
+  Engine::StepEnded("platform");
   engine.Tick(realSeconds);
   platform.EndFrame();
+  Engine::StepEnded("saving");
 }
 
 }  // namespace pellor

@@ -41,15 +41,26 @@ void Engine::Tick(float realSeconds) {
   Scene& scene = Scene::Instance();
   Time::Advance(realSeconds);
   Input::Instance().Dispatch();
+  StepEnded("input");
   scene.Update();
+  StepEnded("update");
   UpdateTweens();
+  StepEnded("tweens");
   UpdateRoutines();
+  StepEnded("routines");
   Assets::Update();
+  StepEnded("loads");
   scene.LateUpdate();
+  StepEnded("layout");
   Audio::Instance().Update(realSeconds);
+  StepEnded("audio");
   scene.Sweep();
+  StepEnded("destruction");
 }
 
-void Engine::Draw(DrawList& list) { Scene::Instance().Draw(list); }
+void Engine::Draw(DrawList& list) {
+  Scene::Instance().Draw(list);
+  StepEnded("draw list");
+}
 
 }  // namespace pellor

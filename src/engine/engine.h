@@ -33,6 +33,12 @@ class Engine {
   void Tick(float realSeconds);
   /// Describes the scene as it stands, for a renderer.
   void Draw(DrawList& list);
+
+  /// When set, told the name of each step of a frame as the step ends: a profiler's way to split a slow frame.
+  static inline void (*onStepEnded)(const char* step) = nullptr;
+  static void StepEnded(const char* step) {
+    if (onStepEnded) onStepEnded(step);
+  }
 };
 
 }  // namespace pellor

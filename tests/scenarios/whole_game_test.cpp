@@ -1,3 +1,5 @@
+#include <map>
+
 #include "drive/autoplayer.h"
 #include "drive/monkey.h"
 #include "player/data/player_data_component.h"
@@ -18,6 +20,49 @@ TEST_F(NewPlayer, LivesThroughTheFirstDaysByTapsAlone) {
   EXPECT_THAT(
       life["visited"].get<std::vector<std::string>>(),
       testing::IsSupersetOf({"GameWellDonePanel", "ObjectivePanel", "DaliyGiftPanel", "PersonRankWelcomeMenu"}));
+}
+
+/// A player well on in the game, who plays two levels a day. The climbing event opens at the next level.
+class SeasonedPlayer : public GameTest {
+ protected:
+  static constexpr int kLevel = 54;
+
+  void SetUp() override {
+    driver.RunUntil([this] { return driver.Started(); });
+    GameManager::PlayerData->SetNowLevel(kLevel);
+    driver.Restart();
+  }
+
+  /// Gives the driver's figures afterwards.
+  Json Live(int levels) {
+    const Json life = Do(fmt::format("live {} 2", levels));
+    for (const auto& [name, count] : life["tally"].items()) tally[name] += count.get<int>();
+    return Do("stats");
+  }
+
+  std::map<std::string, int> tally;
+};
+
+// Six days of life: every event is taken part in, and the game does not grow. The whole life is the soak's.
+TEST_F(SeasonedPlayer, TakesPartInEveryEventAndDoesNotGrow) {
+  constexpr int kMostNewNodes = 600;
+  constexpr int kMostNewHeapMb = 3;
+  constexpr int kMostNewResidentMb = 16;
+  const Json settled = Live(4);
+  for (int chunk = 0; chunk < 2; ++chunk) {
+    const Json later = Live(4);
+    EXPECT_LE(later["nodes"], settled["nodes"].get<int>() + kMostNewNodes);
+    EXPECT_LE(later["heap_mb"], settled["heap_mb"].get<double>() + kMostNewHeapMb);
+    EXPECT_LE(later["resident_mb"], settled["resident_mb"].get<int>() + kMostNewResidentMb);
+  }
+  EXPECT_EQ(GameManager::PlayerData->NowLevel(), kLevel + 12);
+  for (const char* deed :
+       {"PersonRank_Start", "PersonRank_Reward_Claim", "WinStreak_Open", "Spin_Play_ByAds", "Spin_Play_ByCoins_Normal",
+        "Spin_Double", "Daily_Gift_Claim", "Daily_Gift_Ad_Double", "Shop_Ad_Coin_Sucess", "took a prop for an ad",
+        "claimed daily objectives", "claimed all-time objectives", "Level_AD_Continue_Sucess", "Level_Buy_Continue",
+        "gave up"}) {
+    EXPECT_GT(tally[deed], 0) << deed;
+  }
 }
 
 class Monkey : public GameTest, public testing::WithParamInterface<int> {};

@@ -95,22 +95,24 @@ bool TapTile(Driver& driver, TileId tile) {
   return driver.RunUntil(isInRack, kClickSeconds);
 }
 
-bool SolveLevel(Driver& driver) {
+bool SolveLevel(Driver& driver, const std::function<bool()>& aside) {
   const Ref<Attempt> attempt = &RequireAttempt();
-  // A guide has its prop used, which moves tiles and calls for a new plan.
+  // A guide has its prop used, which moves tiles and calls for a new plan; so does a prop used aside.
   while (ClearTheWay(driver, attempt)) {
     const std::optional<std::vector<TileId>> taps = Solve(attempt->State());
     if (!taps) return false;
+    bool changed = false;
     const auto tap = [&](TileId tile) {
       const bool taken = TapTile(driver, tile);
       // The undo's guide comes a moment after a first tap, unless a match has been made by then.
       if (tile == taps->front()) driver.Wait(kClickSeconds);
-      return taken;
+      changed = taken && aside && attempt && !attempt->IsWon() && aside();
+      return taken && !changed;
     };
     if (std::ranges::all_of(*taps, tap)) {
       return driver.RunUntil([&] { return !attempt || attempt->IsWon(); }, kPatience);
     }
-    if (!attempt || !IsGuided()) return false;
+    if (!attempt || !(changed || IsGuided())) return false;
   }
   return false;
 }

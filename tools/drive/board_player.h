@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "board/play/attempt.h"
@@ -17,6 +18,7 @@ std::optional<Vec2> TouchPointOf(const Attempt& attempt, TileId tile);
 /// Waits until the tile takes taps, taps it and waits for the click. False when it did not go into the rack.
 bool TapTile(Driver& driver, TileId tile);
 /// Clears the open level with no props but those that a guide insists on. False when there is no way, or none is left.
-bool SolveLevel(Driver& driver);
+/// `aside` runs after each tap, and answers whether it changed the board.
+bool SolveLevel(Driver& driver, const std::function<bool()>& aside = nullptr);
 
 }  // namespace pellor

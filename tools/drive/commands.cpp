@@ -1,8 +1,10 @@
 #include "drive/commands.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "drive/survey.h"
@@ -29,6 +31,13 @@ auto& Commands() {
 double Percentile(const std::vector<float>& sorted, double fraction) {
   if (sorted.empty()) return 0;
   return std::round(sorted[static_cast<size_t>(static_cast<double>(sorted.size() - 1) * fraction)] * 1000.0) / 1000;
+}
+
+int64_t ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE) >> 20;
 }
 
 }  // namespace
@@ -185,10 +194,14 @@ DRIVE_COMMAND(stats) {
   answer["cpu_ms_p50"] = Percentile(stats.frameMilliseconds, 0.5);
   answer["cpu_ms_p99"] = Percentile(stats.frameMilliseconds, 0.99);
   answer["cpu_ms_max"] = Percentile(stats.frameMilliseconds, 1);
+  // The frames' costs are let go first, so as not to count in the heap.
+  stats.frameMilliseconds = {};
   answer["errors"] = stats.errors;
   answer["missing"] = stats.missing;
   answer["nodes"] = Scene::Instance().NodeCount();
-  answer["heap_mb"] = mallinfo2().uordblks >> 20;
+  answer["slow_frames"] = stats.slowFrames;
+  answer["heap_mb"] = std::round(static_cast<double>(mallinfo2().uordblks) / (1 << 20) * 10) / 10;
+  answer["resident_mb"] = ResidentMegabytes();
   answer["texture_mb"] = std::round(static_cast<double>(Texture::ResidentBytes()) / (1 << 20) * 10) / 10;
 }
 

@@ -1,6 +1,9 @@
 #include "drive/driver.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "app/game.h"
@@ -11,8 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/render/window.h"
 #include "engine/scene/input.h"
+#include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "platform/cloud/analytics.h"
 #include "platform/settings.h"
@@ -28,7 +33,19 @@ double ThreadMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+rusage ThreadUsage() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage;
+}
+
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrameSeconds)); }
+
+/// When each step of the frame under way ended. Wall time, which is cheap to read; the frame's own cost is processor
+/// time.
+std::vector<std::pair<const char*, std::chrono::steady_clock::time_point>> stepEnds;
+
+void NoteStepEnd(const char* step) { stepEnds.emplace_back(step, std::chrono::steady_clock::now()); }
 
 }  // namespace
 
@@ -40,7 +57,7 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
   MakeGame();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { Engine::onStepEnded = nullptr; }
 
 void Driver::MakeGame() {
   game = std::make_unique<Game>(GameOptions{
@@ -48,8 +65,10 @@ void Driver::MakeGame() {
       .platform = {.dataDirectory = options.dataDirectory, .virtualStart = options.now, .language = options.language}});
   for (const auto& [key, value] : settings.items()) Settings::Instance().Set(key, value);
   Analytics::Instance().onEvent.Add(this, [this](const AnalyticsEvent& event) {
+    if (events.size() >= kMostEvents) events.erase(events.begin(), events.begin() + kMostEvents / 2);
     events.push_back({{"name", event.name}, {"params", event.params}});
   });
+  Engine::onStepEnded = &NoteStepEnd;
   launched = false;
 }
 
@@ -94,11 +113,34 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrames(int count) {
   if (!launched) Launch();
   for (; count > 0 && !Application::Instance().QuitRequested(); --count) {
+    stepEnds.clear();
+    const rusage before = ThreadUsage();
+    NoteStepEnd("");
     const double start = ThreadMilliseconds();
     game->Tick(kFrameSeconds);
     game->Draw(list);
-    stats.frameMilliseconds.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    const double cost = ThreadMilliseconds() - start;
+    stats.frameMilliseconds.push_back(static_cast<float>(cost));
+    if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
   }
+}
+
+std::string Driver::DescribeSlowFrame(double milliseconds, const rusage& before) const {
+  // Time in the kernel, and its page faults, tell a frame slowed by a machine short of memory from one slowed by the
+  // game.
+  const rusage after = ThreadUsage();
+  const auto systemMilliseconds = [](const rusage& usage) {
+    return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+  };
+  std::string steps = fmt::format("in the kernel {:.1f}, page faults {} and {} from disk; ",
+                                  systemMilliseconds(after) - systemMilliseconds(before),
+                                  after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt);
+  for (size_t step = 1; step < stepEnds.size(); ++step) {
+    const std::chrono::duration<double, std::milli> took = stepEnds[step].second - stepEnds[step - 1].second;
+    steps += fmt::format("{}{} {:.1f}", step == 1 ? "" : ", ", stepEnds[step].first, took.count());
+  }
+  return fmt::format("{:.1f} ms at frame {} (step {}; {}): {} ms", milliseconds, Time::FrameCount(),
+                     GameManager::Process->CurrentProcessName(), fmt::join(Forms(), ", "), steps);
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }

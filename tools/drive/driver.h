@@ -14,6 +14,8 @@
 #include "engine/render/draw_list.h"
 #include "platform/time/date_time.h"
 
+struct rusage;
+
 namespace pellor {
 
 class Game;
@@ -27,6 +29,8 @@ struct DriverOptions {
   /// Local time.
   DateTime now{2026, 3, 5, 11, 30, 0, DateTimeKind::Local};
   std::string language;
+  /// Frames that cost more are described in `DriverStats::slowFrames`.
+  double slowFrameMilliseconds = 30;
 };
 
 /// What happened since the driver last handed these out.
@@ -35,6 +39,9 @@ struct DriverStats {
   std::vector<float> frameMilliseconds;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
+  /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
+  /// took.
+  std::vector<std::string> slowFrames;
 };
 
 /// Runs the real game with no display, on a virtual clock, and plays it as a finger would (docs/driver.md). Whatever
@@ -42,6 +49,8 @@ struct DriverStats {
 class Driver : public Object {
  public:
   static constexpr float kFrameSeconds = 1 / 60.0f;
+  /// The analytics events kept for `events`; beyond that the oldest half goes.
+  static constexpr size_t kMostEvents = 10000;
 
   /// The game is made but not launched, so that a profile can be seeded first.
   explicit Driver(DriverOptions options);
@@ -81,11 +90,12 @@ class Driver : public Object {
   int DrawCalls() const { return list.DrawCalls(); }
 
   DriverStats stats;
-  /// The analytics events not yet handed out, as `{name, params}`.
+  /// The analytics events not yet handed out, as `{name, params}`, the latest `kMostEvents` at most.
   Json events = Json::array();
 
  private:
   void MakeGame();
+  std::string DescribeSlowFrame(double milliseconds, const rusage& before) const;
 
   DriverOptions options;
   Json settings = Json::object();

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seeds every draw")->capture_default_str();
   app.add_option("--now", now, "The local time at the start")->capture_default_str();
   app.add_option("--language", options.language, "The device's language, such as German");
+  app.add_option("--slow-frame-ms", options.slowFrameMilliseconds, "Describe each frame that costs more")
+      ->capture_default_str();
   app.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
   CLI11_PARSE(app, argc, argv);
 
