@@ -27,12 +27,12 @@ bench: all
 	@$(BUILD)/pellor-bench
 
 # One player's whole life, past the last level; then KILLS sudden deaths.
-soak: all
+soak: setup all
 	@tools/soak.sh $(BUILD)/pellor-drive
 	@tools/kills.sh $(BUILD)/pellor-drive $(KILLS)
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
-gallery: all
+gallery: setup all
 	@tools/gallery.sh $(BUILD)/pellor-drive $(or $(LANGUAGE_NAME),English) $(or $(SIZE),1080x1920)
 
 format:

@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
   libglm-dev libfmt-dev libspdlog-dev libcli11-dev libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-dev libqoi-dev abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base imagemagick fonts-dejavu-core
+  librsvg2-dev libqoi-dev abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base imagemagick fonts-dejavu-core jq
 )
 command -v npm >/dev/null || packages+=(nodejs npm)
 
