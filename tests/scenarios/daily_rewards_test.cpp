@@ -6,6 +6,7 @@
 #include "player/slots/item_slot.h"
 #include "services/ads/ad_events.h"
 #include "support/game_fixture.h"
+#include "widgets/buttons/delay_button.h"
 
 namespace pellor {
 namespace {
@@ -115,6 +116,24 @@ TEST_F(DailyRewardsTest, QuittingMidSpinKeepsThePrize) {
   driver.Restart();
   GoHome();
   EXPECT_EQ(Coins(), coinsAtStart + kJackpotCoins);
+}
+
+TEST_F(DailyRewardsTest, TheShopStaysShutWhileTheWheelSpins) {
+  Press("turntableEntrance");
+  Press("FreeByDaliy_Btn");
+  driver.Wait(0.5f);
+  // As the coin bar does when a shop that it asked for before the spin has shown.
+  Node* shopButton = driver.FindVisible("coinBar/cachedTransform/addButton");
+  ASSERT_TRUE(shopButton && shopButton->GetComponent<DelayButton>());
+  shopButton->GetComponent<DelayButton>()->interactable = true;
+  driver.Wait(0.1f);
+  Press("coinBar/cachedTransform/addButton");
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsVisible("ShopMenuManager")) << "a package bought now would take the prize into its own show";
+  PressWhenShown("claimButton");
+  driver.Wait(4);
+  EXPECT_EQ(Coins(), coinsAtStart + kJackpotCoins);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(DailyRewardsTest, AnAdSpinIsFollowedByFiveMinutesOfWaiting) {

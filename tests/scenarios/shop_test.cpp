@@ -11,7 +11,7 @@ class ShopScenario : public GameTest {
   static int CoinsIn(ProductNameType package) { return PackageContents(package).front().num; }
 };
 
-TEST_F(ShopScenario, APackageLeftUncollectedArrivesWithTheNextOneAfterARestart) {
+TEST_F(ShopScenario, APackageLeftUncollectedIsCountedInAtTheNextLaunch) {
   Do("show ShopMenuManager");
   driver.Wait(1);
   const int before = Coins();
@@ -21,7 +21,9 @@ TEST_F(ShopScenario, APackageLeftUncollectedArrivesWithTheNextOneAfterARestart) 
 
   Do("show ShopMenuManager");
   driver.Wait(1);
-  EXPECT_EQ(Coins(), before);
+  const int launched = before + CoinsIn(ProductNameType::SpecialOffer);
+  EXPECT_EQ(Coins(), launched);
+  EXPECT_EQ(GameManager::PlayerData->CoinNum(), launched);
   Press("moreButton");
   driver.Drag({540, 1700}, {540, 300});
   driver.Wait(2);
@@ -31,7 +33,7 @@ TEST_F(ShopScenario, APackageLeftUncollectedArrivesWithTheNextOneAfterARestart) 
   driver.Tap({540, 1800});
   driver.Wait(4);
   EXPECT_FALSE(driver.IsVisible("RewardPanel"));
-  EXPECT_EQ(Coins(), before + CoinsIn(ProductNameType::SpecialOffer) + CoinsIn(ProductNameType::Huge_Coins));
+  EXPECT_EQ(Coins(), launched + CoinsIn(ProductNameType::Huge_Coins));
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ void NormalTurntable::OnShow(const UserData& userData) {
 }
 
 void NormalTurntable::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  // The coin bar frees its shop button once a shop that it asked for has shown, and a return to the game frees every
+  // button: a package bought mid-spin would be shown in place of the prize, whose own show then finds nothing left.
+  if (isBusy) addCoinsButton->interactable = false;
   PopupMenuForm::OnUpdate(elapseSeconds, realElapseSeconds);
   timer->OnUpdate(elapseSeconds, realElapseSeconds);
 }

@@ -41,6 +41,8 @@ void PlayerDataComponent::RefreshDate() {
 void PlayerDataComponent::Init() {
   RefreshPlayerBehavior();
   RefreshDate();
+  // No show runs at launch, so rewards still pending were granted by one that a quit cut short: count them in now.
+  SyncAllItemData();
 }
 void PlayerDataComponent::NewDayEvent() {
   RefreshPlayerBehavior();

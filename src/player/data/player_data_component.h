@@ -15,6 +15,7 @@ namespace pellor {
 /// which saves at once, and some also fire an event so that screens redraw. Every frame it looks for a new day.
 class PlayerDataComponent final : public KestrumComponent {
  public:
+  /// Also counts in the rewards that a quit left pending.
   void Init();
   void NewDayEvent();
   void RefreshPlayerBehavior();

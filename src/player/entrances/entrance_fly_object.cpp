@@ -35,8 +35,8 @@ Routine EntranceFlyObject::Fly(Vec2 startPos, Vec2 targetPos, Ref<Node> target, 
   co_await Tween(body).ScaleTo(Vec2(0.93f, 1.07f), 0.1f);
   co_await Tween(body).ScaleTo(1, 0.1f);
   co_await Tween(body).ScaleTo(Vec2(1.1f, 0.9f), 0.15f).SetDelay(0.1f).SetEase(Ease::InQuad);
-  Tween(body).ScaleTo(Vec2(0.9f, 1.1f), 0.1f);
-  if (hop.narrows) Tween(body).ScaleTo(0.4f, 0.2f).SetDelay(0.1f);
+  Tween(body).ScaleTo(Vec2(0.9f, 1.1f), 0.1f).SetEase(Ease::OutQuad);
+  if (hop.narrows) Tween(body).ScaleTo(0.4f, 0.2f).SetDelay(0.1f).SetEase(Ease::OutQuad);
   co_await Tween(body).JumpTo(targetPos, hop.height, 1, hop.seconds).SetEase(Ease::InOutQuad);
   body->SetActive(false);
   ShowFlyObjectReachAnim(target);
