@@ -98,6 +98,8 @@ void Driver::RunFrames(int count) {
     game->Tick(kFrameSeconds);
     game->Draw(list);
     stats.frameMilliseconds.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    stats.mostDrawCalls = std::max(stats.mostDrawCalls, list.DrawCalls());
+    if (onDrawn) onDrawn(list);
   }
 }
 

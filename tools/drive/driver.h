@@ -33,6 +33,8 @@ struct DriverOptions {
 struct DriverStats {
   /// Processor time for the update and the draw list.
   std::vector<float> frameMilliseconds;
+  /// The most that one frame's draw list took.
+  int mostDrawCalls = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
 };
@@ -81,6 +83,8 @@ class Driver : public Object {
   int DrawCalls() const { return list.DrawCalls(); }
 
   DriverStats stats;
+  /// Hears each frame's draw list, as a renderer would take it.
+  std::function<void(const DrawList&)> onDrawn;
   /// The analytics events not yet handed out, as `{name, params}`.
   Json events = Json::array();
 
