@@ -21,11 +21,11 @@ std::string Figure(double value, const std::string& unit) {
 /// Gives whether every budget was kept.
 bool PrintBudgets() {
   bool kept = true;
-  fmt::print("\n{:<58} {:>12} {:>12}\n", "Budget", "figure", "budget");
+  fmt::print("\n{:<68} {:>12} {:>12}\n", "Budget", "figure", "budget");
   for (const Budget& budget : Budgets()) {
     const std::string what = budget.where.empty() ? budget.what : fmt::format("{} ({})", budget.what, budget.where);
     const std::string limit = fmt::format("{} {}", budget.inclusive ? "<=" : "<", Figure(budget.limit, budget.unit));
-    fmt::print("{:<58} {:>12} {:>12}  {}\n", what, Figure(budget.figure, budget.unit), limit,
+    fmt::print("{:<68} {:>12} {:>12}  {}\n", what, Figure(budget.figure, budget.unit), limit,
                budget.Kept() ? "pass" : "OVER");
     kept = kept && budget.Kept();
   }

@@ -118,11 +118,12 @@ class TexturesTaken {
 };
 
 /// Plays some levels, then opens every screen over the last; the highest figure counts. Pictures are decoded ahead, as
-/// in the window.
+/// in the window. Each frame of it is also held to the budget of the longest.
 void ResidentMemory(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
   const std::vector<std::string> screens = Catalogue();
   Worst resident;
+  float longest = 0;
   for (auto _ : state) {
     const TemporaryDirectory profile;
     Driver driver({.dataDirectory = profile.Path()});
@@ -137,9 +138,12 @@ void ResidentMemory(benchmark::State& state) {
       driver.Wait(1);
       resident.Offer(ResidentMbWithoutGraphicsDriver(), screen);
     }
+    longest = std::ranges::max(driver.stats.frameMilliseconds);
   }
   state.counters["resident_mb"] = resident.value;
   Report({"resident memory without the graphics driver", resident.value, kResidentMb, "MB", resident.where});
+  Report({fmt::format("start-up, {} levels and every screen: longest frame", kLevelsBeforeMeasuring), longest,
+          kLongestFrameMs, "ms"});
 }
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
