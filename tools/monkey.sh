@@ -4,13 +4,15 @@
 # Each run is a fresh profile seeded at some level, with the network or the ads and the document store failing,
 # stalling or cancelling. It makes RUN_INPUTS random inputs, then goes home and must win a level by taps. A run fails
 # on a crash, a sanitizer's report, a command that could not be done or an error in the log. FIRST_SEED picks the
-# first seed, RUN_INPUTS the inputs a run, KEEP a folder for the logs of failed runs.
+# first seed, RUN_INPUTS the inputs a run, RUN_SECONDS the time after which a run counts as stuck, KEEP a folder for
+# the logs of failed runs.
 set -euo pipefail
 driver=$(realpath "$1")
 inputs=${2:-1000000}
 processes=${3:-5}
 first_seed=${FIRST_SEED:-1}
 run_inputs=${RUN_INPUTS:-5000}
+run_seconds=${RUN_SECONDS:-3600}
 chunk=500
 runs=$(((inputs + run_inputs - 1) / run_inputs))
 work=$(mktemp -d)
@@ -48,7 +50,8 @@ commands() {
       if (((done / chunk) % 2)); then printf 'set network false\n'; else printf 'set network true\n'; fi
     fi
   done
-  printf 'set network null\nhome\nlive 1\nstats\n'
+  # The services stay as broken as they were: a level must be won all the same.
+  printf 'home\nlive 1\nstats\n'
 }
 
 # Plays run N and prints a line about it; the status says whether it passed.
@@ -62,7 +65,7 @@ run() {
   mkdir -p "$folder"
   local status=0
   commands "$level" "$condition" "$count" >"$folder/commands"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$driver" --data-dir "$folder/data" --seed "$seed" --size "$size" \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} timeout -k 10 "$run_seconds" "$driver" --data-dir "$folder/data" --seed "$seed" --size "$size" \
     --now "$now" <"$folder/commands" >"$folder/answers" 2>"$folder/log" || status=$?
   local problems
   grep -o '"errors":\[[^]]*\]' "$folder/answers" | sed -E 's/^"errors":\[//; s/\]$//' | grep -v '^$' |
@@ -87,7 +90,7 @@ run() {
   rm -rf "$folder"
 }
 export -f commands run
-export driver inputs first_seed run_inputs chunk runs work keep expected
+export driver inputs first_seed run_inputs run_seconds chunk runs work keep expected
 export levels_text="${levels[*]}" sizes_text="${sizes[*]}"
 conditions_file=$work/conditions
 printf '%s\n' "${conditions[@]}" >"$conditions_file"
