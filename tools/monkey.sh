@@ -16,8 +16,8 @@ run_seconds=${RUN_SECONDS:-3600}
 chunk=500
 runs=$(((inputs + run_inputs - 1) / run_inputs))
 work=$(mktemp -d)
-keep=${KEEP:-$work/failed}
-trap 'rm -rf "$work/runs" "$work/expected"' EXIT
+keep=$(realpath -m "${KEEP:-$work/failed}")
+trap 'rm -rf "$work/runs" "$work/expected" "$work/conditions" "$work/summary"; rmdir "$keep" "$work" 2>/dev/null || true' EXIT
 mkdir -p "$work/runs" "$keep"
 
 levels=(1 2 5 12 24 40 60 101 200 330 480 580 625)
@@ -65,8 +65,8 @@ run() {
   mkdir -p "$folder"
   local status=0
   commands "$level" "$condition" "$count" >"$folder/commands"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} timeout -k 10 "$run_seconds" "$driver" --data-dir "$folder/data" --seed "$seed" --size "$size" \
-    --now "$now" <"$folder/commands" >"$folder/answers" 2>"$folder/log" || status=$?
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} timeout -k 10 "$run_seconds" "$driver" --data-dir "$folder/data" \
+    --seed "$seed" --size "$size" --now "$now" <"$folder/commands" >"$folder/answers" 2>"$folder/log" || status=$?
   local problems
   grep -o '"errors":\[[^]]*\]' "$folder/answers" | sed -E 's/^"errors":\[//; s/\]$//' | grep -v '^$' |
     sed -E 's/","/"\n"/g' | sed -E 's/^"|"$//g' >"$folder/errors" || true
@@ -111,5 +111,6 @@ seq 0 $((runs - 1)) | xargs -P "$processes" -I{} bash -c 'worker {}' | tee "$wor
 passed=$(grep -c '^passed' "$work/summary" || true)
 echo "Messages logged by design, by how many runs logged them:"
 [[ -f $work/expected ]] && sort -u "$work/expected" | cut -d' ' -f2- | sort | uniq -c | sort -rn
-echo "$passed of $runs runs passed; the logs of failed runs are in $keep"
+echo "$passed of $runs runs passed"
+((passed == runs)) || echo "The commands and logs of the failed runs are in $keep"
 exit $status
