@@ -57,11 +57,11 @@ commands() {
 # Plays run N and prints a line about it; the status says whether it passed.
 run() {
   local index=$1 seed=$((first_seed + $1))
-  local level=${levels[index % ${#levels[@]}]} size=${sizes[index / ${#levels[@]} % ${#sizes[@]}]}
-  local condition=${conditions[index % ${#conditions[@]}]}
+  local level=${levels[seed % ${#levels[@]}]} size=${sizes[seed / ${#levels[@]} % ${#sizes[@]}]}
+  local condition=${conditions[seed % ${#conditions[@]}]}
   local count=$((index == runs - 1 ? inputs - index * run_inputs : run_inputs))
   local folder=$work/runs/$seed now
-  now=$(printf '2026-%02d-%02dT%02d:17:00' $((index % 12 + 1)) $((index % 28 + 1)) $((index % 24)))
+  now=$(printf '2026-%02d-%02dT%02d:17:00' $((seed % 12 + 1)) $((seed % 28 + 1)) $((seed % 24)))
   mkdir -p "$folder"
   local status=0
   commands "$level" "$condition" "$count" >"$folder/commands"
