@@ -1,13 +1,21 @@
 #include "drive/monkey.h"
 
+#include <array>
+
 #include "drive/commands.h"
 #include "drive/survey.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 
 namespace pellor {
 namespace {
+
+/// What a name field may be given: nothing much, too much, and scripts that the fonts may lack.
+constexpr std::array<std::string_view, 6> kTexts = {
+    "a", "Zoë 42", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "名前テスト", "שלום עולם 🙂", "  \t<b>{0}</b>%s"};
 
 Vec2 Anywhere(Random& random) { return Vec2{random.Value(), random.Value()} * Vec2(Screen::PixelSize()); }
 
@@ -44,6 +52,21 @@ void Act(Driver& driver, Random& random) {
     Log::Debug("monkey: pause");
     driver.Execute("pause");
     driver.Execute("resume");
+  } else if (roll < 88) {
+    const std::string_view text = random.Pick(kTexts);
+    Log::Debug("monkey: type {}", text);
+    Input::Instance().Type(std::string(text));
+    driver.RunFrames();
+  } else if (roll < 89) {
+    const Key key = random.Pick(std::array{Key::Enter, Key::Backspace});
+    Log::Debug("monkey: key {}", EnumName(key));
+    Input::Instance().PressKey(key);
+    driver.RunFrames();
+  } else if (roll < 90) {
+    const float notches = random.Range(-3.0f, 3.0f);
+    Log::Debug("monkey: wheel {:.1f}", notches);
+    Input::Instance().Wheel(notches);
+    driver.RunFrames();
   } else {
     const float seconds = random.Range(0.0f, 1.5f);
     Log::Debug("monkey: wait {:.2f}", seconds);
