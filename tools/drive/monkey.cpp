@@ -13,9 +13,13 @@
 namespace pellor {
 namespace {
 
-/// What a name field may be given: nothing much, too much, and scripts that the fonts may lack.
-constexpr std::array<std::string_view, 6> kTexts = {
-    "a", "Zoë 42", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "名前テスト", "שלום עולם 🙂", "  \t<b>{0}</b>%s"};
+/// What a name field may be given: nothing much, too much, markup, and the scripts of the game's languages.
+constexpr std::array<std::string_view, 6> kTexts = {"a",
+                                                    "Zoë 42",
+                                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+                                                    "名前テスト",
+                                                    "Привет ไทย",
+                                                    "  \t<b>{0}</b>%s"};
 
 Vec2 Anywhere(Random& random) { return Vec2{random.Value(), random.Value()} * Vec2(Screen::PixelSize()); }
 
