@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: all setup play test bench soak gallery format
+.PHONY: all setup play test bench soak monkey gallery format
 
 all: $(BUILD)/build.ninja
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -30,6 +30,10 @@ bench: all
 soak: setup all
 	@tools/soak.sh $(BUILD)/pellor-drive
 	@tools/kills.sh $(BUILD)/pellor-drive $(KILLS)
+
+# Random play, INPUTS in all over PROCESSES processes, with the network and services failing: make monkey PRESET=asan
+monkey: all
+	@tools/monkey.sh $(BUILD)/pellor-drive $(or $(INPUTS),1000000) $(or $(PROCESSES),5)
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
 gallery: setup all

@@ -2,37 +2,50 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <set>
 
 #include "drive/driver.h"
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
 #include "player/records/player_behavior_model.h"
+#include "support/budgets.h"
 #include "support/test_environment.h"
 
 namespace pellor {
 namespace {
 
-/// The highest figure that any screen reached, against its budget.
+constexpr float kBoardFrameMs = 0.5f;
+constexpr float kFrameMs = 1;
+constexpr float kLongestFrameMs = 8;
+constexpr int kBoardDrawCalls = 20;
+constexpr int kDrawCalls = 40;
+constexpr double kResidentMb = 150;
+constexpr int kLevelsBeforeMeasuring = 30;
+
+/// The highest figure that any screen reached.
 struct Worst {
-  void Offer(float figure, const std::string& screen) {
+  void Offer(double figure, const std::string& screen) {
     if (figure > value) value = figure, where = screen;
   }
-  std::string Text() const {
-    return fmt::format("{} {:.3g} of {} ({}){}", name, value, budget, where, value > budget ? " OVER BUDGET" : "");
-  }
-
-  const char* name;
-  float budget;
-  float value = 0;
+  double value = 0;
   std::string where{};
 };
 
-/// Opens each screen on a new profile and leaves it up for five seconds.
+std::vector<std::string> Catalogue() {
+  const TemporaryDirectory profile;
+  return Driver({.dataDirectory = profile.Path()}).Execute("catalogue")["forms"].get<std::vector<std::string>>();
+}
+
+bool IsBoard(const std::string& screen) { return screen == "PellorPanel"; }
+
+/// Opens each screen on a new profile and leaves it up for five seconds: the board against its own budgets, every
+/// other screen against the rest.
 void EveryScreen(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
-  const auto screens = [] {
-    const TemporaryDirectory profile;
-    return Driver({.dataDirectory = profile.Path()}).Execute("catalogue")["forms"].get<std::vector<std::string>>();
-  }();
-  Worst p99{"p99 ms", 1}, longest{"longest ms", 8}, drawCalls{"draw calls", 40};
+  const std::vector<std::string> screens = Catalogue();
+  Worst p99, longest, drawCalls, boardP99, boardLongest, boardDrawCalls;
   for (auto _ : state) {
     for (const std::string& screen : screens) {
       const TemporaryDirectory profile;
@@ -40,20 +53,99 @@ void EveryScreen(benchmark::State& state) {
       PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
       driver.RunUntil([&] { return driver.Started(); });
       driver.Wait(0.5f);
-      std::vector<float>& frames = driver.stats.frameMilliseconds;
-      frames.clear();
+      driver.stats = {};
       const Json shown = driver.Execute("show " + screen);
-      if (!shown["ok"]) return state.SkipWithError(shown["error"].get<std::string>().c_str());
+      if (!shown["ok"]) {
+        static std::string error;
+        error = fmt::format("{}: {}", screen, shown["error"].get<std::string>());
+        return state.SkipWithError(error.c_str());
+      }
       driver.Wait(5);
+      std::vector<float>& frames = driver.stats.frameMilliseconds;
       std::ranges::sort(frames);
-      p99.Offer(frames[frames.size() * 99 / 100], screen);
-      longest.Offer(frames.back(), screen);
-      drawCalls.Offer(static_cast<float>(driver.DrawCalls()), screen);
+      (IsBoard(screen) ? boardP99 : p99).Offer(frames[frames.size() * 99 / 100], screen);
+      (IsBoard(screen) ? boardLongest : longest).Offer(frames.back(), screen);
+      (IsBoard(screen) ? boardDrawCalls : drawCalls).Offer(driver.stats.mostDrawCalls, screen);
     }
   }
-  state.SetLabel(fmt::format("{}; {}; {}", p99.Text(), longest.Text(), drawCalls.Text()));
+  state.counters["screens"] = static_cast<double>(screens.size());
+  Report({"board, sample level: frame, 99th percentile", boardP99.value, kBoardFrameMs, "ms"});
+  Report({"board, sample level: longest frame", boardLongest.value, kLongestFrameMs, "ms"});
+  Report({"board, sample level: draw calls", boardDrawCalls.value, kBoardDrawCalls, "", "", true});
+  Report({fmt::format("{} other screens: frame, 99th percentile", screens.size() - 1), p99.value, kFrameMs, "ms",
+          p99.where});
+  Report({"other screens: longest frame", longest.value, kLongestFrameMs, "ms", longest.where});
+  Report({"other screens: draw calls", drawCalls.value, kDrawCalls, "", drawCalls.where, true});
 }
 BENCHMARK(EveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Resident megabytes, less the mappings of the graphics driver's libraries. With no window no graphics context is
+/// made, so the driver holds nothing else.
+double ResidentMbWithoutGraphicsDriver() {
+  static const std::regex graphics(
+      R"((libGL|libEGL|libGLES|libGLX|libgbm|libdrm|libglapi|libgallium|_dri\.so|libLLVM|libvulkan|libnvidia|/dev/dri))");
+  std::ifstream smaps("/proc/self/smaps");
+  static const std::regex mapping(R"(^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$)");
+  size_t kilobytes = 0;
+  bool counts = true;
+  for (std::string line; std::getline(smaps, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, mapping)) {
+      counts = !std::regex_search(match[1].str(), graphics);
+    } else if (counts && line.starts_with("Rss:")) {
+      kilobytes += std::stoul(line.substr(4));
+    }
+  }
+  return static_cast<double>(kilobytes) / 1024;
+}
+
+/// Takes the pixels of each picture drawn, as the renderer does when it hands them to the graphics driver, and forgets
+/// them as the driver would keep them.
+class TexturesTaken {
+ public:
+  void Take(const DrawList& list) {
+    std::erase_if(taken, [](const auto& texture) { return texture.expired() || !texture.lock()->IsResident(); });
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int slot = 0; slot < batch.textureCount; ++slot) {
+        const std::shared_ptr<Texture>& texture = batch.textures[slot];
+        if (!texture->IsPatchwork() && taken.insert(texture).second) texture->TakeBitmap();
+      }
+    }
+  }
+
+ private:
+  std::set<std::weak_ptr<Texture>, std::owner_less<>> taken;
+};
+
+/// Plays some levels, then opens every screen over the last; the highest figure counts. Pictures are decoded ahead, as
+/// in the window. Each frame of it is also held to the budget of the longest.
+void ResidentMemory(benchmark::State& state) {
+  Log::SetPrintLevel(LogLevel::Fatal);
+  const std::vector<std::string> screens = Catalogue();
+  Worst resident;
+  float longest = 0;
+  for (auto _ : state) {
+    const TemporaryDirectory profile;
+    Driver driver({.dataDirectory = profile.Path()});
+    Assets::SetDecodeAhead(true);
+    TexturesTaken textures;
+    driver.onDrawn = [&](const DrawList& list) { textures.Take(list); };
+    const Json life = driver.Execute(fmt::format("live {}", kLevelsBeforeMeasuring));
+    if (!life["ok"]) return state.SkipWithError(life["error"].get<std::string>().c_str());
+    resident.Offer(ResidentMbWithoutGraphicsDriver(), fmt::format("after {} levels", kLevelsBeforeMeasuring));
+    for (const std::string& screen : screens) {
+      driver.Execute("show " + screen);
+      driver.Wait(1);
+      resident.Offer(ResidentMbWithoutGraphicsDriver(), screen);
+    }
+    longest = std::ranges::max(driver.stats.frameMilliseconds);
+  }
+  state.counters["resident_mb"] = resident.value;
+  Report({"resident memory without the graphics driver", resident.value, kResidentMb, "MB", resident.where});
+  Report({fmt::format("start-up, {} levels and every screen: longest frame", kLevelsBeforeMeasuring), longest,
+          kLongestFrameMs, "ms"});
+}
+BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellor

@@ -95,6 +95,27 @@ TEST_F(LevelPlay, NothingOfAnAttemptReachesTheNext) {
   EXPECT_EQ(Panel().GetNode()->GetComponentsInChildren<TileItem>().size(), Board().TotalCount());
 }
 
+// The last match can land while the quit popup is open, and the win's popup comes a moment later.
+TEST_F(LevelPlay, AWinThatLandsUnderTheQuitPopupIsNotGivenUp) {
+  for (const char* way : {"Exit_Btn", "TryAgain_Btn"}) {
+    Start();
+    driver.Back();
+    driver.Wait(0.1f);
+    Press("Quit_Btn");
+    Panel().CheckWin(true);
+    driver.Wait(0.2f);
+    driver.Tap(way);
+    driver.Until("GameWellDonePanel", 1);
+    EXPECT_TRUE(driver.IsVisible("PellorPanel")) << way;
+    for (int press = 0; press < 3 && driver.IsVisible("GameWellDonePanel"); ++press) driver.Back();
+    GoHome();
+    driver.Wait(3);
+    EXPECT_FALSE(driver.IsVisible("GameWellDonePanel")) << way;
+    EXPECT_EQ(Player().NowLevel(), kOrdinaryLevel + 1) << way;
+  }
+  EXPECT_EQ(EventCount("Level_Home") + EventCount("Level_Restart"), 0);
+}
+
 TEST_F(LevelPlay, TheLevelSurvivesAChangeOfSkinInMidProp) {
   Start();
   TakeSingles(2);

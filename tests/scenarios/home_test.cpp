@@ -2,6 +2,7 @@
 #include "drive/board_player.h"
 #include "framework/events/event_component.h"
 #include "framework/ui/game_ui_component.h"
+#include "league/objectives/objective_entrance.h"
 #include "map/backgrounds/background_table.h"
 #include "platform/device/device.h"
 #include "player/data/player_data_component.h"
@@ -119,6 +120,30 @@ TEST(BackgroundTable, OnlyFreeRowsWithOneBeforeThemAreGoals) {
   for (const auto& [level, goal] : {std::pair(9, 0), {10, 7}, {19, 7}, {20, 0}}) {
     EXPECT_EQ(table.GetLevelBGData(level).value_or(DTBGID::NextFree{}).unlockBGID, goal) << level;
   }
+}
+
+}  // namespace
+}  // namespace pellor
+
+namespace pellor {
+namespace {
+
+class UnguidedPlayer : public GameTest {
+ protected:
+  UnguidedPlayer() : GameTest({}, FirstGuide::Shown) {}
+};
+
+// A player who never took the decorating guide is shown the objectives' guide while the home screen's buttons grow in.
+// There is one guide overlay, and a second request would take it from the first.
+TEST_F(UnguidedPlayer, TheDecoratingGuideWaitsForAnotherGuide) {
+  Do(R"(pref Player.LevelModelData {"Level": 40})");
+  driver.RunUntil([this] { return driver.Started(); });
+  ObjectiveEntrance::Instance->ShowGuide();
+  driver.Wait(1);
+  // The league's welcome comes over both.
+  if (driver.IsVisible("PersonRankWelcomeMenu")) Press("closeButton");
+  Press("Objective_Btn");
+  driver.Until("ObjectivePanel", 1);
 }
 
 }  // namespace

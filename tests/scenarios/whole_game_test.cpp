@@ -65,25 +65,39 @@ TEST_F(SeasonedPlayer, TakesPartInEveryEventAndDoesNotGrow) {
   }
 }
 
-class Monkey : public GameTest, public testing::WithParamInterface<int> {};
+struct MonkeyRun {
+  int level;
+  /// Settings that break the network or a service.
+  Json settings;
+};
+
+class Monkey : public GameTest, public testing::WithParamInterface<MonkeyRun> {};
 
 TEST_P(Monkey, LeavesAGameThatCanStillBeWon) {
+  for (const auto& [key, value] : GetParam().settings.items()) driver.Set(key, value);
   driver.RunUntil([this] { return driver.Started(); });
-  GameManager::PlayerData->SetNowLevel(GetParam());
+  GameManager::PlayerData->SetNowLevel(GetParam().level);
   driver.Restart();
   RunMonkey(driver, 1500);
+  for (const auto& [key, value] : GetParam().settings.items()) driver.Set(key, nullptr);
   Autoplayer player(driver);
   player.ReturnHome();
   player.WinLevel();
-  // Logged at each return to the map once the player has switched reminders off.
-  std::erase(driver.stats.errors, "Not Initialize Notification");
-  // An ad asked for in the instant before the game goes to the background is refused, and the refusal logged.
+  // Logged at each return to the map once the player has switched reminders off, and by the services broken here. An
+  // ad asked for in the instant before the game goes to the background is refused, and the refusal logged.
   std::erase_if(driver.stats.errors, [](const std::string& error) {
-    return error.ends_with("Failed To Show,Reason ...The game is not in front.");
+    return error == "Not Initialize Notification" || error.starts_with("GoogleSignIn ERROR") ||
+           error.starts_with("Get termDoc fail") ||
+           error.ends_with("Failed To Show,Reason ...The game is not in front.");
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey, testing::Values(1, 12, 60));
+INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey,
+                         testing::Values(MonkeyRun{1, Json::object()}, MonkeyRun{12, {{"network", false}}},
+                                         MonkeyRun{60, {{"ads.load", "fail"}, {"store.requests", "stall"}}}),
+                         [](const testing::TestParamInfo<MonkeyRun>& run) {
+                           return fmt::format("{}{}", run.param.level, run.param.settings.empty() ? "" : "Broken");
+                         });
 
 TEST(TwoRuns, WithOneSeedEndAlike) {
   const auto play = [](unsigned seed) {

@@ -122,6 +122,8 @@ void Driver::RunFrames(int count) {
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
+    stats.mostDrawCalls = std::max(stats.mostDrawCalls, list.DrawCalls());
+    if (onDrawn) onDrawn(list);
   }
 }
 

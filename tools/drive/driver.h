@@ -37,6 +37,8 @@ struct DriverOptions {
 struct DriverStats {
   /// Processor time for the update and the draw list.
   std::vector<float> frameMilliseconds;
+  /// The most that one frame's draw list took.
+  int mostDrawCalls = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
   /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
@@ -90,6 +92,8 @@ class Driver : public Object {
   int DrawCalls() const { return list.DrawCalls(); }
 
   DriverStats stats;
+  /// Hears each frame's draw list, as a renderer would take it.
+  std::function<void(const DrawList&)> onDrawn;
   /// The analytics events not yet handed out, as `{name, params}`, the latest `kMostEvents` at most.
   Json events = Json::array();
 

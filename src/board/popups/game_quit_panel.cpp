@@ -45,6 +45,9 @@ void GameQuitPanel::OnInit(const UserData& userData) {
 }
 
 bool GameQuitPanel::GiveUp(std::string_view analyticsEvent) {
+  // The last match may have landed while this was open: the win's popup is on its way, and takes this one's place.
+  const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
+  if (board && board->CurrentAttempt() && board->CurrentAttempt()->IsWon()) return false;
   if (std::exchange(hasGivenUp, true)) return false;
   SetHideAction(this, GameFail);
   CurrentLevel::Record(analyticsEvent);

@@ -13,7 +13,7 @@ class GameQuitPanel final : public LevelPopup {
  private:
   void Bind(Binder& bind) override;
   void OnInit(const UserData& userData) override;
-  /// False when the player has already chosen.
+  /// False when the player has already chosen, or has won after all.
   bool GiveUp(std::string_view analyticsEvent);
   void RestartGame();
 

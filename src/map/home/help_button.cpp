@@ -68,7 +68,10 @@ void HelpButton::OpenNewStory() {
 }
 
 void HelpButton::ShowFirstGuide() {
-  if (PlayerBehaviorModel::Instance().HasShownHelpFirstGuide() || std::exchange(hasShownGuide, true)) return;
+  if (PlayerBehaviorModel::Instance().HasShownHelpFirstGuide()) return;
+  // There is one guide overlay, and another guide, such as a step's on the home screen, may hold it: this one waits
+  // for the next showing of the home screen.
+  if (GameManager::UI->HasUIForm("CommonGuideMenu") || std::exchange(hasShownGuide, true)) return;
   GameManager::UI->ShowUIForm<CommonGuideMenu>(GameManager::UI, [self = Ref(this)](CommonGuideMenu& guide) {
     if (!self || !self->Help_Btn->GetNode()->ActiveInHierarchy()) return guide.Hide();
     guide.LiftUntilTapped(self->Help_Btn, self, [] { PlayerBehaviorModel::Instance().RecordHelpFirstGuide(); });

@@ -83,7 +83,9 @@ DRIVE_SAMPLE(LeaderBoardEntrance) {
 
 DRIVE_SAMPLE(PersonRankEntrance) {
   JoinSampleGroup(PersonRankState::Playing);
-  PersonRankEntrance::OnHomeScreen()->Refresh();
+  PersonRankEntrance* entrance = PersonRankEntrance::OnHomeScreen();
+  if (!entrance) throw std::runtime_error("the league's entrance is on the home screen, which is not open");
+  entrance->Refresh();
 }
 
 }  // namespace pellor
