@@ -94,7 +94,11 @@ TEST_F(LayoutTest, AFieldCountsCharactersAndEndsItsEditOnATouchElsewhere) {
   Input::Instance().Type("añé李xyz");
   Input::Instance().PressKey(Key::Backspace);
   TapAt(engine, {0, 500});
-  EXPECT_THAT(ended, ElementsAre("añé"));
+  TapAt(engine, {0, 0});
+  Input::Instance().PressKey(Key::Backspace);
+  Input::Instance().Type("\U0001F600\u05D0!");
+  TapAt(engine, {0, 500});
+  EXPECT_THAT(ended, ElementsAre("añé", "añ!")) << "no font draws an emoji or Hebrew";
 }
 
 TEST_F(LayoutTest, ADropdownOffersItsOptionsAndTakesTheTappedOne) {

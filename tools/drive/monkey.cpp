@@ -13,9 +13,10 @@
 namespace pellor {
 namespace {
 
-/// What a name field may be given: nothing much, too much, markup, and the scripts of the game's languages.
-constexpr std::array<std::string_view, 6> kTexts = {"a",          "Zoë 42",     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
-                                                    "名前テスト", "Привет ไทย", "  \t<b>{0}</b>%s"};
+/// What a name field may be given: nothing much, too much, markup, the scripts of the game's languages, and characters
+/// that no font of the game has.
+constexpr std::array<std::string_view, 7> kTexts = {
+    "a", "Zoë 42", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "名前テスト", "Привет ไทย", "  \t<b>{0}</b>%s", "שלום 😀"};
 
 Vec2 Anywhere(Random& random) { return Vec2{random.Value(), random.Value()} * Vec2(Screen::PixelSize()); }
 

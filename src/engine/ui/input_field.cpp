@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/layout/binder.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text.h"
 #include "engine/text/unicode.h"
 
@@ -12,6 +13,13 @@ PELLOR_COMPONENT(InputField);
 namespace {
 
 constexpr float kCaretGap = 4;
+
+/// A character that no font has would show as an empty box, so the field does not take it.
+std::string Drawable(std::string_view typed) {
+  std::u32string characters = DecodeUtf8(typed);
+  std::erase_if(characters, [](char32_t character) { return !Fonts::CanDraw(character); });
+  return EncodeUtf8(characters);
+}
 
 }  // namespace
 
@@ -41,7 +49,7 @@ void InputField::Focus() {
   if (std::exchange(focused, true)) return;
   Input& input = Input::Instance();
   input.typing = focus;
-  input.onText.Add(focus, [this](const std::string& typed) { SetText(text + typed); });
+  input.onText.Add(focus, [this](const std::string& typed) { SetText(text + Drawable(typed)); });
   input.onKey.Add(focus, [this](Key key) { OnKey(key); });
   Show();
 }
