@@ -47,13 +47,16 @@ class SeasonedPlayer : public GameTest {
 TEST_F(SeasonedPlayer, TakesPartInEveryEventAndDoesNotGrow) {
   constexpr int kMostNewNodes = 600;
   constexpr int kMostNewHeapMb = 3;
-  constexpr int kMostNewResidentMb = 16;
   const Json settled = Live(4);
   for (int chunk = 0; chunk < 2; ++chunk) {
     const Json later = Live(4);
     EXPECT_LE(later["nodes"], settled["nodes"].get<int>() + kMostNewNodes);
     EXPECT_LE(later["heap_mb"], settled["heap_mb"].get<double>() + kMostNewHeapMb);
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds on to freed memory by design, so only the heap is counted under it.
+    constexpr int kMostNewResidentMb = 16;
     EXPECT_LE(later["resident_mb"], settled["resident_mb"].get<int>() + kMostNewResidentMb);
+#endif
   }
   EXPECT_EQ(GameManager::PlayerData->NowLevel(), kLevel + 12);
   for (const char* deed :
