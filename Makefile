@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: all setup play test bench soak gallery format
+.PHONY: all setup play test bench soak fuzz gallery format
 
 all: $(BUILD)/build.ninja
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -30,6 +30,14 @@ bench: all
 soak: all
 	@tools/soak.sh $(BUILD)/pellor-drive
 	@tools/kills.sh $(BUILD)/pellor-drive $(KILLS)
+
+# Each reader of saved or downloaded data under libFuzzer, FUZZ_SECONDS each, all at once. Needs clang.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@tools/setup.sh fuzz
+	@cmake --preset fuzz --log-level=WARNING
+	@cmake --build --preset fuzz -j $(JOBS)
+	@tools/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
 gallery: all
