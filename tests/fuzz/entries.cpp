@@ -10,6 +10,7 @@
 #include "engine/text/unicode.h"
 #include "events/climb/climb_beanstalk_model.h"
 #include "events/clover/collect_clover_model.h"
+#include "framework/localization/text_format.h"
 #include "league/leaderboard/leader_board_rank_model.h"
 #include "league/model/league_documents.h"
 #include "map/decoration/decoration_model.h"
@@ -144,9 +145,23 @@ void ReadLeagueRows(std::string_view bytes) {
 
 void ReadLabelMarkup(std::string_view bytes) {
   if (bytes.empty()) return;
-  const float fontSize = 1 + static_cast<uint8_t>(bytes[0]) / 2;
-  const bool readTags = bytes[0] & 1;
-  const std::string_view text = bytes.substr(1);
+  const auto flags = static_cast<uint8_t>(bytes[0]);
+  const float fontSize = 1 + flags / 2;
+  const bool readTags = flags & 1;
+  constexpr std::array<std::string_view, 6> kForms = {"Zero", "One", "Two", "Few", "Many", "Plural"};
+
+  // The translation, then the values of its placeholders.
+  std::vector<std::string> values;
+  for (std::string_view part : Split(bytes.substr(1), '\x01')) values.emplace_back(part);
+  if (values.empty()) values.emplace_back();
+  const std::string translation = CutToPluralForm(values.front(), kForms[flags / 2 % kForms.size()]);
+  values.erase(values.begin());
+  std::string text = translation;
+  try {
+    text = FormatPositional(translation, values);
+  } catch (const std::invalid_argument&) {
+    // The label shows the translation as it stands, as the localizer does.
+  }
   const std::vector<StyledCharacter> characters = ReadMarkup(text, fontSize, readTags);
   const size_t codes = DecodeUtf8(text).size();
   Expect(readTags ? characters.size() <= codes : characters.size() == codes, "Markup adds or loses characters");
