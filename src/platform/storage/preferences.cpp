@@ -106,7 +106,6 @@ void Preferences::DeleteAllAndSeal() {
 bool Preferences::Commit() {
   if (flushed && !changedKeys.empty()) {
     try {
-      if (!database) Open();
       database->Transaction([this] { WriteChanges(); });
     } catch (const DatabaseError& failure) {
       if (!std::exchange(failing, true)) Log::Error("Saving failed and will be tried again: {0}", failure.what());
