@@ -43,6 +43,8 @@ TEST_P(FullDiskTest, KeepsPlayingAndSavesEverythingOnceThereIsRoom) {
   RunFrames();
   EXPECT_TRUE(sent);
   EXPECT_EQ(OnDisk("coins") + OnDisk("props"), "2503");
+  // And a game starts on a full disk with all that was saved.
+  disk.Fill(GetParam());
   Relaunch();
   EXPECT_EQ(Preferences::Instance().GetInt("coins") + Preferences::Instance().GetInt("props"), 253);
   EXPECT_EQ(log.errors.size(), 1u);
