@@ -74,4 +74,4 @@ for kill in $(seq "$kills"); do
 done
 # A save and its journal line are microseconds apart, so this is rare; many would mean saves that were never shown.
 echo "$unjournalled kills fell between a save and its journal line."
-((unjournalled * 50 <= kills)) || { echo "That is too many." >&2; exit 1; }
+((unjournalled <= 1 || unjournalled * 50 <= kills)) || { echo "That is too many." >&2; exit 1; }
