@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: all setup play test bench soak monkey gallery format
+.PHONY: all setup play test bench soak monkey fuzz gallery format
 
 all: $(BUILD)/build.ninja
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -34,6 +34,14 @@ soak: setup all
 # Random play, INPUTS in all over PROCESSES processes, with the network and services failing: make monkey PRESET=asan
 monkey: all
 	@tools/monkey.sh $(BUILD)/pellor-drive $(or $(INPUTS),1000000) $(or $(PROCESSES),5)
+
+# Each reader of saved or downloaded data under libFuzzer, FUZZ_SECONDS each, all at once. Needs clang.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@tools/setup.sh fuzz
+	@cmake --preset fuzz --log-level=WARNING
+	@cmake --build --preset fuzz -j $(JOBS)
+	@tools/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # make gallery LANGUAGE_NAME=German SIZE=1080x2520
 gallery: setup all

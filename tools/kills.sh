@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # tools/kills.sh DRIVER [KILLS] [SEED]
 # Kills the game at random moments of play on one profile. After each kill it must start, get home with no error,
-# still have every win that it had reported, and let the next level be won.
+# still have every win that it had reported, and let the next level be won. Its level and items (coins, stars, props
+# and the prizes of a win not yet collected) must be as the killed game last saved them, never as they were before
+# that: nothing that was shown as earned is lost, or paid again.
 set -euo pipefail
 driver=$1
 kills=${2:-1000}
@@ -20,6 +22,8 @@ check_answers() {
 }
 
 reported_levels() { sed -nE 's/.*"level":([0-9]+),.*/\1/p' "$profile/answers"; }
+# The level and item records after each save that changed them, as `pref` gives them.
+saved_records() { sed -nE 's/^saved (.*)$/\1/p' "$profile/log"; }
 
 # launch [WRAPPER...]. The autoplayer skips a day every six levels, and the clock must not run backwards.
 launch() {
@@ -29,25 +33,45 @@ launch() {
   "$@" "$driver" --data-dir "$profile/data" --seed "$RANDOM" --now "$now" >"$profile/answers" 2>"$profile/log"
 }
 
-for _ in $(seq 100); do printf 'live 1\nstats\n'; done >"$profile/play"
+{
+  echo journal
+  for _ in $(seq 100); do printf 'live 1\nstats\n'; done
+} >"$profile/play"
 level=1
 launches=0
 longest_life_ms=200
+records="null null"
+# Kills that fell between a save and its line in the journal.
+unjournalled=0
 for kill in $(seq "$kills"); do
   status=0
   launch timeout --foreground --signal KILL "$((1 + RANDOM % longest_life_ms))e-3" <"$profile/play" || status=$?
   ((status == 128 + 9)) || fail "the game ended by itself, with status $status."
   check_answers "play went wrong before the kill."
   level=$({ echo "$level" && reported_levels; } | tail -1)
+  mapfile -t history < <(saved_records)
+  ((${#history[@]} == 0)) || records=${history[-1]}
 
   started_ms=$(date +%s%3N)
-  launch <<<$'live 0\nlive 1\nstats' || fail "the game did not restart."
+  launch <<<$'pref Player.LevelModelData\npref Player.ItemModelData\njournal\nlive 0\nlive 1\nstats' ||
+    fail "the game did not restart."
   # As long as a start and one level take on this machine, and half as much again.
   longest_life_ms=$((($(date +%s%3N) - started_ms) * 3 / 2))
   check_answers "the restarted game went wrong."
+  found=$(sed -nE '1,2s/^\{"ok":true,"value":(.*)\}$/\1/p' "$profile/answers" | paste -sd ' ')
+  if [[ $found != "$records" ]]; then
+    for earlier in "${history[@]}"; do
+      [[ $found != "$earlier" ]] || fail "the records came back as they were before the last save: $found"
+    done
+    unjournalled=$((unjournalled + 1))
+  fi
+  records=$(saved_records | tail -1)
   mapfile -t levels < <(reported_levels)
   # One more is a win that was saved but not yet reported.
   ((levels[0] == level || levels[0] == level + 1)) || fail "level $level came back as level ${levels[0]}."
   level=${levels[1]}
   if ((kill % 25 == 0 || kill == kills)); then echo "$kill kills survived, at level $level."; fi
 done
+# A save and its journal line are microseconds apart, so this is rare; many would mean saves that were never shown.
+echo "$unjournalled kills fell between a save and its journal line."
+((unjournalled <= 1 || unjournalled * 50 <= kills)) || { echo "That is too many." >&2; exit 1; }

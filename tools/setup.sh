@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the bake and the tests need and this machine lacks. Quick when nothing is missing.
+# tools/setup.sh [fuzz]
+# Installs whatever the build, the bake and the tests need and this machine lacks, and with "fuzz" what the fuzzers
+# need too. Quick when nothing is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,7 @@ packages=(
   librsvg2-dev libqoi-dev abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base imagemagick fonts-dejavu-core jq
 )
 command -v npm >/dev/null || packages+=(nodejs npm)
+[[ ${1:-} != fuzz ]] || packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)

@@ -37,7 +37,10 @@ TEST(LevelData, KeepsTheOrderOfLayersThroughReadingAndWriting) {
 }
 
 TEST(LevelData, RefusesTextThatIsNotALevel) {
-  for (const char* text : {"", "[]", R"({"AllLayerTileDict":{"top":{}}})", R"({"AllLayerTileDict":{"1":{"2":"x"}}})"}) {
+  for (const char* text :
+       {"", "[]", R"({"AllLayerTileDict":{"top":{}}})", R"({"AllLayerTileDict":{"1":{"2":"x"}}})",
+        R"({"AllLayerTileDict":{"1":{"49":19223372036854775808}}})", R"({"AllLayerTileDict":{"1":{"49":1.5}}})",
+        R"({"TotalItemNum":6e80})", R"({"TileItemArray":[2,-2147483649]})", R"({"TileLevelHardType":4294967297})"}) {
     LogCapture log;
     EXPECT_FALSE(Pellor_LevelData::FromJson(text)) << text;
     EXPECT_EQ(log.errors.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "board/rules/geometry.h"
@@ -39,17 +40,31 @@ int ParseKey(const std::string& key) {
   return number;
 }
 
+/// A whole number that fits, where the JSON reader would round a fraction and wrap a large one.
+int ReadInt(const Json& json) {
+  const bool fits = json.is_number_integer() && json.get<double>() >= std::numeric_limits<int>::min() &&
+                    json.get<double>() <= std::numeric_limits<int>::max();
+  if (!fits) throw std::invalid_argument(fmt::format("{} is not a whole number", json.dump()));
+  return json.get<int>();
+}
+
+std::vector<int> ReadInts(const Json& json) {
+  std::vector<int> numbers;
+  for (const Json& number : json.get_ref<const Json::array_t&>()) numbers.push_back(ReadInt(number));
+  return numbers;
+}
+
 LayerMap ReadLayers(const Json& json) {
   LayerMap layers;
   for (const auto& [layer, cells] : json.get_ref<const Json::object_t&>()) {
     CellMap& codes = layers[ParseKey(layer)];
-    for (const auto& [cell, code] : cells.get_ref<const Json::object_t&>()) codes[ParseKey(cell)] = code.get<int>();
+    for (const auto& [cell, code] : cells.get_ref<const Json::object_t&>()) codes[ParseKey(cell)] = ReadInt(code);
   }
   return layers;
 }
 
 TileLevelHardType ReadHardType(const Json& json) {
-  if (json.is_number()) return static_cast<TileLevelHardType>(json.get<int>());
+  if (json.is_number()) return static_cast<TileLevelHardType>(ReadInt(json));
   if (const auto named = ParseEnum<TileLevelHardType>(json.get<std::string>())) return *named;
   throw std::invalid_argument(json.dump() + " is not a difficulty");
 }
@@ -59,9 +74,9 @@ Pellor_LevelData ReadLevel(const Json& json) {
   for (const auto& [name, value] : json.get_ref<const Json::object_t&>()) {
     if (value.is_null()) continue;
     if (name == "AllLayerTileDict") level.AllLayerTileDict = ReadLayers(value);
-    if (name == "TileItemArray") value.get_to(level.TileItemArray);
-    if (name == "TotalItemNum") value.get_to(level.TotalItemNum);
-    if (name == "TileTotalNum") value.get_to(level.TileTotalNum);
+    if (name == "TileItemArray") level.TileItemArray = ReadInts(value);
+    if (name == "TotalItemNum") level.TotalItemNum = ReadInt(value);
+    if (name == "TileTotalNum") level.TileTotalNum = ReadInt(value);
     if (name == "TileLevelHardType") level.TileLevelHardType = ReadHardType(value);
   }
   return level;

@@ -16,8 +16,8 @@ constexpr std::string_view kSectionMark = "[i2p_";
 
 /// The size of `text` when the part is not in it.
 size_t FindIgnoringCase(std::string_view text, std::string_view part) {
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return std::ranges::search(text, part, {}, lower, lower).begin() - text.begin();
+  const auto same = [](unsigned char one, unsigned char other) { return std::tolower(one) == std::tolower(other); };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) - text.begin();
 }
 
 std::string NumberPlaceholders(std::string text) {

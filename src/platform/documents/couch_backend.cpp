@@ -81,12 +81,6 @@ class CouchBackend final : public DocumentBackend {
 
   static std::string ResourceOf(const DocumentPath& path) { return '/' + EscapeUrl(path.ToString()); }
 
-  static const Json& FieldsOf(const Json& stored) {
-    const auto fields = stored.find("fields");
-    if (fields == stored.end() || !fields->is_object()) throw std::runtime_error("The store's answer is no document.");
-    return *fields;
-  }
-
   static size_t Receive(const char* bytes, size_t, size_t count, std::string* text) {
     if (text->size() + count > kMaxAnswerBytes) return 0;
     text->append(bytes, count);

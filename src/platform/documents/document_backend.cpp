@@ -29,6 +29,12 @@ Json DocumentBackend::ParseObject(std::string_view text) {
   return parsed;
 }
 
+const Json& DocumentBackend::FieldsOf(const Json& stored) {
+  const auto fields = stored.find("fields");
+  if (fields == stored.end() || !fields->is_object()) throw std::runtime_error("The store's answer is no document.");
+  return *fields;
+}
+
 std::string DocumentBackend::ToText(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

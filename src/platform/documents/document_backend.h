@@ -41,6 +41,8 @@ class DocumentBackend {
  protected:
   /// Refuses anything but an object of modest depth.
   static Json ParseObject(std::string_view text);
+  /// The fields of a document kept as an object beside its id and revision. Throws when there are none.
+  static const Json& FieldsOf(const Json& stored);
   static std::string ToText(const Json& json);
 
   /// Throws when there is none.

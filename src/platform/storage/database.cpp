@@ -10,14 +10,24 @@ namespace pellor {
 bool DatabaseError::Unreadable() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 bool DatabaseError::Busy() const { return code == SQLITE_BUSY || code == SQLITE_PROTOCOL; }
 
-Database::Database(std::filesystem::path path, std::chrono::milliseconds patience)
-    : file(std::move(path)), connection(nullptr, sqlite3_close) {
+Database::Database(std::filesystem::path path, int flags) : file(std::move(path)), connection(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
-  const int code = sqlite3_open(file.c_str(), &opened);
+  const int code = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
   connection.reset(opened);
   Check(code);
-  if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
-  sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
+}
+
+Database Database::ForSalvage(std::filesystem::path file) {
+  Database database(std::move(file), SQLITE_OPEN_READONLY);
+  // Reads on past a count of pages that the file falls short of, as far as the pages go.
+  database.Run("PRAGMA writable_schema = ON");
+  return database;
+}
+
+Database::Database(std::filesystem::path path, std::chrono::milliseconds patience)
+    : Database(std::move(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+  if (sqlite3_db_readonly(connection.get(), "main")) Check(SQLITE_READONLY);
+  sqlite3_busy_timeout(connection.get(), static_cast<int>(patience.count()));
 
   // An empty file has nothing to lose, and waiting for the disk here would be most of a first launch.
   std::error_code unknown;

@@ -35,6 +35,8 @@ class Database {
   /// the disk, and a power cut loses the latest at worst. A statement waits for another connection's lock for as long
   /// as `patience`.
   explicit Database(std::filesystem::path file, std::chrono::milliseconds patience = {});
+  /// Opens a damaged file only to read what is left of it, and never writes to it.
+  static Database ForSalvage(std::filesystem::path file);
 
   void Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {},
            const std::function<void(Row)>& onRow = {});
@@ -42,6 +44,7 @@ class Database {
   void Transaction(const std::function<void()>& work);
 
  private:
+  Database(std::filesystem::path file, int flags);
   void Check(int code) const;
 
   std::filesystem::path file;

@@ -23,24 +23,45 @@ fs::path SetAside(const fs::path& file) {
 
 }  // namespace
 
-Preferences::Preferences(const fs::path& file) {
+Preferences::Preferences(const fs::path& file) : file(file) {
   try {
-    Load(file);
+    Load();
   } catch (const DatabaseError& failure) {
     if (!failure.Unreadable()) throw;
     database.reset();
-    Log::Error("{0}. It is kept as {1}.", failure.what(), SetAside(file).string());
-    // Whatever was read before the damage goes into the new file.
+    const fs::path aside = SetAside(file);
+    Salvage(aside);
+    Log::Error("{0}. It is kept as {1}.", failure.what(), aside.string());
+    // Whatever could be read goes into the new file.
     for (const auto& [key, value] : values) changedKeys.insert(key);
-    Load(file);
+    Open();
     Flush();
   }
 }
 
-void Preferences::Load(const fs::path& file) {
-  database.emplace(file);
-  database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-  database->Run("SELECT key, value FROM preferences", {}, [&](Database::Row row) { values.emplace(row[0], row[1]); });
+void Preferences::Open() {
+  database.reset();
+  Database opened(file);
+  opened.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  database = std::move(opened);
+}
+
+void Preferences::Load() {
+  Open();
+  database->Run("SELECT key, value FROM preferences ORDER BY key", {},
+                [&](Database::Row row) { values.emplace(row[0], row[1]); });
+}
+
+void Preferences::Salvage(const fs::path& damaged) {
+  // From both ends, so that the keys past the damage are read as well as those before it.
+  for (const char* order : {"ASC", "DESC"}) {
+    try {
+      Database::ForSalvage(damaged).Run(fmt::format("SELECT key, value FROM preferences ORDER BY key {}", order), {},
+                                        [&](Database::Row row) { values.emplace(row[0], row[1]); });
+    } catch (const DatabaseError&) {
+      // What was read up to the damage is kept.
+    }
+  }
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

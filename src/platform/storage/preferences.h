@@ -17,7 +17,7 @@ class Preferences {
  public:
   static Preferences& Instance();
 
-  /// A file that cannot be read is set aside under another name, and the store starts empty.
+  /// A file that cannot be read is set aside under another name, and the store starts with what could be read of it.
   explicit Preferences(const std::filesystem::path& file);
 
   bool HasKey(std::string_view key) const { return values.contains(key); }
@@ -39,9 +39,13 @@ class Preferences {
   bool Commit();
 
  private:
-  void Load(const std::filesystem::path& file);
+  void Open();
+  void Load();
+  /// Adds what can still be read from a damaged file.
+  void Salvage(const std::filesystem::path& damaged);
   void WriteChanges();
 
+  std::filesystem::path file;
   std::optional<Database> database;
   std::map<std::string, std::string, std::less<>> values;
   std::set<std::string, std::less<>> changedKeys;

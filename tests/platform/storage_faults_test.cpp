@@ -1,0 +1,115 @@
+#include <fstream>
+#include <ranges>
+
+#include "support/full_disk.h"
+#include "support/platform_fixture.h"
+
+namespace pellor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FullDiskTest : public PlatformTest, public testing::WithParamInterface<FullDisk::Fault> {
+ protected:
+  // On the disk that can fill.
+  FullDiskTest() { Relaunch(); }
+
+  std::string OnDisk(std::string_view key) { return Preferences(folder.Path() / "preferences.db").GetString(key, "-"); }
+
+  FullDisk disk;
+};
+
+TEST_P(FullDiskTest, KeepsPlayingAndSavesEverythingOnceThereIsRoom) {
+  Preferences& preferences = Preferences::Instance();
+  preferences.SetInt("coins", 100);
+  preferences.Flush();
+  RunFrames();
+
+  disk.Fill(GetParam());
+  bool sent = false;
+  preferences.SetInt("coins", 250);
+  preferences.SetString("props", "3");
+  preferences.Flush();
+  Platform::Instance().AfterCommit([&] { sent = true; });
+  RunSeconds(2);
+  EXPECT_GT(disk.Refused(), 0);
+  EXPECT_FALSE(sent);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Saving failed and will be tried again")));
+  EXPECT_EQ(preferences.GetInt("coins"), 250);
+  EXPECT_EQ(OnDisk("coins") + OnDisk("props"), "100-");
+
+  disk.Empty();
+  RunFrames();
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(OnDisk("coins") + OnDisk("props"), "2503");
+  // And a game starts on a full disk with all that was saved.
+  disk.Fill(GetParam());
+  Relaunch();
+  EXPECT_EQ(Preferences::Instance().GetInt("coins") + Preferences::Instance().GetInt("props"), 253);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FullDiskTest, testing::Values(FullDisk::Fault::Full, FullDisk::Fault::WriteError));
+
+/// A store of many keys, closed, then damaged as a disk or a careless copy might.
+class DamagedStoreTest : public testing::Test {
+ protected:
+  static constexpr int kKeys = 400;
+  static std::string Key(int number) { return fmt::format("key{:04}", number); }
+  static std::string Value(int number) { return fmt::format("{:0>120}", number); }
+
+  DamagedStoreTest() {
+    Preferences store(file);
+    for (int number = 0; number < kKeys; ++number) store.SetString(Key(number), Value(number));
+    store.Flush();
+    EXPECT_TRUE(store.Commit());
+  }
+
+  std::string Bytes(const std::filesystem::path& path) const {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  LogCapture log;
+  TemporaryDirectory folder;
+  std::filesystem::path file = folder.Path() / "preferences.db";
+};
+
+// A leaf in the middle loses its own keys, and the keys on both sides of it stay.
+TEST_F(DamagedStoreTest, KeepsWhatCanStillBeReadAndSetsTheFileAside) {
+  constexpr int kPage = 4096;
+  const std::string whole = Bytes(file);
+  ASSERT_GT(whole.size(), 10u * kPage);
+  const auto middle = [&](std::string bytes) {
+    const size_t start = bytes.size() / kPage / 2 * kPage;
+    for (size_t at = start; at < start + kPage; ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
+    return bytes;
+  };
+  const std::pair<std::string, int> cases[] = {{whole.substr(0, whole.size() / 2), 1}, {middle(whole), kKeys * 3 / 4}};
+
+  for (const auto& [damaged, fewestKept] : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+    std::ofstream(file, std::ios::binary) << damaged;
+    log.errors.clear();
+    int kept = 0;
+    {
+      Preferences store(file);
+      for (int number = 0; number < kKeys; ++number) {
+        if (!store.HasKey(Key(number))) continue;
+        EXPECT_EQ(store.GetString(Key(number)), Value(number));
+        ++kept;
+      }
+      EXPECT_GE(kept, fewestKept);
+      EXPECT_LT(kept, kKeys);
+      EXPECT_THAT(log.errors, ElementsAre(HasSubstr("is kept as " + file.string() + ".unreadable-1")));
+      EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(Bytes(file.string() + ".unreadable-1"), damaged);
+    Preferences again(file);
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, kKeys), [&](int key) { return again.HasKey(Key(key)); }), kept);
+  }
+}
+
+}  // namespace
+}  // namespace pellor
