@@ -72,6 +72,8 @@ struct MonkeyRun {
   int level;
   /// Settings that break the network or a service.
   Json settings;
+
+  friend void PrintTo(const MonkeyRun& run, std::ostream* out) { *out << "level " << run.level << ' ' << run.settings; }
 };
 
 class Monkey : public GameTest, public testing::WithParamInterface<MonkeyRun> {};
