@@ -139,10 +139,12 @@ TEST_F(TextTest, ItShrinksBeforeSplittingAWordAndEndsInAnEllipsisLast) {
   Set("Einstellungen", {full.x * 0.7f, 500});
   EXPECT_EQ(text->LineCount(), 1);
   EXPECT_NEAR(text->TextBounds().Size().x, full.x * 0.7f, 3);
+  EXPECT_FALSE(text->IsCut());
 
   Set("Einstellungen", {full.x * 0.4f, 500});
   EXPECT_EQ(text->LineCount(), 2);
   EXPECT_EQ(glyphs.size(), 13u);
+  EXPECT_TRUE(text->IsCut());
 
   for (bool wrap : {true, false}) {
     text->format.wrap = wrap;
@@ -150,8 +152,31 @@ TEST_F(TextTest, ItShrinksBeforeSplittingAWordAndEndsInAnEllipsisLast) {
     EXPECT_EQ(text->LineCount(), 1);
     EXPECT_LE(text->TextBounds().Size().x, full.x * 0.4f);
     EXPECT_EQ(glyphs.back().quad[0].uv, glyphs[glyphs.size() - 3].quad[0].uv) << "three dots";
+    EXPECT_TRUE(text->IsCut());
     Set("Einstellungen\n\nOK", {1, 1});
     EXPECT_EQ(text->LineCount(), 1);
+  }
+}
+
+TEST_F(TextTest, ALastWordIsNotLeftAloneWhenTheLineAboveCanSpareOne) {
+  text->format.wrap = true;
+  const struct {
+    std::string_view whole, widest;
+    std::vector<int> starts;
+  } cases[] = {
+      {"Tap three alike to clear them", "Tap three alike to clear", {0, 16}},
+      // Only the last two lines are shared out.
+      {"Mira needs a hand with her gran's old house. Let's help her!", "gran's old house. Let's help", {0, 27, 45}},
+      // Giving a word away would leave one alone on the line above.
+      {"Hai effettuato l'accesso.", "Hai effettuato", {0, 15}},
+      // A line break of its own ends a paragraph, whose single line is left alone.
+      {"Tap three alike\nto", "Tap three alike", {0, 16}},
+  };
+  for (const auto& [whole, widest, starts] : cases) {
+    text->SetText(widest);
+    Set(whole, {text->PreferredSize(0).x + 1, 0});
+    EXPECT_EQ(LineStarts(), starts) << whole;
+    EXPECT_FALSE(text->EndsOnLonelyWord()) << whole;
   }
 }
 

@@ -135,6 +135,9 @@ class Node final : public Object {
   bool ignoresTouches = false;
   /// Row, column and grid layouts leave this node where it is.
   bool ignoresLayout = false;
+  /// It is meant to lie over or under its neighbours, as a tap catcher that fills the screen or a badge on a button
+  /// does, so the layout check lets its subtree be.
+  bool mayOverlap = false;
 
  private:
   friend class LayoutBuilder;

@@ -94,6 +94,10 @@ int Text::CharacterCount() { return LayOut(node->LocalRect()).block.characterCou
 
 Rect Text::TextBounds() { return LayOut(node->LocalRect()).Bounds(); }
 
+bool Text::IsCut() { return LayOut(node->LocalRect()).block.cut; }
+
+bool Text::EndsOnLonelyWord() { return LayOut(node->LocalRect()).block.lonelyLastWord; }
+
 void Text::Rebuild() {
   layout->meshStale = true;
   BuildMesh(node->LocalRect());

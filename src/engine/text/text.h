@@ -47,6 +47,10 @@ class Text : public Graphic {
   int CharacterCount();
   /// Around the lines, in the node's space, before `modifyGlyphs`.
   Rect TextBounds();
+  /// Whether it could not be shown whole in its box, even at `minScale`.
+  bool IsCut();
+  /// Whether its last line holds one word that the line above could have kept company.
+  bool EndsOnLonelyWord();
   /// Lays the text out now, applies `fit`, and runs `modifyGlyphs` again.
   void Rebuild();
 

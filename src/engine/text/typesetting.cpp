@@ -16,6 +16,7 @@ constexpr float kTallLineGap = 0.2f;
 constexpr float kSlack = 0.01f;
 constexpr float kSmallestScale = 0.05f;
 constexpr int kShrinkSteps = 7;
+constexpr int kBalanceSteps = 10;
 
 struct Line {
   /// Without the spaces at which it was wrapped.
@@ -87,6 +88,9 @@ class Typesetter {
     if (!text.clusters.empty()) ShrinkInto(room);
     block.characterCount = text.characterCount;
     block.lineCount = static_cast<int>(lines.size());
+    block.cut =
+        tooTall || std::ranges::any_of(lines, [](const Line& line) { return line.splitsWord || line.ellipsis; });
+    block.lonelyLastWord = lonelyLastWord;
     block.gravity = Gravity();
     for (const Line& line : lines) block.size = {std::max(block.size.x, line.width), line.Bottom()};
     for (int index = 0; index < block.lineCount; ++index) PlaceLine(index);
@@ -112,6 +116,7 @@ class Typesetter {
   /// Tells whether the lines fit with every word whole.
   bool BreakLines(Vec2 room) {
     lines.clear();
+    lonelyLastWord = false;
     for (auto start = text.clusters.begin();;) {
       const auto end = std::ranges::find(start, text.clusters.end(), Cluster::Kind::LineEnd, &Cluster::kind);
       BreakParagraph({start, end}, room.x);
@@ -123,18 +128,63 @@ class Typesetter {
            });
   }
 
-  void BreakParagraph(std::span<const Cluster> rest, float width) {
+  struct Wrapped {
+    std::span<const Cluster> clusters;
+    bool splitsWord = false;
+  };
+
+  void BreakParagraph(std::span<const Cluster> paragraph, float width) {
+    std::vector<Wrapped> wrapped = Wrap(paragraph, width);
+    if (wrapped.size() >= 2 && EndsLonely(wrapped, width)) {
+      // A word alone on the last line reads as an afterthought: share the last two lines out evenly instead.
+      const std::span<const Cluster> tail(wrapped[wrapped.size() - 2].clusters.begin(), paragraph.end());
+      std::vector<Wrapped> balanced = Balance(tail, width);
+      if (!EndsLonely(balanced, width)) {
+        wrapped.resize(wrapped.size() - 2);
+        wrapped.insert(wrapped.end(), balanced.begin(), balanced.end());
+      }
+    }
+    lonelyLastWord = wrapped.size() >= 2 && EndsLonely(wrapped, width);
+    for (const Wrapped& line : wrapped) AddLine(line.clusters).splitsWord = line.splitsWord;
+  }
+
+  /// Each line takes as many words as fit.
+  std::vector<Wrapped> Wrap(std::span<const Cluster> rest, float width) const {
+    std::vector<Wrapped> wrapped;
     while (format.wrap) {
       const size_t fitting = std::max<size_t>(CountFitting(rest, width), 1);
       if (fitting >= rest.size()) break;
       size_t whole = fitting;
       while (whole > 0 && !rest[whole].mayStartLine) --whole;
       const size_t taken = whole > 0 ? whole : fitting;
-      AddLine(WithoutTrailingSpaces(rest.first(taken))).splitsWord = whole == 0;
+      wrapped.push_back({WithoutTrailingSpaces(rest.first(taken)), whole == 0});
       rest = rest.subspan(taken);
     }
-    AddLine(format.wrap ? WithoutTrailingSpaces(rest) : rest);
+    wrapped.push_back({format.wrap ? WithoutTrailingSpaces(rest) : rest});
+    return wrapped;
   }
+
+  /// The narrowest wrapping of two lines with every word whole.
+  std::vector<Wrapped> Balance(std::span<const Cluster> tail, float width) const {
+    float fits = width, tooNarrow = 0;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+      const float middle = (fits + tooNarrow) / 2;
+      const std::vector<Wrapped> trial = Wrap(tail, middle);
+      (trial.size() <= 2 && std::ranges::none_of(trial, &Wrapped::splitsWord) ? fits : tooNarrow) = middle;
+    }
+    return Wrap(tail, fits);
+  }
+
+  /// Whether the last line holds one word while the line before it could give it one and still keep two.
+  static bool EndsLonely(std::span<const Wrapped> wrapped, float width) {
+    const std::span<const Cluster> last = wrapped.back().clusters, before = wrapped[wrapped.size() - 2].clusters;
+    if (last.empty() || before.empty() || std::any_of(last.begin() + 1, last.end(), StartsWord)) return false;
+    if (std::count_if(before.begin() + 1, before.end(), StartsWord) < 2) return false;
+    const auto lastWord = std::find_if(before.rbegin(), before.rend(), StartsWord);
+    return WidthOf({std::prev(lastWord.base()), last.end()}) <= width + kSlack;
+  }
+
+  static bool StartsWord(const Cluster& cluster) { return cluster.mayStartLine && cluster.kind == Cluster::Kind::Ink; }
 
   Line& AddLine(std::span<const Cluster> clusters) {
     Line line{.clusters = clusters, .width = WidthOf(clusters), .size = clusters.empty() ? format.fontSize : 0};
@@ -151,6 +201,7 @@ class Typesetter {
       lines.pop_back();
       lines.back().ellipsis = true;
     }
+    tooTall = lines.back().HeightNeeded() > room.y + kSlack;
     ellipsis = Shape("...", format, font);
     const float ellipsisWidth = WidthOf(ellipsis.clusters);
     for (Line& line : lines) {
@@ -195,6 +246,9 @@ class Typesetter {
   const ShapedText text;
   ShapedText ellipsis;
   std::vector<Line> lines;
+  bool lonelyLastWord = false;
+  /// Even its first line is taller than the box.
+  bool tooTall = false;
   TextBlock block;
 };
 

@@ -34,6 +34,10 @@ struct TextBlock {
   float scale = 1;
   int lineCount = 0;
   int characterCount = 0;
+  /// Even at the smallest scale it did not fit, so a word was split or the text ends in an ellipsis.
+  bool cut = false;
+  /// The last line is a single word that the line above could have kept company.
+  bool lonelyLastWord = false;
 };
 
 /// A side of `room` may be infinite. Padding and `fit` are the caller's matter.
