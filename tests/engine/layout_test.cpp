@@ -52,6 +52,28 @@ TEST_F(LayoutTest, TemplatesTakeParametersAndRowsPlaceTheirCopies) {
   EXPECT_THAT(row->Child(3)->LocalPosition(), IsNear(Vec2(165, 0)));
 }
 
+TEST_F(LayoutTest, ButtonsSideBySideDrawTheirTextsAtOneScale) {
+  Node* popup = Build(R"(<Node size="1000 600">
+    <Node id="Short" class="SharedTextScale" size="300 100" pos="-320 0"><Text id="Label" text="Go" anchor="fill"/></Node>
+    <Node id="Long" class="SharedTextScale" size="300 100" pos="0 0"><Text id="Label" text="Continue playing" anchor="fill"/></Node>
+    <Node id="Other" class="SharedTextScale" size="300 100" pos="320 0"><Text id="Count" text="12" anchor="fill"/></Node>
+    <Node id="Below" class="SharedTextScale" size="300 100" pos="0 -200"><Text id="Label" text="Go" anchor="fill"/></Node>
+  </Node>)");
+  RunFrames(2);
+  const auto text = [&](std::string_view path) { return popup->Find(path)->GetComponent<Text>(); };
+  const float shrunk = text("Long/Label")->NaturalScale();
+  ASSERT_LT(shrunk, 1);
+  EXPECT_FLOAT_EQ(text("Short/Label")->format.maxScale, shrunk);
+  EXPECT_FLOAT_EQ(text("Short/Label")->TextBounds().Size().y, text("Long/Label")->TextBounds().Size().y);
+  EXPECT_EQ(text("Short/Label")->NaturalScale(), 1) << "what it would take alone is kept";
+  EXPECT_EQ(text("Other/Count")->format.maxScale, 1) << "another name";
+  EXPECT_EQ(text("Below/Label")->format.maxScale, 1) << "another row";
+
+  text("Long/Label")->SetText("Ok");
+  RunFrames(2);
+  EXPECT_EQ(text("Short/Label")->format.maxScale, 1);
+}
+
 TEST_F(LayoutTest, ADragScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
   Node* view = Build(
       R"(<ScrollView size="600"><Node id="content" class="Button" size="600 2600" pos="0 -1000"><Node class="Button" id="row" size="600 2600"/></Node></ScrollView>)");

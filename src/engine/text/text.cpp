@@ -44,6 +44,7 @@ struct Text::Layout {
   TextFormat format;
   Vec2 room{0};
   TextBlock block;
+  float naturalScale = 1;
   Rect rect;
   TextMesh mesh;
   bool meshStale = true;
@@ -58,8 +59,8 @@ void Text::Bind(Binder& bind) {
   bind("text", text);
   bind("font", fontAddress);
   bind("preset", presetName);
-  BIND(format.fontSize, format.minScale, format.align, format.verticalAlign, format.fit, format.wrap, format.markup,
-       format.rightToLeft, format.characterSpacing, format.lineSpacing, format.padding);
+  BIND(format.fontSize, format.minScale, format.maxScale, format.align, format.verticalAlign, format.fit, format.wrap,
+       format.markup, format.rightToLeft, format.characterSpacing, format.lineSpacing, format.padding);
   stale = true;
 }
 
@@ -94,6 +95,8 @@ int Text::CharacterCount() { return LayOut(node->LocalRect()).block.characterCou
 
 Rect Text::TextBounds() { return LayOut(node->LocalRect()).Bounds(); }
 
+float Text::NaturalScale() { return LayOut(node->LocalRect()).naturalScale; }
+
 bool Text::IsCut() { return LayOut(node->LocalRect()).block.cut; }
 
 bool Text::EndsOnLonelyWord() { return LayOut(node->LocalRect()).block.lonelyLastWord; }
@@ -125,7 +128,11 @@ const Text::Layout& Text::LayOut(Rect rect) {
     layout->font = font;
     layout->format = format;
     layout->room = room;
-    layout->block = TypesetIn(font, text, format, room);
+    TextFormat natural = format;
+    natural.maxScale = 1;
+    layout->block = TypesetIn(font, text, natural, room);
+    layout->naturalScale = layout->block.scale;
+    if (format.maxScale < layout->block.scale) layout->block = TypesetIn(font, text, format, room);
     layout->meshStale = true;
   }
 

@@ -47,6 +47,8 @@ class Text : public Graphic {
   int CharacterCount();
   /// Around the lines, in the node's space, before `modifyGlyphs`.
   Rect TextBounds();
+  /// The fraction of `fontSize` that it would be drawn at with no `maxScale`: below 1 when it shrinks to fit.
+  float NaturalScale();
   /// Whether it could not be shown whole in its box, even at `minScale`.
   bool IsCut();
   /// Whether its last line holds one word that the line above could have kept company.

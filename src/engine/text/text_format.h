@@ -15,6 +15,9 @@ struct TextFormat {
   /// A text too big for its box is drawn smaller, down to this fraction of `fontSize`, and past that ends in an
   /// ellipsis.
   float minScale = 0.5f;
+  /// Drawn no larger than this fraction of `fontSize`, so that texts side by side can share the scale of the one that
+  /// had to shrink most.
+  float maxScale = 1;
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   TextFit fit = TextFit::None;

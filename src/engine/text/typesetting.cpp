@@ -102,10 +102,12 @@ class Typesetter {
  private:
   /// Finds the largest scale at which no word is split. Only at the smallest are words split, and then lines cut short.
   void ShrinkInto(Vec2 room) {
-    if (BreakLines(room)) return;
-    block.scale = std::clamp(format.minScale, kSmallestScale, 1.0f);
+    const float most = std::clamp(format.maxScale, kSmallestScale, 1.0f);
+    block.scale = most;
+    if (BreakLines(room / most)) return;
+    block.scale = std::clamp(format.minScale, kSmallestScale, most);
     if (!BreakLines(room / block.scale)) return Truncate(room / block.scale);
-    float tooLarge = 1;
+    float tooLarge = most;
     for (int step = 0; step < kShrinkSteps; ++step) {
       const float scale = (block.scale + tooLarge) / 2;
       (BreakLines(room / scale) ? block.scale : tooLarge) = scale;
