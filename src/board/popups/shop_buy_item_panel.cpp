@@ -36,6 +36,7 @@ void ShopBuyItemPanel::Bind(Binder& bind) {
 void ShopBuyItemPanel::OnInit(const UserData& userData) {
   offer = userData.Or(offer);
   Title_Text->SetTerm("Shop.No More Space!");
+  // Also in Arabic: the text engine lays right-to-left lines out itself, so the tags stay as they are.
   Content_Text->SetParameterValue("{0}", "<color=#217f02> 3 </color>");
   NeedCoinNum_Text->SetText(std::to_string(offer.needCoin));
   NormalPanel->SetActive(true);

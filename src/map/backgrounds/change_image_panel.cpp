@@ -84,6 +84,7 @@ class ChangeImagePanel final : public CenterForm {
     isOpenAinm = raised;
     slideArrow->rotation = raised ? -90 : 90;
     Tween(Root_RectTrans).Kill();
+    // Lowered, the sheet still shows its edge above the banner ad.
     Tween(Root_RectTrans).AnchorMoveYTo(raised ? kRaisedY : kLoweredY + GameManager::Ads->BannerAdsHeight(), 1);
   }
 
