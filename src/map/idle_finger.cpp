@@ -5,6 +5,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/scene/input.h"
 #include "framework/ui/game_ui_component.h"
+#include "player/rewards/reward_manager.h"
 
 namespace pellor {
 namespace {
@@ -20,6 +21,10 @@ void IdleFinger::Bind(Binder& bind) { BIND(fingerOffset); }
 void IdleFinger::Update() {
   if (GameManager::UI->IsHasFormInGroup("PopupUI")) {
     idleSeconds = 0;
+  } else if (RewardManager::Instance().IsShowingPanel()) {
+    // A prize is no popup, but it covers the screen all the same: a finger would point through it.
+    idleSeconds = 0;
+    if (guideFingerObject) guideFingerObject->SetActive(false);
   } else if (Input::Instance().TouchHeld() || Input::Instance().TouchBegan()) {
     idleSeconds = 0;
     if (guideFingerObject) guideFingerObject->SetActive(false);

@@ -87,6 +87,12 @@ TEST(Dealing, SpreadsKindsThroughABagThatRemembersRepeats) {
   EXPECT_NEAR(even, 600, 50);
 }
 
+TEST(Dealing, StartsFromTheKindsInTheOrderTheFileNamesThem) {
+  Pellor_LevelData level{.AllLayerTileDict = {{2, {{0, 5}, {3, 1}}}, {1, {{1, 3}, {2, 5}}}},
+                         .TileItemArray = {7, 3, 1}};
+  EXPECT_THAT(PellorUtil::NamedKinds(level), ElementsAre(5, 3, 7));
+}
+
 TEST(Dealing, LeavesALevelThatCannotBeDealtAlone) {
   Pellor_LevelData mixed = RandomLevel(3, 1);
   mixed.AllLayerTileDict[2] = {{0, 2}, {2, 2}, {4, 2}};

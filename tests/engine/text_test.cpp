@@ -105,12 +105,21 @@ TEST_F(TextTest, EveryScriptIsDrawnThroughTheFallbacksAndWhatIsNotIsReported) {
   EXPECT_TRUE(log.Contains("U+1F600"));
 }
 
-TEST_F(TextTest, RightToLeftKeepsNumbersAndLatinInOrder) {
+TEST_F(TextTest, RightToLeftKeepsNumbersWithTheirSeparatorsAndLatinInOrder) {
+  // Characters from left to right; spaces draw nothing.
+  const struct {
+    std::string_view text;
+    std::vector<int> order;
+  } cases[] = {
+      {"دور 27", {4, 5, 2, 1, 0}},      {"+20", {0, 1, 2}},           {"ب 1-35", {2, 3, 4, 5, 0}},
+      {"ب 60%", {2, 3, 4, 0}},          {"ب 60% د", {6, 2, 3, 4, 0}}, {"ب 12:30", {2, 3, 4, 5, 6, 0}},
+      {"ب 3/10 د", {7, 2, 3, 4, 5, 0}}, {"ب 2.5", {2, 3, 4, 0}},      {"ب OK 7", {2, 3, 5, 0}},
+  };
   text->format.rightToLeft = true;
-  Set("دور 27");
-  EXPECT_THAT(CharactersLeftToRight(), ElementsAre(4, 5, 2, 1, 0));
-  Set("+20");
-  EXPECT_THAT(CharactersLeftToRight(), ElementsAre(0, 1, 2));
+  for (const auto& [utf8, order] : cases) {
+    Set(utf8);
+    EXPECT_EQ(CharactersLeftToRight(), order) << utf8;
+  }
 }
 
 TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {

@@ -255,6 +255,7 @@ TEST(CoinFormat, ShortensFromTenThousand) {
   EXPECT_EQ(FormatCoins(9999), "9999");
   EXPECT_EQ(FormatCoins(10000), "10.0k");
   EXPECT_EQ(FormatCoins(12345), "12.3k");
+  EXPECT_EQ(FormatCoins(12350), "12.4k");
 }
 
 TEST(RewardLayout, PlacesIconsInRowsAndThenOnArcs) {

@@ -1,5 +1,6 @@
 #include "drive/autoplayer.h"
 #include "drive/board_player.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/game_ui_component.h"
 #include "map/decoration/decoration_model.h"
 #include "player/data/player_data_component.h"
@@ -76,6 +77,25 @@ TEST_F(BackgroundsTest, OnlyUnlockedAndOwnedBackgroundsCanBeChosen) {
   driver.Until("MapTopPanelManager");
   EXPECT_EQ(Player().BGImageIndex(), 5);
   EXPECT_EQ(Player().CoinNum(), 0);
+}
+
+TEST_F(BackgroundsTest, TheChooserOpensOnTheWholeBlockOfTheChosenBackground) {
+  for (const int chosen : {1, 12}) {
+    Player().SetBGImageIndex(chosen);
+    OpenChooser();
+    const Node* list = driver.FindVisible("BG_Scroll");
+    ASSERT_TRUE(list);
+    const Rect view = list->CanvasRect();
+    const Rect block = driver.FindVisible("NormalBG_Parent")->Child(chosen / 5)->CanvasRect();
+    EXPECT_GE(block.min.y, view.min.y - 1) << chosen;
+    EXPECT_LE(block.max.y, view.max.y + 1) << chosen;
+    // The first theme is in view from the top, so nothing above it is cut.
+    if (chosen == 1) {
+      EXPECT_FLOAT_EQ(list->GetComponent<ScrollView>()->NormalizedPosition().y, 1);
+    }
+    Press("Close_Btn");
+    driver.Wait(1);
+  }
 }
 
 TEST_F(BackgroundsTest, ASkinIsBoughtAndThenChosenByItsButtonOnly) {

@@ -54,6 +54,10 @@ TEST_F(LevelPlay, AFullRackOffersToContinueAndTheAdOnlyOnce) {
   AwaitAd();
   TakeSingles(kRackPlaces);
   driver.Until("ShopBuyItemPanel", 0.6f);
+  driver.Wait(1);
+  // The offer's coins stand on the level's own, not on its progress bar.
+  const Vec2 offerCoins = driver.FindVisible("ShopBuyItemPanel/cachedTransform/coinBar")->CanvasPosition();
+  EXPECT_LT(glm::distance(offerCoins, driver.FindVisible("Top/coinBar")->CanvasPosition()), 1);
   Press("WatchAds_Btn");
   driver.Wait(8);
   EXPECT_FALSE(driver.IsVisible("GameSettingPanel"));

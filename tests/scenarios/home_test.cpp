@@ -6,6 +6,7 @@
 #include "map/backgrounds/background_table.h"
 #include "platform/device/device.h"
 #include "player/data/player_data_component.h"
+#include "player/rewards/reward_manager.h"
 #include "support/game_fixture.h"
 
 namespace pellor {
@@ -42,6 +43,17 @@ TEST_F(HomeTest, TheMainRoadLeadsFromHomeThroughAWinAndBackRicher) {
   EXPECT_THAT(Texts(), Contains("Level 2"));
   EXPECT_THAT(Texts(), Contains(std::to_string(coins + 50)));
   EXPECT_EQ(GameManager::PlayerData->StarNum(), stars + 1);
+}
+
+TEST_F(HomeTest, TheIdleFingerWaitsWhileAPrizeCoversTheHomeScreen) {
+  StartAt(1);
+  RewardManager::Instance().AddNeedGetReward(TotalItemData::Coin, 100);
+  RewardManager::Instance().ShowNeedGetRewards(RewardPanelType::DefaultRewardPanel);
+  driver.Wait(12);
+  EXPECT_FALSE(driver.FindVisible("levelButton/SimpleGuideFinger"));
+  Press("DefaultRewardPanel/blackBg");
+  driver.Wait(8);
+  EXPECT_TRUE(driver.FindVisible("levelButton/SimpleGuideFinger"));
 }
 
 TEST_F(HomeTest, EachEntranceAppearsAtItsLevel) {

@@ -5,6 +5,7 @@
 #include "support/near.h"
 #include "widgets/guides/common_guide_menu.h"
 #include "widgets/guides/game_play_guide.h"
+#include "widgets/overlays/fuzzy_boundary.h"
 #include "widgets/overlays/global_mask_panel.h"
 #include "widgets/overlays/weak_hint_menu.h"
 
@@ -95,6 +96,18 @@ TEST_F(GuideTest, ASecondToastStartsTheClockAgain) {
   }
   RunSeconds(0.3f);
   EXPECT_FALSE(GameManager::UI->HasUIForm<WeakHintMenu>());
+}
+
+TEST_F(GuideTest, TheSideBordersPaintNothingOverTheGame) {
+  GameManager::UI->ShowUIForm<FuzzyBoundary>();
+  RunSeconds(0.5f);
+  const auto pictures = GameManager::UI->GetUIForm<FuzzyBoundary>()->GetNode()->GetComponentsInChildren<Picture>();
+  ASSERT_FALSE(pictures.empty());
+  const Rect game = Screen::Canvas().Intersect({-kReferenceSize / 2.0f, kReferenceSize / 2.0f});
+  for (const Picture* picture : pictures) {
+    const Rect painted = picture->GetNode()->CanvasRect().Intersect(game);
+    EXPECT_LT(std::min(painted.Size().x, painted.Size().y), 0.01f) << picture->GetNode()->Path();
+  }
 }
 
 }  // namespace

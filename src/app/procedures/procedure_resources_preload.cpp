@@ -55,6 +55,7 @@ void ProcedureResourcesPreload::OnEnter() {
   // A read that outlasted its task is still under way, and the player's data needs the tables.
   Queue({.checkCompleteAction = [this] { return tablesBeingRead.empty(); },
          .completeAction = [] { GameManager::PlayerData->Init(); }});
+  // Behind the splash rather than in the first frame of a level; it counts on the bar like the others.
   Queue({.startAction = TileItem::ReserveTiles});
   Queue({.startAction = ServicesFeature::InitAds});
   // The last two run behind a full bar.

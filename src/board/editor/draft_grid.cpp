@@ -14,10 +14,13 @@ namespace {
 constexpr float kCellStep = 60;
 constexpr float kReach = kGridCentre * kCellStep;
 
-Color TintAt(int layersBelow) {
-  const float brightness = layersBelow == 0 ? 1 : layersBelow == 1 ? 0.6f : 0.3f;
-  return {brightness, brightness, brightness, 1};
-}
+Color Grey(float brightness) { return {brightness, brightness, brightness, 1}; }
+
+Color TintAt(int layersBelow) { return Grey(layersBelow == 0 ? 1 : layersBelow == 1 ? 0.6f : 0.3f); }
+
+/// A tile just laid below the current layer, as the column brush does, stays a middle grey until the layers are
+/// browsed again.
+Color FreshTint(bool onCurrentLayer) { return onCurrentLayer ? Grey(1) : Grey(0.4f); }
 
 }  // namespace
 
@@ -42,25 +45,33 @@ VantorOnPointEvent* DraftGrid::MakeCellView(Node* container, int cell) {
   return view;
 }
 
-void DraftGrid::Show(const LayerMap& layers, int currentLayer) {
+void DraftGrid::Show(const LayerMap& layers, int currentLayer, bool settle) {
   for (const auto& [layer, cells] : layers) {
     LayerView& shown = recordSetTileMap[layer];
     if (!shown.container) shown.container = AllTileMap->CreateChild(std::to_string(layer));
     for (const auto& [cell, code] : cells) {
-      Ref<VantorOnPointEvent>& view = shown.cells[cell];
-      if (!view) view = MakeCellView(shown.container, cell);
-      view->SetSprite(PellorUtil::GetTileSprite(code));
-      view->SetColor(TintAt(currentLayer - layer));
-      view->GetNode()->GetGraphic()->color = TintAt(currentLayer - layer);
+      CellView& view = shown.cells[cell];
+      const bool fresh = !view.view || view.code != code;
+      if (!view.view) view.view = MakeCellView(shown.container, cell);
+      view.code = code;
+      view.view->SetSprite(PellorUtil::GetTileSprite(code));
+      if (settle) {
+        view.view->SetColor(TintAt(currentLayer - layer));
+      } else if (fresh) {
+        view.view->SetColor(FreshTint(layer == currentLayer));
+      }
     }
   }
-  for (const auto& [layer, shown] : recordSetTileMap) {
+  for (auto& [layer, shown] : recordSetTileMap) {
     shown.container->SetAsLastSibling();
     shown.container->SetActive(layer <= currentLayer);
     shown.container->ignoresTouches = layer != currentLayer;
-    for (const auto& [cell, view] : shown.cells) {
-      if (view && !layers.Holds(layer, cell)) view->GetNode()->Destroy();
-    }
+    std::erase_if(shown.cells, [&, layer = layer](const auto& entry) {
+      const auto& [cell, view] = entry;
+      if (layers.Holds(layer, cell)) return false;
+      if (view.view) view.view->GetNode()->Destroy();
+      return true;
+    });
   }
 }
 

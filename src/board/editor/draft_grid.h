@@ -10,16 +10,21 @@ namespace pellor {
 /// The editor's drawing board: shows a layout up to one layer, and reports which cell the mouse paints or rubs out.
 class DraftGrid final : public Component {
  public:
-  /// Only the tiles of `currentLayer` are bright and answer the mouse.
-  void Show(const LayerMap& layers, int currentLayer);
+  /// Only the tiles of `currentLayer` are bright and answer the mouse. `settle` shades every layer by its depth;
+  /// otherwise only the tiles new since the last call are shaded.
+  void Show(const LayerMap& layers, int currentLayer, bool settle);
 
   /// Each with the cell: the left button on empty ground, the left on a tile, and the right on a tile.
   Signal<int> onGroundPressed, onTilePressed, onTileErased;
 
  private:
+  struct CellView {
+    Ref<VantorOnPointEvent> view;
+    int code = 0;
+  };
   struct LayerView {
     Ref<Node> container;
-    std::map<int, Ref<VantorOnPointEvent>> cells;
+    std::map<int, CellView> cells;
   };
 
   void Bind(Binder& bind) override;

@@ -120,14 +120,14 @@ void Pellor_LevelTypePanel::RefreshLayer(int layer) {
   LayerNum_Text->SetText(std::to_string(layer));
   // Asking for a layer adds it.
   draft.level.AllLayerTileDict[layer];
-  grid->Show(draft.level.AllLayerTileDict, layerIndex);
+  grid->Show(draft.level.AllLayerTileDict, layerIndex, true);
 }
 
 void Pellor_LevelTypePanel::ShowTotalNum() {
   const int total = draft.level.TotalCount();
   TotalTileNum_Text->SetText(fmt::format("总数:{0}", total));
   TotalTileNum_Text->color = total % kMatchSize == 0 ? kWhite : kRed;
-  grid->Show(draft.level.AllLayerTileDict, layerIndex);
+  grid->Show(draft.level.AllLayerTileDict, layerIndex, false);
   draft.RefreshRequiredKinds();
   SetInputNum();
   ShowAllTileItem();

@@ -73,6 +73,7 @@ void PellorPanelEditor::SetBtnEvent() {
   for (int index = 0; SkillItem * button : skillList) {
     button->GetNode()->name = std::to_string(index);
     button->Init(index, opening, [this, index] { HandleSkillEvent(static_cast<TestProp>(index)); });
+    button->SetSkillBGImage(LevelModel::Instance().Data.Level);
     button->Show(kShownStock, true, kShownPrice);
     ++index;
   }
@@ -147,7 +148,9 @@ void PellorPanelEditor::ChangeTotalTilePos() {
   const std::vector<TileId> order = TestProps::ChooseShuffleOrder(tiles->State(), random);
   tiles->Rearrange(order);
   for (float seconds = 0.4f; const TileId tile : order) {
-    Tween(tiles->NodeOf(tile)).MoveTo(tiles->State().SlotOf(tile)->position, seconds += 0.01f).SetEase(Ease::OutSine);
+    Tween tween(tiles->NodeOf(tile));
+    tween.Kill();
+    tween.MoveTo(tiles->State().SlotOf(tile)->position, seconds += 0.01f).SetEase(Ease::OutSine);
   }
 }
 

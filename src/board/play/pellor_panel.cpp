@@ -199,6 +199,7 @@ void PellorPanel::ShowGamePlayGuide() {
 void PellorPanel::OnResumed() {
   const bool backFromAd = std::exchange(GameManager::CurState, std::nullopt).has_value();
   const GameUIComponent& ui = *GameManager::UI;
+  // Nor over a hidden board, nor between the last match and its popup.
   const bool inView = node->ActiveInHierarchy() && !ui.IsHasFormInGroup("PopupUI") && !ui.IsHasFormInGroup("TopUI");
   if (!backFromAd && inView && !IsOutcomePending() && RewardManager::Instance().CheckLoadComplete()) {
     GameManager::UI->ShowUIForm<GameSettingPanel>();

@@ -5,6 +5,7 @@
 #include "board/popups/game_quit_panel.h"
 #include "board/tiles/tile_sprites.h"
 #include "engine/layout/binder.h"
+#include "engine/scene/screen.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/constant.h"
 #include "framework/events/event_component.h"
@@ -29,12 +30,13 @@ constexpr char kAdTag[] = "ShopBuyItemPanel";
 void ShopBuyItemPanel::Bind(Binder& bind) {
   LevelPopup::Bind(bind);
   BIND(Close_Btn, Buy_Btn, WatchAds_Btn, NeedCoinNum_Text, TargetNum_Text, Content_Text, TileImages, NormalPanel);
-  BIND(PersonRankPanel, climbBeanstalkLosePanel);
+  BIND(PersonRankPanel, climbBeanstalkLosePanel, coinBar);
 }
 
 void ShopBuyItemPanel::OnInit(const UserData& userData) {
   offer = userData.Or(offer);
   Title_Text->SetTerm("Shop.No More Space!");
+  // Also in Arabic: the text engine lays right-to-left lines out itself, so the tags stay as they are.
   Content_Text->SetParameterValue("{0}", "<color=#217f02> 3 </color>");
   NeedCoinNum_Text->SetText(std::to_string(offer.needCoin));
   NormalPanel->SetActive(true);
@@ -42,6 +44,7 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   PersonRankPanel->GetNode()->SetActive(false);
   SetChoicesOpen(true);
   ShowOthers();
+  CoverLevelCoins();
 
   const bool adOnlyOnce =
       GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Only_Once_Show_Ads_Continue_Btn, true);
@@ -66,6 +69,17 @@ void ShopBuyItemPanel::ShowOthers() {
   const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
   const auto [remaining, total] = board ? board->SurplusNum() : PellorPanel::TileCount();
   TargetNum_Text->SetText(fmt::format("{0} / {1}", remaining, total));
+}
+
+void ShopBuyItemPanel::CoverLevelCoins() {
+  const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
+  const Node* levelCoins = board ? board->GetNode()->Find("coinBar") : nullptr;
+  if (!levelCoins || !cachedTransform) return;
+  // Where the frame rests once it has opened; its entrance only scales it.
+  const Vec2 frameCentre = Screen::Canvas().Center() + cachedTransform->anchoredPosition;
+  coinBar->anchorMin = coinBar->anchorMax = Vec2(0.5f);
+  coinBar->anchoredPosition = levelCoins->CanvasPosition() - frameCentre;
+  coinBar->scale = levelCoins->scale;
 }
 
 void ShopBuyItemPanel::Pay() {

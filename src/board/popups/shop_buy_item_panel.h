@@ -26,6 +26,8 @@ class ShopBuyItemPanel final : public LevelPopup {
   void Bind(Binder& bind) override;
   void OnInit(const UserData& userData) override;
   void ShowOthers();
+  /// Stands the offer's coins on the level's own, which the dimming hides, rather than on the progress bar.
+  void CoverLevelCoins();
   void Pay();
   void WatchAd();
   void OnRewardAdEarned();
@@ -41,7 +43,7 @@ class ShopBuyItemPanel final : public LevelPopup {
   Ref<Text> NeedCoinNum_Text, TargetNum_Text;
   Ref<GlyphonLocalize> Content_Text;
   std::vector<Ref<Picture>> TileImages;
-  Ref<Node> NormalPanel;
+  Ref<Node> NormalPanel, coinBar;
   Ref<PersonRankLosePanel> PersonRankPanel;
   Ref<ClimbBeanstalkLosePanel> climbBeanstalkLosePanel;
 

@@ -112,6 +112,7 @@ std::vector<TotalItemType> Props::GetCanUseSkills() {
   std::vector<TotalItemType> usable;
   if (CanAct(kExtraSlot)) usable.push_back(kExtraSlot.item.Type());
   for (const SkillItem* button : bar.Buttons()) {
+    // An ad watched for a prop that has nothing to act on would be wasted.
     if (button->IsCanUse() && CanAct(button->Prop())) usable.push_back(button->Prop().item.Type());
   }
   while (usable.size() > kMostOffered) {

@@ -36,13 +36,15 @@ int NeedRandomTotalNum(const Histogram& histogram) {
 }
 
 std::vector<int> NamedKinds(const Pellor_LevelData& level) {
-  const Histogram histogram = CountCodes(level.AllLayerTileDict);
   std::vector<int> kinds;
   const auto add = [&](int code) {
     if (code >= kFirstTileKind && !Contains(kinds, code)) kinds.push_back(code);
   };
-  for (const auto& [code, count] : histogram) add(code);
-  if (IsNeedRandom(histogram)) std::ranges::for_each(level.TileItemArray, add);
+  // In the order the file first names them.
+  for (const auto& [layer, cells] : level.AllLayerTileDict) {
+    for (const auto& [cell, code] : cells) add(code);
+  }
+  if (IsNeedRandom(CountCodes(level.AllLayerTileDict))) std::ranges::for_each(level.TileItemArray, add);
   return kinds;
 }
 

@@ -22,6 +22,7 @@ constexpr int kReservedTiles = 210;
 constexpr float kCoveredBrightness = 0.5f;
 constexpr float kFallHeight = 1800;
 constexpr float kVanishSeconds = 0.2f;
+constexpr float kBurstDelay = 0.02f;
 
 }  // namespace
 
@@ -111,7 +112,7 @@ void TileItem::DestroyTile(bool isPlayAudio, Action onVanished) {
     VantorUtility::PlayerVibrator(EVibatorType::Short);
     SoundExtension::PlayAudio(SoundType::SFX_DestroyTile_new);
   }
-  PlayEffect("TileDestroyEffect");
+  Delay(outing, kBurstDelay, [this] { PlayEffect("TileDestroyEffect"); });
   Tween(node).Kill();
   Tween(node).ScaleTo(0, kVanishSeconds).SetEase(Ease::OutSine).OnComplete(outing, [this, onVanished] {
     UnSpawnTile();
@@ -142,6 +143,7 @@ void TileItem::PlayImageAnim(bool isPlay) {
 void TileItem::PlayPropAbsorbAnim() {
   PlayImageAnim(false);
   SetColor(false);
+  // Beside the tile rather than under it, so that no effect rides into the pool with a tile matched soon after.
   PlayEffect("TileAbsorbEffect");
   Tween tween(Image->GetNode());
   tween.Sequence()

@@ -21,6 +21,7 @@ struct SpriteCache {
 
 ThemeSprites LoadTheme(int theme) {
   const auto address = [](int atlas, int code) { return fmt::format("TileIcons{0}[{1}]", atlas, code); };
+  // A skin without pictures shows the first one's rather than blank tiles.
   if (!Assets::KindOf(address(theme, kFirstTileKind))) theme = kFirstTheme;
   ThemeSprites sprites;
   // The codes of random cells look the same in every skin, so only the first has them.

@@ -35,6 +35,13 @@ struct LineBreaker {
 hb_script_t ScriptOf(char32_t code) { return hb_unicode_script(hb_unicode_funcs_get_default(), code); }
 bool IsMark(char32_t code) { return U_GET_GC_MASK(code) & U_GC_M_MASK; }
 bool IsIgnorable(char32_t code) { return u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT); }
+/// Arabic letters order as any right-to-left letter does, so that the European digits after them stay European
+/// numbers: "1-35" and "60%" then keep their separators and read left to right, as they are written.
+UCharDirection U_CALLCONV DirectionForOrder(const void*, UChar32 code) {
+  const UCharDirection direction = u_charDirection(code);
+  return direction == U_RIGHT_TO_LEFT_ARABIC ? U_RIGHT_TO_LEFT : direction;
+}
+
 bool IsRightToLeft(const StyledCharacter& character) {
   const UCharDirection direction = u_charDirection(character.code);
   return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
@@ -102,6 +109,7 @@ class Shaper {
   void ResolveDirections() {
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());
+    ubidi_setClassCallback(bidi.getAlias(), DirectionForOrder, nullptr, nullptr, nullptr, &status);
     ubidi_setPara(bidi.getAlias(), utf16.data(), static_cast<int>(utf16.size()),
                   format.rightToLeft ? UBiDiLevel{UBIDI_RTL} : UBiDiLevel{UBIDI_DEFAULT_LTR}, nullptr, &status);
     if (U_FAILURE(status)) return;

@@ -48,6 +48,7 @@ void ProcessComponent::Begin(const StepPtr& step) {
     Invoke(step->startAction);
   } catch (const std::exception& failure) {
     Log::Warning("Start Process Exception:{0}", failure.what());
+    // Moved past at once: no later request might come to drop it, and the map would wait behind it for good.
     if (step->status == ProcessStatus::Playing) End(step);
   }
 }
@@ -62,6 +63,7 @@ void ProcessComponent::End(const StepPtr& step) {
   Invoke(endProcessAction);
   if (step->status == ProcessStatus::None) Log::Warning("try end process status is none");
   if (std::exchange(step->status, ProcessStatus::End) != ProcessStatus::Playing) return;
+  // The step itself, which is not the head when a higher one was registered while it played.
   Drop(step);
   ExecuteProcess();
 }

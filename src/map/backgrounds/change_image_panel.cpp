@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "board/tables/tile_table.h"
 #include "engine/assets/assets.h"
@@ -21,12 +22,13 @@ namespace {
 constexpr int kBackgroundTab = 0, kSkinTab = 1;
 constexpr int kStoryCount = 12;
 constexpr float kRaisedY = -1070, kLoweredY = -2500;
+constexpr int kBackgroundsPerTheme = 5;
 
 /// Where the list of backgrounds stands to show this one, from 1 at its top to 0.
 float ScrollTarget(int id, int themeCount) {
-  constexpr int kPerTheme = 5, kLastStoryBackground = 2000;
+  constexpr int kLastStoryBackground = 2000;
   if (id > kStoryBackgroundBase) return id > kLastStoryBackground ? 0 : 1;
-  const int blocksAbove = id / kPerTheme + 1;
+  const int blocksAbove = id / kBackgroundsPerTheme + 1;
   return std::clamp(1 - static_cast<float>(blocksAbove) / static_cast<float>(themeCount + 1), 0.0f, 1.0f);
 }
 
@@ -82,6 +84,7 @@ class ChangeImagePanel final : public CenterForm {
     isOpenAinm = raised;
     slideArrow->rotation = raised ? -90 : 90;
     Tween(Root_RectTrans).Kill();
+    // Lowered, the sheet still shows its edge above the banner ad.
     Tween(Root_RectTrans).AnchorMoveYTo(raised ? kRaisedY : kLoweredY + GameManager::Ads->BannerAdsHeight(), 1);
   }
 
@@ -140,14 +143,31 @@ class ChangeImagePanel final : public CenterForm {
     VantorUtility::FillObjectWithFirstChild<BGThemeCell>(
         NormalBG_Parent, themeCount, [&](int index, BGThemeCell& block) { block.Init(themes[index]); });
     scrolling.Cancel();
-    Launch(scrolling, ScrollTo(ScrollTarget(GameManager::PlayerData->BGImageIndex(), themeCount)));
+    Launch(scrolling, ScrollTo(GameManager::PlayerData->BGImageIndex(), themeCount));
   }
 
-  Routine ScrollTo(float target) {
+  Routine ScrollTo(int chosen, int themeCount) {
     // The blocks find their places first.
     co_await Seconds(0.1f);
+    const float target = ThemeBlockInView(chosen).value_or(ScrollTarget(chosen, themeCount));
     const auto place = [this](float position) { BG_Scroll->SetVerticalPosition(position); };
     Tween(BG_Scroll).Value(BG_Scroll->NormalizedPosition().y, target, 0.2f, place).OwnedBy(scrolling);
+  }
+
+  /// The position that shows the whole block of the chosen theme, as near the top as it can, since blocks differ in
+  /// height and a share of the list per block would stop halfway down a card. None for a story background.
+  std::optional<float> ThemeBlockInView(int chosen) const {
+    const int theme = chosen / kBackgroundsPerTheme;
+    if (chosen > kStoryBackgroundBase || theme >= NormalBG_Parent->ChildCount()) return std::nullopt;
+    const Node& content = *BG_Scroll->content;
+    const float view = BG_Scroll->GetNode()->LocalRect().Size().y;
+    const float travel = content.LocalRect().Size().y - view;
+    if (travel <= 0) return std::nullopt;
+    const float top = content.CanvasRect().max.y;
+    const Rect block = NormalBG_Parent->Child(theme)->CanvasRect();
+    const float blockTop = top - block.max.y, blockBottom = top - block.min.y;
+    const float offset = blockBottom <= view ? 0 : std::min(blockTop, travel);
+    return 1 - offset / travel;
   }
 
   Ref<DelayButton> Close_Btn, BG_DelayBtn;

@@ -16,6 +16,7 @@ void GrantPopup::OnInit(const UserData& userData) {
   Title_Trans->scale = Btn_Trans->scale = Vec2(1);
   Collect_Icon->SetActive(false);
   Restore(*BG_Parent);
+  // One answer a showing, whichever it is: a second would start a second flight.
   Use_Btn->OnInit(opening, [this] {
     if (!std::exchange(answered, true)) Use();
   });

@@ -42,8 +42,11 @@ void HelpButton::Refresh() {
 
   Help_Btn->GetNode()->SetActive(done < total);
   HelpBtnProgress_Slider->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 1);
+  // Even an empty fill would show its rounded ends.
+  if (Node* fill = HelpBtnProgress_Slider->Fill()) fill->SetActive(done != 0);
   HelpBtnProgress_Text->SetText(fmt::format("{0}/{1}", done, total));
 
+  // The last chapter being open is not enough: until it is complete, the button leads to its story.
   const bool storyIsOver = model.DecorationAreaID() == Constant::GameConfig::MaxDecorationArea &&
                            model.CheckTargetAreaIsComplete(Constant::GameConfig::MaxDecorationArea);
   NewStory_Btn->GetNode()->SetActive(done >= total);
@@ -58,6 +61,7 @@ void HelpButton::Refresh() {
 void HelpButton::OpenNewStory() {
   if (GameManager::Process->Count() > 0) return;
   DecorationModel& model = DecorationModel::Instance();
+  // A chest left unopened, by a quit during the celebration, is offered before the next chapter.
   if (!model.IsChestWaiting(model.DecorationAreaID())) {
     GameManager::UI->ShowUIForm("DecorationViewPanel",
                                 model.GetDecorationOperatingAreaID() == Constant::GameConfig::MaxDecorationArea);

@@ -16,7 +16,10 @@ constexpr float kCountSeconds = 0.5f;
 
 PELLOR_COMPONENT(CoinBarManager);
 
-std::string FormatCoins(int num) { return num < 10000 ? std::to_string(num) : fmt::format("{:.1f}k", num / 1000.0); }
+// In single precision, so that a count that ends in 50 rounds up as the player expects (12350 is 12.4k).
+std::string FormatCoins(int num) {
+  return num < 10000 ? std::to_string(num) : fmt::format("{:.1f}k", static_cast<float>(num) / 1000);
+}
 
 void CoinBarManager::Bind(Binder& bind) {
   CounterBar::Bind(bind);

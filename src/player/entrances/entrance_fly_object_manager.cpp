@@ -36,6 +36,7 @@ void EntranceFlyObjectManager::Init() {
 void EntranceFlyObjectManager::ShowEntranceFlyObjectsAnim() {
   if (flyEvents.empty()) return EndStep();
   isShowingFlyObjectsAnim = true;
+  // A finish reported while no show ran must not end this one early.
   flyCount = finishedFlyCount = 0;
   for (const Registration& registration : flyEvents) Schedule(registration);
 }

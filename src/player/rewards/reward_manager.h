@@ -36,6 +36,8 @@ class RewardManager final : public Component {
   /// for the key.
   bool OnBackKey();
   bool CheckLoadComplete() const { return panelLoads.empty() && GetRewardArea()->CheckLoadComplete(); }
+  /// A panel covers the screen, from its set-up to the end of its show.
+  bool IsShowingPanel() const { return static_cast<bool>(currentRewardPanel); }
   int NeedGetRewardCount() const { return static_cast<int>(needGetRewardsDic.size()); }
   int GettingRewardCount() const { return static_cast<int>(gettingRewardDic.size()); }
 

@@ -59,6 +59,7 @@ void Christmas2023PackMenu::OnUpdate(float elapseSeconds, float realElapseSecond
   PopupMenuForm::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
+// Whichever way the menu goes (a grant, its close button, the back key), the holiday tune gives way to the player's.
 void Christmas2023PackMenu::OnHide() {
   SoundExtension::PlayMusic(GameManager::PlayerData->BGMusicName());
   PopupMenuForm::OnHide();

@@ -24,6 +24,7 @@ namespace {
 constexpr float kRowHeight = 96;
 constexpr float kStepWidth = 200;
 constexpr int kStarsForChapter = 20;
+constexpr float kBoldShift = 2;
 
 DebuggerComponent& Debugger() { return *GameManager::GetGameComponent<DebuggerComponent>(); }
 
@@ -33,6 +34,17 @@ void CenteredLabel(const std::string& text, float width) {
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, 0);
   ImGui::Button(text.c_str(), {width, kRowHeight});
   ImGui::PopStyleColor(3);
+}
+
+/// The debug font has one weight, so the title is struck twice, a little apart, to read as bold.
+void BoldTitle(const std::string& text) {
+  const float width = ImGui::GetContentRegionAvail().x;
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+  const ImVec2 corner = ImGui::GetCursorScreenPos();
+  const ImVec2 at{corner.x + (width - size.x) / 2, corner.y + (kRowHeight - size.y) / 2};
+  const ImU32 color = ImGui::GetColorU32(ImGuiCol_Text);
+  for (float shift : {0.0f, kBoldShift}) ImGui::GetWindowDrawList()->AddText({at.x + shift, at.y}, color, text.c_str());
+  ImGui::Dummy({width, kRowHeight});
 }
 
 /// "<<", whatever `drawMiddle` draws in the width that it is given, and ">>". Gives -1, 0 or 1.
@@ -57,10 +69,12 @@ void ClearAllSavedData() {
   GameManager::UI->OnInit();
 }
 
+/// Each flag flips on its own. Both are read first: the ads flag, read for the first time, would copy the player's.
 void FlipRemoveAds() {
-  const bool removed = !GameManager::Ads->IsRemovePopupAds();
-  GameManager::PlayerData->SetIsRemoveAds(removed);
-  GameManager::Ads->SetIsRemovePopupAds(removed);
+  const bool playerRemoved = GameManager::PlayerData->IsRemoveAds();
+  const bool popupsRemoved = GameManager::Ads->IsRemovePopupAds();
+  GameManager::PlayerData->SetIsRemoveAds(!playerRemoved);
+  GameManager::Ads->SetIsRemovePopupAds(!popupsRemoved);
   GameManager::Ads->RequestAds();
 }
 
@@ -91,7 +105,7 @@ void OperationsWindow::Awake() {
 }
 
 void OperationsWindow::OnDrawScrollableWindow() {
-  CenteredLabel("Operations", ImGui::GetContentRegionAvail().x);
+  BoldTitle("Operations");
   DrawLevelRow();
   Cheat("Open Target Level", [this] {
     GameManager::PlayerData->SetNowLevel(currentSelectLevel);

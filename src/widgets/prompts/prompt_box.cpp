@@ -66,6 +66,7 @@ void PromptBox::Refresh() {
   body->SetLocalPosition(side.outwards * centerOffset);
   box->pivot = 0.5f - side.outwards / 2.0f;
   Vec2 offset = glm::abs(Vec2(side.outwards.y, side.outwards.x)) * triangelOffset;
+  // A bubble above or below a point near the edge would be cut off; it slides inwards and the pointer stays put.
   if (side.outwards.x == 0) {
     const float reach = std::max((kReferenceSize.x - boxPreferredWidth) / 2 - kScreenMargin, 0.0f);
     const float pointer = node->CanvasPosition().x;

@@ -6,6 +6,7 @@
 #include "drive/samples.h"
 #include "framework/game_manager.h"
 #include "framework/ui/game_ui_component.h"
+#include "levels/solver.h"
 
 namespace pellor {
 namespace {
@@ -22,6 +23,29 @@ PellorPanel& SampleBoard(Driver& driver) {
   return *GameManager::UI->GetUIForm<PellorPanel>();
 }
 
+/// Plays the first matches of a way through, then fills the rack with odd tiles, as a player who loses does.
+void LoseLevel(Driver& driver) {
+  constexpr int kMatchedTaps = 12, kMostTaps = 20;
+  if (const auto plan = Solve(OpenAttempt()->State())) {
+    for (int index = 0; index < std::min<int>(kMatchedTaps, std::ssize(*plan)); ++index) {
+      if (!TapTile(driver, (*plan)[index])) break;
+    }
+  }
+  for (int taps = 0; taps < kMostTaps && !driver.IsVisible("ShopBuyItemPanel"); ++taps) {
+    const Attempt* attempt = OpenAttempt();
+    if (!attempt) return;
+    const BoardState& state = attempt->State();
+    const auto inRack = [&](TileId tile) {
+      return std::ranges::count_if(state.GetRack().Tiles(),
+                                   [&](TileId held) { return state.KindOf(held) == state.KindOf(tile); });
+    };
+    const std::vector<TileId> free = state.UncoveredTiles();
+    const auto odd = std::ranges::min_element(free, {}, inRack);
+    if (odd == free.end() || !TapTile(driver, *odd)) break;
+  }
+  driver.Until("ShopBuyItemPanel");
+}
+
 }  // namespace
 
 DRIVE_SAMPLE(PellorPanel) { SampleBoard(driver); }
@@ -31,7 +55,10 @@ DRIVE_SAMPLE(GameWellDonePanel) {
   driver.Wait(2);
 }
 
-DRIVE_SAMPLE(ShopBuyItemPanel) { SampleBoard(driver).CheckLose(true); }
+DRIVE_SAMPLE(ShopBuyItemPanel) {
+  SampleBoard(driver);
+  LoseLevel(driver);
+}
 
 DRIVE_SAMPLE(GameSettingPanel) {
   SampleBoard(driver);

@@ -121,8 +121,10 @@ void DecorationPanel::PlayRecentChapterUnlockAnim() {
 }
 
 Routine DecorationPanel::BreakLock() {
+  using enum MaterialPresetName;
+  // The title keeps its colour; only the card and its button were grey.
   SetGreyness(1);
-  SetLockedLabels(true);
+  helpBtnText->SetMaterialPreset(Btn_Grey);
   arrowGOOnButton->SetActive(false);
   unlockLockAnimationBackEffect->SetActive(true);
   unlockLockAnimation->GetNode()->SetActive(true);
@@ -131,7 +133,7 @@ Routine DecorationPanel::BreakLock() {
   co_await Seconds(0.6f);
 
   unlockLockAnimationBackEffect->SetActive(false);
-  SetLockedLabels(false);
+  helpBtnText->SetMaterialPreset(Btn_Green);
   Tween(this).Value(1, 0, 0.3f, [this](float factor) { SetGreyness(factor); }).OwnedBy(showing);
   co_await Seconds(0.5f);
   arrowGOOnButton->SetActive(true);

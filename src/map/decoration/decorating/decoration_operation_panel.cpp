@@ -162,11 +162,20 @@ void DecorationOperationPanel::ShowUnlockBtn() {
   }
 }
 
+void DecorationOperationPanel::RefreshUnlockBtnPos() {
+  const auto* room = MapDecorationBGPanel::Find();
+  const std::vector<Vec2> positions = room ? room->GetAllUnlockBtnPosition() : std::vector<Vec2>();
+  for (size_t slot = 0; slot < std::min(positions.size(), unlockBtnList.size()); ++slot) {
+    unlockBtnList[slot]->GetNode()->SetWorldPosition(positions[slot]);
+  }
+}
+
 void DecorationOperationPanel::UpdateProgressBar() {
   DecorationModel& model = DecorationModel::Instance();
   const int total = model.GetTargetAreaMaxDecorationCount(model.GetDecorationOperatingAreaID());
   const int finished = model.GetOperatingAreaFinishDecortionCount();
   progressSlider->SetValue(total > 0 ? static_cast<float>(finished) / static_cast<float>(total) : 1);
+  if (Node* fill = progressSlider->Fill()) fill->SetActive(finished != 0);
   operationSlider->SetSliderValue(finished, total);
   progressText->SetText(fmt::format("{}/{}", finished, total));
 }

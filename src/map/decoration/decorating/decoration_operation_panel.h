@@ -61,6 +61,8 @@ class DecorationOperationPanel final : public CenterForm {
   void HideBubbles();
 
   void ShowUnlockBtn();
+  /// Puts the buttons back over their items, which a story's zoom has moved.
+  void RefreshUnlockBtnPos();
   void UpdateProgressBar();
   /// Where the idle finger points, in the first chapter only.
   Node* CheapestButton() const;

@@ -66,6 +66,7 @@ void DecorationOperationPanel::ShowStory() {
   RegisterInAnimReason(StoryPanel);
   const Action done = [this] {
     dialogBubble->Hide();
+    RefreshUnlockBtnPos();
     EndStep(ProcessType::ShowStoryPanel, StoryPanel);
   };
   GameManager::UI->ShowUIForm(
@@ -85,6 +86,7 @@ void DecorationOperationPanel::ShowHelpGuide() {
     guide.SetGuideImageVisibility(true);
     guide.LiftUntilTapped(button, this, [] { PlayerBehaviorModel::Instance().RecordHelpSecondGuide(); });
     guide.SetHideAction(this, done);
+    // Above the middle of the screen, where it would hide the first item's button.
     guide.OnShow(Vec2(0, 420));
     Delay(opening, 0.1f, [this] { UnregisterInAnimReason(Guide); });
   };

@@ -56,6 +56,7 @@ void MapDecorationBGPanel::ShowOperatingArea() {
   building.Cancel();
   ReleaseArea();
   VantorUtility::InstantiateAsync(building, address, decorationAreaRoot, [this](Node* room) {
+    // Even a room that failed to load counts as ready, so that the chapter list never waits for it for good.
     initAreaFinished = true;
     if (room) AdoptArea(*Ref(room->GetComponent<DecorationArea>()));
   });
