@@ -1,5 +1,8 @@
 #include "engine/text/fonts.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -8,11 +11,20 @@
 namespace pellor::Fonts {
 namespace {
 
+class LazyFont;
+
+struct Lending {
+  UScriptCode script;
+  LazyFont* lender;
+};
+
 class LazyFont {
  public:
   explicit LazyFont(std::string address) : address(std::move(address)) {}
 
   const std::string& Address() const { return address; }
+  /// Without opening it.
+  const Font* IfOpen() const { return font.get(); }
   /// Null when the file is unreadable, which is logged once.
   const Font* Get() {
     if (!std::exchange(tried, true)) {
@@ -20,6 +32,9 @@ class LazyFont {
     }
     return font.get();
   }
+
+  /// Consulted before the font itself.
+  std::vector<Lending> lenders;
 
  private:
   std::string address;
@@ -30,6 +45,17 @@ class LazyFont {
 struct FontChain {
   FontChain() {
     for (std::string& address : Assets::Addresses(AssetKind::Font)) fonts.emplace_back(std::move(address));
+    for (LazyFont& borrower : fonts) {
+      for (const auto& [name, address] : Assets::LendersOf(borrower.Address())) {
+        const int script = u_getPropertyValueEnum(UCHAR_SCRIPT, name.c_str());
+        const auto lender = std::ranges::find(fonts, address, &LazyFont::Address);
+        if (script == UCHAR_INVALID_CODE || lender == fonts.end()) {
+          Log::Error("The font {0} borrows {1} from {2}, which cannot be", borrower.Address(), name, address);
+          continue;
+        }
+        borrower.lenders.push_back({static_cast<UScriptCode>(script), &*lender});
+      }
+    }
   }
 
   const Font* Named(std::string_view address) {
@@ -62,6 +88,21 @@ const Font* Find(std::string_view address) {
 const Font* Having(char32_t character) {
   for (LazyFont& entry : Singleton<FontChain>().fonts) {
     if (const Font* font = entry.Get(); font && font->Has(character)) return font;
+  }
+  return nullptr;
+}
+
+const Font* LenderFor(const Font& font, char32_t character) {
+  for (const LazyFont& borrower : Singleton<FontChain>().fonts) {
+    if (borrower.IfOpen() != &font) continue;
+    if (borrower.lenders.empty()) return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+    for (const Lending& lending : borrower.lenders) {
+      const Font* lender = lending.script == script ? lending.lender->Get() : nullptr;
+      if (lender && lender->Has(character)) return lender;
+    }
+    return nullptr;
   }
   return nullptr;
 }

@@ -19,6 +19,9 @@ bool CanDraw(char32_t character);
 const Font* Find(std::string_view address);
 /// The first that has this character, or null.
 const Font* Having(char32_t character);
+/// The font that draws this character in place of `font`, or null. A font may lend another its letters of a script, so
+/// that a text set in a font made for one script reads in a face that suits each of the others.
+const Font* LenderFor(const Font& font, char32_t character);
 
 }  // namespace Fonts
 }  // namespace pellor

@@ -100,6 +100,7 @@ class Shaper {
   }
 
   static const Font* FontFor(char32_t code, const Font& preferred) {
+    if (const Font* lender = Fonts::LenderFor(preferred, code)) return lender;
     if (preferred.Has(code) || u_isUWhiteSpace(code)) return &preferred;
     if (const Font* fallback = Fonts::Having(code)) return fallback;
     Log::Missing("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(code)));
