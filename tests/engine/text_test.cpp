@@ -244,13 +244,16 @@ TEST_F(TextTest, EveryFontLooksCentredInItsBox) {
 }
 
 TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
-  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in display faces.
+  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in display faces. Digits and signs
+  // go with the words they stand in.
   const struct {
     std::string_view text, drawnIn;
   } cases[] = {
-      {"干得好，好", "SOURCEHANSANSCN-HEAVY SDF"},
+      {"干得好，第27关！", "SOURCEHANSANSCN-HEAVY SDF"},
+      {"3/20", "SOURCEHANSANSCN-HEAVY SDF"},
       {"Giỏi lắm 27!", "BANGOPRO SDF"},
-      {"Молодец", "DelaGothicOne-Regular SDF"},
+      {"Убери 300 плиток", "DelaGothicOne-Regular SDF"},
+      {"3 одинаковые", "DelaGothicOne-Regular SDF"},
   };
   const Font& chinese = *Fonts::Find("SOURCEHANSANSCN-HEAVY SDF");
   for (const auto& [utf8, drawnIn] : cases) {

@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include <hb.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
@@ -14,7 +15,7 @@ namespace {
 class LazyFont;
 
 struct Lending {
-  UScriptCode script;
+  hb_script_t script;
   LazyFont* lender;
 };
 
@@ -53,7 +54,8 @@ struct FontChain {
           Log::Error("The font {0} borrows {1} from {2}, which cannot be", borrower.Address(), name, address);
           continue;
         }
-        borrower.lenders.push_back({static_cast<UScriptCode>(script), &*lender});
+        const char* tag = uscript_getShortName(static_cast<UScriptCode>(script));
+        borrower.lenders.push_back({hb_script_from_string(tag, -1), &*lender});
       }
     }
   }
@@ -92,12 +94,9 @@ const Font* Having(char32_t character) {
   return nullptr;
 }
 
-const Font* LenderFor(const Font& font, char32_t character) {
+const Font* LenderFor(const Font& font, hb_script_t script, char32_t character) {
   for (const LazyFont& borrower : Singleton<FontChain>().fonts) {
     if (borrower.IfOpen() != &font) continue;
-    if (borrower.lenders.empty()) return nullptr;
-    UErrorCode status = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
     for (const Lending& lending : borrower.lenders) {
       const Font* lender = lending.script == script ? lending.lender->Get() : nullptr;
       if (lender && lender->Has(character)) return lender;
