@@ -244,7 +244,7 @@ TEST_F(TextTest, EveryFontLooksCentredInItsBox) {
 }
 
 TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
-  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in display faces. Digits and signs
+  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits and signs
   // go with the words they stand in.
   const struct {
     std::string_view text, drawnIn;
@@ -252,8 +252,8 @@ TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
       {"干得好，第27关！", "SOURCEHANSANSCN-HEAVY SDF"},
       {"3/20", "SOURCEHANSANSCN-HEAVY SDF"},
       {"Giỏi lắm 27!", "BANGOPRO SDF"},
-      {"Убери 300 плиток", "DelaGothicOne-Regular SDF"},
-      {"3 одинаковые", "DelaGothicOne-Regular SDF"},
+      {"Убери 300 плиток", "Nunito-Black SDF"},
+      {"3 одинаковые", "Nunito-Black SDF"},
   };
   const Font& chinese = *Fonts::Find("SOURCEHANSANSCN-HEAVY SDF");
   for (const auto& [utf8, drawnIn] : cases) {
