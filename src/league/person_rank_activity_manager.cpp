@@ -10,6 +10,8 @@ void PersonRankActivityManager::OnInit() {
   TaskData = GameManager::DataTable->GetDataTable<DTPersonRankTaskData>();
 }
 
+// A win after the term's end is refused even before the clock check has moved the state: it would score in a term that
+// is already being ranked.
 void PersonRankActivityManager::ConfirmTargetCollection(const TaskTargetCollection& collection) {
   const bool running = CheckIsOpen() && TaskState() != PersonRankState::Finished && DateTime::Now() < EndTime();
   const bool newLevel = collection.GetTargetCollectNum(GetTaskTarget()) > 0;

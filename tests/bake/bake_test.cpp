@@ -107,6 +107,7 @@ TEST_F(BakeTest, EveryFaultNamesItsFileAndSpoilsNothingElse) {
   Write("text/English/b.json", R"({"OK": "Okay"})");
   Compose("Mute", 1);
   Write("sounds/Mute.sfx", "nonsense");
+  Write("fonts.json", R"({"fonts": {}, "lenders": {"Plain": {"Latin": "Round"}}, "labels": []})");
 
   const std::string complaints = Bake();
   for (const char* expected : {
@@ -118,6 +119,7 @@ TEST_F(BakeTest, EveryFaultNamesItsFileAndSpoilsNothingElse) {
            "assets/tables/Name.json: Name is already the address of assets/layouts/Name.xml",
            "assets/text/English/b.json: another file words 'OK' differently",
            "assets/sounds/Mute.sfx: could not be rendered",
+           "assets/fonts.json: \"Round\" lends Latin to Plain, but both must be fonts",
        }) {
     EXPECT_THAT(complaints, HasSubstr(expected));
   }

@@ -28,8 +28,8 @@ std::vector<int> DealtCounts(Pellor_LevelData level, Random& random) {
   return counts;
 }
 
-TEST(LevelData, KeepsTheOrderOfLayersThroughReadingAndWriting) {
-  const std::string text = R"({"AllLayerTileDict":{"2":{"119":-1},"1":{"118":1,"120":1}},"TileItemArray":[4],)"
+TEST(LevelData, KeepsTheOrderOfLayersAndCellsThroughReadingAndWriting) {
+  const std::string text = R"({"AllLayerTileDict":{"2":{"119":-1},"1":{"120":1,"118":1,"3":1}},"TileItemArray":[4],)"
                            R"("TotalItemNum":1,"TileTotalNum":3,"TileLevelHardType":"Heroic"})";
   EXPECT_EQ(Pellor_LevelData::FromJson(text)->ToJson(), text);
   EXPECT_EQ(Pellor_LevelData::FromJson(R"({"TileLevelHardType":1,"TileItemArray":null})")->TileLevelHardType,

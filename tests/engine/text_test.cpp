@@ -1,11 +1,14 @@
 #include "engine/text/text.h"
 
+#include <limits>
+
 #include "engine/assets/assets.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_preset.h"
+#include "engine/text/typesetting.h"
 #include "engine/text/unicode.h"
 #include "support/engine_fixture.h"
 
@@ -238,6 +241,27 @@ TEST_F(TextTest, EveryFontLooksCentredInItsBox) {
       EXPECT_NEAR(ink.Center().y, 0, 5) << font << sample;
     }
   }
+}
+
+TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
+  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits and signs
+  // go with the words they stand in.
+  const struct {
+    std::string_view text, drawnIn;
+  } cases[] = {
+      {"干得好，第27关！", "SOURCEHANSANSCN-HEAVY SDF"},
+      {"3/20", "SOURCEHANSANSCN-HEAVY SDF"},
+      {"Giỏi lắm 27!", "BANGOPRO SDF"},
+      {"Убери 300 плиток", "Nunito-Black SDF"},
+      {"3 одинаковые", "Nunito-Black SDF"},
+  };
+  const Font& chinese = *Fonts::Find("SOURCEHANSANSCN-HEAVY SDF");
+  for (const auto& [utf8, drawnIn] : cases) {
+    const TextBlock block = Typeset(utf8, {}, chinese, Vec2(std::numeric_limits<float>::infinity()));
+    ASSERT_FALSE(block.glyphs.empty());
+    for (const PlacedGlyph& glyph : block.glyphs) EXPECT_EQ(glyph.font, Fonts::Find(drawnIn)) << utf8;
+  }
+  EXPECT_FALSE(log.Contains("Missing"));
 }
 
 TEST_F(TextTest, AFullAtlasLeavesEarlierTextsIntactAndDoesNotGrow) {

@@ -18,7 +18,9 @@ class StandInTest : public PlatformTest, public StandInPresenter {
 
   void ShowFullScreenAd(const TestAd&, float, std::function<void(bool)> close) override { answer = close; }
   void HideFullScreenAd() override { Note("hide"); }
-  void ShowBanner(const TestAd&, int height) override { Note(fmt::format("banner{}", height)); }
+  void ShowBanner(const TestAd&, int height, std::optional<int> top) override {
+    Note(top ? fmt::format("banner{} at {}", height, *top) : fmt::format("banner{}", height));
+  }
   void HideBanner() override { Note("no-banner"); }
   void ShowSheet(StandInSheet, std::function<void(bool)> given) override { answer = given; }
 

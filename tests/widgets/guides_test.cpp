@@ -1,4 +1,5 @@
 #include "engine/layout/layouts.h"
+#include "engine/scene/screen.h"
 #include "framework/ui/game_ui_component.h"
 #include "support/finger.h"
 #include "support/framework_fixture.h"
@@ -71,6 +72,30 @@ TEST_F(GuideTest, TheFirstLevelsHandNeedsThreeTilesAndLeavesAtATouch) {
     EXPECT_EQ(GameManager::UI->HasUIForm<GamePlayGuide>(), tiles >= 3);
     Tap({0, 0});
     EXPECT_FALSE(GameManager::UI->HasUIForm<GamePlayGuide>());
+  }
+}
+
+TEST_F(GuideTest, TheFirstLevelsLineStaysOnScreenAndClearOfTheTilesAndTheHand) {
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    const Rect both = a.Intersect(b);
+    return both.Size().x > 0 && both.Size().y > 0;
+  };
+  // A row in the middle leaves room above it; a row at the top does not.
+  for (const float row : {0.2f, 0.8f}) {
+    const std::vector<Vec2> points = {{-0.14f, row}, {0, row}, {0.14f, row - 0.14f}};
+    GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+    RunSeconds(0.5f);
+    Node* guide = GameManager::UI->GetUIForm<GamePlayGuide>()->GetNode();
+    const Rect tip = guide->Find("tip")->CanvasRect();
+    EXPECT_EQ(tip.Intersect(Screen::Canvas()), tip) << row;
+    for (const Vec2 point : points) {
+      const Vec2 canvas = point * kWorldUnit;
+      EXPECT_FALSE(overlaps(tip, {canvas - Vec2(67, 72), canvas + Vec2(67, 72)})) << row;
+    }
+    for (int beat = 0; beat < 8; ++beat, RunSeconds(0.2f))
+      EXPECT_FALSE(overlaps(tip, guide->Find("hand")->CanvasRect())) << row << " at beat " << beat;
+    GameManager::UI->HideUIForm<GamePlayGuide>();
+    RunSeconds(0.5f);
   }
 }
 

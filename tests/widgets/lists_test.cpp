@@ -89,6 +89,26 @@ TEST_F(ListTest, AFlickTurnsOnePageOfASnappingList) {
   EXPECT_THAT(Shown(*list), ElementsAre(1));
 }
 
+TEST_F(ListTest, PaddingAndSpacingLayTheListOutAgainAtOnce) {
+  LoopScrollView* list = MakeNumberList(10);
+  list->JumpTo(0, Alignment::Upper);
+  const auto y = [list](int item) {
+    for (const ListCell* cell : list->VisibleCells())
+      if (cell->Index == item) return cell->GetNode()->LocalPosition().y;
+    return 1e9f;
+  };
+  const float first = y(0), second = y(1);
+  list->SetPaddingTop(50);
+  EXPECT_FLOAT_EQ(y(0), first - 50);
+  list->SetSpacing(30);
+  EXPECT_FLOAT_EQ(y(1) - y(0), second - first - 30);
+
+  list->JumpTo(9, Alignment::Lower);
+  list->SetPaddingBottom(0);
+  list->SetSpacing(0);
+  EXPECT_THAT(Shown(*list), UnorderedElementsAre(5, 6, 7, 8, 9));
+}
+
 TEST_F(ListTest, ALongRowMoveEndsWithEveryRowInItsPlace) {
   ScrollArea* area = MakeArea(200, 190);
   bool moved = false;

@@ -39,10 +39,22 @@ void BakeTerms(Workshop& workshop) {
 
 void BakeFonts(Workshop& workshop, const fs::path& list) {
   const Json declared = Json::parse(ReadFile(list));
-  for (const auto& [address, path] : declared.at("fonts").items()) {
+  const Json& fonts = declared.at("fonts");
+  const Json lenders = declared.value("lenders", Json::object());
+  for (const auto& [address, path] : fonts.items()) {
     const fs::path font = workshop.Checkout() / "node_modules" / path.get<std::string>();
     const std::string name = fmt::format("{}-{}.ttf", font.stem().string(), fs::file_size(font));
-    workshop.Catalogue(address, "Font", list, {{"file", workshop.Publish(font, name)}});
+    Json details = {{"file", workshop.Publish(font, name)}};
+    if (lenders.contains(address)) details["lenders"] = lenders[address];
+    workshop.Catalogue(address, "Font", list, std::move(details));
+  }
+  for (const auto& [borrower, byScript] : lenders.items()) {
+    for (const auto& [script, lender] : byScript.items()) {
+      if (!fonts.contains(borrower) || !fonts.contains(lender.get<std::string>())) {
+        throw std::runtime_error(
+            fmt::format("{} lends {} to {}, but both must be fonts", lender.dump(), script, borrower));
+      }
+    }
   }
   for (const Json& label : declared.at("labels")) workshop.Catalogue(label, "Label", list);
 }

@@ -29,6 +29,8 @@ void Attempt::TileHandle(TileId tile, bool isHaveAnim) {
   CheckLose();
 }
 
+// All of the magnet's tiles are in before the loss check: one at a time, the first could fill the rack with the triple
+// that it completes still on its way.
 void Attempt::PullIntoRack(std::span<const TileId> pulled) {
   for (const TileId tile : pulled) EnterRack(tile, true);
   CheckLose();

@@ -23,8 +23,8 @@ constexpr Vec2 kAboveTag{0, 26};
 }  // namespace
 
 void ExtraSlotButton::Bind(Binder& bind) {
-  BIND(button, BuyAddOneObj, AddOneStepObj, AddOneImageRect, AddOneStep_Free, BuyAddOneText, AddOneStep_Text,
-       AddOneStepImage, AddOneStepText);
+  BIND(button, BuyAddOneObj, AddOneStepObj, AddOneImageRect, AddOneStep_RedPoint, AddOneStep_Free, BuyAddOneText,
+       AddOneStep_Text, AddOneStepImage, AddOneStepText);
 }
 
 void ExtraSlotButton::Init(int levelNum, Owner owner, Action onClick) {
@@ -54,6 +54,7 @@ void ExtraSlotButton::ShowFreeMark() {
   AddOneStepObj->SetActive(false);
   BuyAddOneObj->SetActive(false);
   AddOneImageRect->anchoredPosition = kAboveTag;
+  AddOneStep_RedPoint->SetActive(false);
   AddOneStep_Free->SetActive(true);
 }
 

@@ -23,7 +23,7 @@ class ExtraSlotButton final : public Component {
   Routine Pop(Owner owner, Ref<Node> effectParent);
 
   Ref<DelayButton> button;
-  Ref<Node> BuyAddOneObj, AddOneStepObj, AddOneImageRect, AddOneStep_Free;
+  Ref<Node> BuyAddOneObj, AddOneStepObj, AddOneImageRect, AddOneStep_RedPoint, AddOneStep_Free;
   Ref<Text> BuyAddOneText, AddOneStep_Text;
   Ref<Picture> AddOneStepImage;
   Ref<GlyphonLocalize> AddOneStepText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -19,8 +20,45 @@ constexpr bool IsRandomCode(int code) {
   return code >= static_cast<int>(TileMoveDirectionType::Up) && code < kFirstTileKind;
 }
 
-/// Cell to code.
-using CellMap = std::map<int, int>;
+/// Cell to code, in the order the cells were added: a level file's order is the order its tiles are dealt and built.
+class CellMap {
+ public:
+  using value_type = std::pair<int, int>;
+
+  CellMap() = default;
+  CellMap(std::initializer_list<value_type> cells) {
+    for (const auto& [cell, code] : cells) (*this)[cell] = code;
+  }
+
+  /// Adds the cell at the end when it is new.
+  int& operator[](int cell) {
+    const auto [place, added] = places.try_emplace(cell, entries.size());
+    if (added) entries.emplace_back(cell, 0);
+    return entries[place->second].second;
+  }
+  bool contains(int cell) const { return places.contains(cell); }
+  size_t erase(int cell) {
+    const auto found = places.find(cell);
+    if (found == places.end()) return 0;
+    const size_t gone = found->second;
+    places.erase(found);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(gone));
+    for (auto& [other, place] : places) place -= place > gone;
+    return 1;
+  }
+  size_t size() const { return entries.size(); }
+  bool empty() const { return entries.empty(); }
+
+  auto begin() { return entries.begin(); }
+  auto end() { return entries.end(); }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+  bool operator==(const CellMap& other) const { return entries == other.entries; }
+
+ private:
+  std::vector<value_type> entries;
+  std::map<int, size_t> places;
+};
 /// Layer to cell to the code it had before the kinds were dealt.
 using DirectionMap = std::map<int, std::map<int, TileMoveDirectionType>>;
 

@@ -24,6 +24,7 @@ struct Entry {
   std::string file;
   std::string source;
   float seconds;
+  std::vector<std::pair<std::string, std::string>> lenders;
   glm::ivec2 pageSize{0};
   /// Without its texture.
   SpriteData sprite;
@@ -59,6 +60,8 @@ Entry ReadEntry(const Json& json) {
               .file = json.value("file", ""),
               .source = json.at("source"),
               .seconds = json.value("seconds", 0.0f)};
+  const Json lenders = json.value("lenders", Json::object());
+  for (const auto& [script, lender] : lenders.items()) entry.lenders.emplace_back(script, lender.get<std::string>());
   if (entry.kind != AssetKind::Sprite) return entry;
 
   const auto pair = [&](const char* name, size_t first = 0) {
@@ -177,6 +180,11 @@ std::optional<std::filesystem::path> FileOf(std::string_view address) {
   if (entry && !entry->file.empty()) return State().directory / entry->file;
   Log::Missing("asset", address);
   return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> LendersOf(std::string_view address) {
+  const Entry* entry = Find(address);
+  return entry ? entry->lenders : std::vector<std::pair<std::string, std::string>>();
 }
 
 float SecondsOf(std::string_view address) { return Find(address) ? Find(address)->seconds : 0; }

@@ -39,6 +39,8 @@ void LoadSpriteAsync(Owner owner, std::string address, std::function<void(Sprite
 std::optional<std::string> ReadText(std::string_view address);
 /// Where a sound or font lies.
 std::optional<std::filesystem::path> FileOf(std::string_view address);
+/// For a font, the fonts that draw its characters of a script in its place: by the script's name, the lender's address.
+std::vector<std::pair<std::string, std::string>> LendersOf(std::string_view address);
 /// How long a sound is; 0 for anything else.
 float SecondsOf(std::string_view address);
 /// The source that the asset was baked from, relative to the checkout, for error messages.

@@ -53,7 +53,7 @@ void ReadNodeAttributes(Binder& bind, Node& node) {
   bind("pos", node.anchoredPosition);
   bind("size", node.sizeDelta);
   BIND(node.pivot, node.scale, node.rotation, node.yaw, node.alpha, node.clips, node.sortingOrder, node.catchesTouches,
-       node.ignoresTouches, node.ignoresLayout, node.mayOverlap);
+       node.ignoresTouches, node.ignoresLayout, node.mayOverlap, node.clipInset);
 
   const Rect anchors = ReadAnchors(bind);
   node.anchorMin = anchors.min;

@@ -36,7 +36,7 @@ class SceneWalk {
   static void Descend(Node& node, const Placement& parent, Rect clip, std::vector<Raised>& raised, Visit& visit) {
     const Placement placement{parent.toCanvas * node.ToParent(parent.rect),
                               node.RectOfSize(node.SizeIn(parent.rect.Size())), parent.alpha * node.alpha};
-    if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect));
+    if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect.Inset(node.clipInset)));
     if (clip.Empty() || !visit(node, placement, clip)) return;
     for (const auto& child : node.children) {
       if (!child->activeSelf) continue;

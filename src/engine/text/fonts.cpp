@@ -1,5 +1,9 @@
 #include "engine/text/fonts.h"
 
+#include <hb.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -8,11 +12,20 @@
 namespace pellor::Fonts {
 namespace {
 
+class LazyFont;
+
+struct Lending {
+  hb_script_t script;
+  LazyFont* lender;
+};
+
 class LazyFont {
  public:
   explicit LazyFont(std::string address) : address(std::move(address)) {}
 
   const std::string& Address() const { return address; }
+  /// Without opening it.
+  const Font* IfOpen() const { return font.get(); }
   /// Null when the file is unreadable, which is logged once.
   const Font* Get() {
     if (!std::exchange(tried, true)) {
@@ -20,6 +33,9 @@ class LazyFont {
     }
     return font.get();
   }
+
+  /// Consulted before the font itself.
+  std::vector<Lending> lenders;
 
  private:
   std::string address;
@@ -30,6 +46,18 @@ class LazyFont {
 struct FontChain {
   FontChain() {
     for (std::string& address : Assets::Addresses(AssetKind::Font)) fonts.emplace_back(std::move(address));
+    for (LazyFont& borrower : fonts) {
+      for (const auto& [name, address] : Assets::LendersOf(borrower.Address())) {
+        const int script = u_getPropertyValueEnum(UCHAR_SCRIPT, name.c_str());
+        const auto lender = std::ranges::find(fonts, address, &LazyFont::Address);
+        if (script == UCHAR_INVALID_CODE || lender == fonts.end()) {
+          Log::Error("The font {0} borrows {1} from {2}, which cannot be", borrower.Address(), name, address);
+          continue;
+        }
+        const char* tag = uscript_getShortName(static_cast<UScriptCode>(script));
+        borrower.lenders.push_back({hb_script_from_string(tag, -1), &*lender});
+      }
+    }
   }
 
   const Font* Named(std::string_view address) {
@@ -62,6 +90,18 @@ const Font* Find(std::string_view address) {
 const Font* Having(char32_t character) {
   for (LazyFont& entry : Singleton<FontChain>().fonts) {
     if (const Font* font = entry.Get(); font && font->Has(character)) return font;
+  }
+  return nullptr;
+}
+
+const Font* LenderFor(const Font& font, hb_script_t script, char32_t character) {
+  for (const LazyFont& borrower : Singleton<FontChain>().fonts) {
+    if (borrower.IfOpen() != &font) continue;
+    for (const Lending& lending : borrower.lenders) {
+      const Font* lender = lending.script == script ? lending.lender->Get() : nullptr;
+      if (lender && lender->Has(character)) return lender;
+    }
+    return nullptr;
   }
   return nullptr;
 }

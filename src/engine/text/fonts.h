@@ -1,5 +1,7 @@
 #pragma once
 
+#include <hb.h>
+
 #include <string_view>
 
 /// The catalogue's fonts. Each is opened when first needed, and lends the others the characters they lack, in the
@@ -19,6 +21,10 @@ bool CanDraw(char32_t character);
 const Font* Find(std::string_view address);
 /// The first that has this character, or null.
 const Font* Having(char32_t character);
+/// The font that draws this character in place of `font`, or null. A font may lend another its letters of a script, so
+/// that a text set in a font made for one script reads in a face that suits each of the others. `script` is that of the
+/// words the character stands in: a digit's or a mark's is that of the letters around it.
+const Font* LenderFor(const Font& font, hb_script_t script, char32_t character);
 
 }  // namespace Fonts
 }  // namespace pellor

@@ -87,19 +87,34 @@ class Shaper {
 
  private:
   void ChooseFonts(const Font& preferred) {
+    const std::vector<hb_script_t> scripts = ScriptsOfWords();
     RunKey previous{&preferred};
     for (size_t index = 0; index < codes.size(); ++index) {
       const char32_t code = codes[index];
-      const hb_script_t script = ScriptOf(code);
-      if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED) previous.script = script;
+      previous.script = scripts[index];
       const bool clings = IsIgnorable(code) || (IsMark(code) && previous.font->Has(code));
-      if (!clings) previous.font = FontFor(code, preferred);
+      if (!clings) previous.font = FontFor(code, previous.script, preferred);
       previous.size = characters[index].size;
       keys[index] = previous;
     }
   }
 
-  static const Font* FontFor(char32_t code, const Font& preferred) {
+  /// A digit, a mark or a sign belongs to the letters before it, or at the start to those after it.
+  std::vector<hb_script_t> ScriptsOfWords() const {
+    std::vector<hb_script_t> scripts;
+    hb_script_t last = HB_SCRIPT_COMMON;
+    for (const char32_t code : codes) {
+      const hb_script_t own = ScriptOf(code);
+      if (own != HB_SCRIPT_COMMON && own != HB_SCRIPT_INHERITED) last = own;
+      scripts.push_back(last);
+    }
+    const auto first = std::ranges::find_if(scripts, [](hb_script_t script) { return script != HB_SCRIPT_COMMON; });
+    if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
+    return scripts;
+  }
+
+  static const Font* FontFor(char32_t code, hb_script_t script, const Font& preferred) {
+    if (const Font* lender = Fonts::LenderFor(preferred, script, code)) return lender;
     if (preferred.Has(code) || u_isUWhiteSpace(code)) return &preferred;
     if (const Font* fallback = Fonts::Having(code)) return fallback;
     Log::Missing("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(code)));

@@ -11,7 +11,8 @@ namespace pellor {
 
 class ClimbBeanstalkMenu;
 
-/// The clip in which a chest of that type opens. With "-2" it stands open, with "-3" closed.
+/// The clip in which a chest of that type opens. With "-2" it stands open, with "-3" closed. A type beyond 1 to 4 takes
+/// the nearest, so that every chest has a clip.
 std::string ChestOpenAnimName(int chestType);
 
 /// A leaf with the node's number and perhaps a chest. It only shows: the screen claims chests from their data.

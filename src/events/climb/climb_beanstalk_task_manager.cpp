@@ -48,6 +48,7 @@ void ClimbBeanstalkTaskManager::OnGameLose() {
 
 bool ClimbBeanstalkTaskManager::CheckActivityState() {
   if (!Advance()) return false;
+  // A screen that cannot load ends the step, or the map would wait for it for good.
   GameManager::UI->ShowUIForm("ClimbBeanstalkMenu", GameManager::Process, {},
                               [] { GameManager::Process->EndProcess(ProcessType::CheckClimbBeanstalk); });
   return true;

@@ -19,6 +19,7 @@ int CollectCloverTaskManager::OpenLevel() {
   return GameManager::Firebase->GetInt(Constant::RemoteConfig::Openlevel_MapTask, kDefaultOpenLevel);
 }
 
+// A Monday from 15:00 to 16:00 looks ahead to Friday: the hour alone would choose today's 15:00, already past.
 DateTime CollectCloverTaskManager::EndOfTerm(DateTime now) {
   for (DateTime end = now.Date().AddHours(kClosingHour);; end = end.AddDays(1)) {
     if (end.DayOfWeek() == Weekday::Monday && now <= end) return end;

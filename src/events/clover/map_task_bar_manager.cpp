@@ -106,6 +106,7 @@ void MapTaskBarManager::Redraw() {
     sliderText->SetActive(true);
     Refresh();
   }
+  // Last, so that an ended term hides the prize that its open task has just shown.
   if (Clover().IsTermOver()) return OnTimeOver();
   clockBar->OnReset();
   clockBar->StartCountdown(Clover().EndDate());

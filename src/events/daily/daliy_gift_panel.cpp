@@ -110,6 +110,7 @@ void DaliyGiftPanel::OnDoubleClick() {
 }
 
 void DaliyGiftPanel::OnRewardAdEarned() {
+  // One doubling, however many results come.
   if (!recordItemRewardData || std::exchange(doubled, true)) return;
   isWatchAds = true;
   RefreshBtn();

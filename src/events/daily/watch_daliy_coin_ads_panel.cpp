@@ -44,6 +44,7 @@ void WatchDaliyCoinAdsPanel::OnClose() {
 
 void WatchDaliyCoinAdsPanel::OnAdsClick() {
   PlayerDataComponent& player = *GameManager::PlayerData;
+  // The day's ad is spent before the ad shows, so only when one can show and one is left.
   if (awaitsResult || !player.IsCanDaliyWatchAds()) return;
   if (!GameManager::Ads->CheckRewardedAdIsLoaded()) return UIExtension::ShowWeakHint("Common.Ad is still loading");
   if (isChoose) player.RecordIsShowWatchAdsPanel();

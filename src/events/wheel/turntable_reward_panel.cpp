@@ -94,6 +94,7 @@ void TurntableRewardPanel::SetButtonsInteractable(bool interactable) {
 void TurntableRewardPanel::OnAdsButtonClick() { SetButtonsInteractable(!GameManager::Ads->ShowRewardedAd(kAdTag)); }
 
 void TurntableRewardPanel::Double() {
+  // Paid once, and the buttons stay off: a claim tap now would collect before the doubled amounts have been shown.
   undecided.Cancel();
   SetButtonsInteractable(false);
   GameManager::Firebase->RecordMessageByEvent("Spin_Double");

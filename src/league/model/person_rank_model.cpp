@@ -57,6 +57,8 @@ void PersonRankModel::CheckActivityTime() {
   if (Data.TaskState == Playing && Data.EndTime <= now) SetTaskState(Finished);
 }
 
+// A countdown that runs out while the term is already over restarts the league as it would from None; setting Finished
+// over End would leave a term that can be claimed but was never played.
 void PersonRankModel::SetTaskState(PersonRankState state) {
   if (state == Finished && (Data.TaskState == None || Data.TaskState == End)) return RestartGame();
   Store(Data.TaskState, state);
@@ -128,6 +130,7 @@ bool PersonRankModel::WillLevelUp() { return Data.RankLevel != PersonRankLevel::
 
 void PersonRankModel::SendRewards(Owner owner, Action onCollected) {
   if (Data.TaskState != Finished) {
+    // The map step that asked still has to end, or the steps after it would wait for good.
     GameManager::Process->EndProcess(ProcessType::PersonRankFinish);
     return Invoke(onCollected);
   }

@@ -34,6 +34,12 @@ struct AdSize {
   int height = 0;
 };
 
+/// In density-independent pixels.
+struct AdPoint {
+  int x = 0;
+  int y = 0;
+};
+
 class Ad : public Object {
  public:
   /// Ends in `onLoaded` or `onFailedToLoad`, or never.
@@ -62,6 +68,9 @@ class FullScreenAd : public Ad {
 class BannerAd : public Ad {
  public:
   virtual int GetHeightInPixels() const = 0;
+  /// Stands its top left corner here, in density-independent pixels from the top left of the screen, in place of the
+  /// bottom centre.
+  virtual void SetPosition(AdPoint corner) = 0;
 };
 
 class AdNetwork {

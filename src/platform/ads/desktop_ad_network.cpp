@@ -115,11 +115,18 @@ class TestBanner final : public TestAdOf<BannerAd> {
   void Show() override {
     if (!loaded || std::exchange(visible, true)) return;
     if (StandInPresenter* presenter = StandInPresenter::Current())
-      presenter->ShowBanner(description, GetHeightInPixels());
+      presenter->ShowBanner(description, GetHeightInPixels(), TopInPixels());
     Defer(this, [this] { onPaid.Emit(PaidValue()); });
   }
   int GetHeightInPixels() const override {
     return static_cast<int>(std::lround(size.height * Device::Instance().Density()));
+  }
+  void SetPosition(AdPoint corner) override { position = corner; }
+
+ private:
+  std::optional<int> TopInPixels() const {
+    if (!position) return std::nullopt;
+    return static_cast<int>(std::lround(position->y * Device::Instance().Density()));
   }
 
  private:
@@ -128,6 +135,7 @@ class TestBanner final : public TestAdOf<BannerAd> {
   }
 
   AdSize size;
+  std::optional<AdPoint> position;
   bool visible = false;
 };
 

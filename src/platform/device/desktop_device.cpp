@@ -68,6 +68,12 @@ float DesktopDevice::Density() const {
   return std::clamp(Settings::Instance().GetFloat("device.density", asAPhone), 0.1f, 100.0f);
 }
 
+float DesktopDevice::Dpi() const {
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || dpi <= 0) return kDensityIndependentDpi * Density();
+  return dpi;
+}
+
 Insets DesktopDevice::SafeInsets() const {
   const Settings& settings = Settings::Instance();
   const float pixels = Density();

@@ -26,6 +26,7 @@ class DesktopDevice final : public Device {
   int FreeMemory() const override;
   bool IsGraphicsMultiThreaded() const override { return false; }
   float Density() const override;
+  float Dpi() const override;
   /// In pixels: what a phone's notch and system bars would cover, as the settings say.
   Insets SafeInsets() const;
   bool SupportsVibration() const override;

@@ -7,6 +7,9 @@
 
 namespace pellor {
 
+/// A density-independent pixel is one pixel of a screen of this many dots per inch.
+inline constexpr float kDensityIndependentDpi = 160;
+
 /// The machine the game runs on and the package it came in: facts, the vibration motor and the browser.
 class Device {
  public:
@@ -32,8 +35,10 @@ class Device {
   virtual int GraphicsMemory() const = 0;
   virtual int FreeMemory() const = 0;
   virtual bool IsGraphicsMultiThreaded() const = 0;
-  /// Pixels to a density-independent pixel.
+  /// Pixels to a density-independent pixel. May throw where the system cannot be asked.
   virtual float Density() const = 0;
+  /// Pixels to an inch of the screen.
+  virtual float Dpi() const = 0;
 
   virtual bool SupportsVibration() const = 0;
   virtual void Vibrate(int milliseconds) = 0;

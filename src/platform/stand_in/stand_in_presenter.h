@@ -28,7 +28,8 @@ class StandInPresenter {
   /// whether the countdown had ended. The ad stays up until `HideFullScreenAd`.
   virtual void ShowFullScreenAd(const TestAd& ad, float seconds, std::function<void(bool watched)> close) = 0;
   virtual void HideFullScreenAd() = 0;
-  virtual void ShowBanner(const TestAd& ad, int heightInPixels) = 0;
+  /// At the bottom, or with its top this far below the top of the screen.
+  virtual void ShowBanner(const TestAd& ad, int heightInPixels, std::optional<int> topInPixels) = 0;
   virtual void HideBanner() = 0;
   /// Answers once, at any time, and takes the sheet away itself.
   virtual void ShowSheet(StandInSheet sheet, std::function<void(bool accepted)> answer) = 0;

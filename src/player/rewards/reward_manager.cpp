@@ -82,6 +82,8 @@ bool RewardManager::ShowNeedGetRewards(Owner owner, RewardPanelType panelType, b
     Invoke(onComplete);
     return false;
   }
+  tempCompleteAction = nullptr;
+  Log::Debug("tempCompleteAction set Null！");
 
   const bool unlock = panelType == RewardPanelType::SkillUnlockRewardPanel;
   const SoundType sound = unlock ? SoundType::SFX_DecorationObjectFinished : SoundType::SFX_shopBuySuccess;
@@ -146,10 +148,11 @@ void RewardManager::ShowGetRewardAnim() {
   const Owner collection = show;
   InvokeOnce(onStartGetReward);
   if (!collection.Alive()) return;
+  tempCompleteAction = onGetRewardComplete;
 
   const Action fly = Guarded(show, [this] {
     GameManager::PlayerData->SyncAllItemData();
-    GetRewardArea()->ShowGetRewardAnim(Guarded(show, [this] { EndShow(); }));
+    GetRewardArea()->ShowGetRewardAnim(Guarded(show, [this] { EndCollection(); }));
   });
   if (!currentRewardPanel) return fly();
   currentRewardPanel->ClearOnClickEvent();
@@ -158,6 +161,13 @@ void RewardManager::ShowGetRewardAnim() {
 
 void RewardManager::EndShow() {
   const Action complete = std::exchange(onGetRewardComplete, nullptr);
+  OnReset();
+  Invoke(complete);
+}
+
+// A show without a completion action is reset all the same, so that the back key finds no hidden panel current.
+void RewardManager::EndCollection() {
+  const Action complete = std::exchange(tempCompleteAction, nullptr);
   OnReset();
   Invoke(complete);
 }

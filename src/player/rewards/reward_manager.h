@@ -86,6 +86,7 @@ class RewardManager final : public Component {
   void WaitForCollection(bool autoGetReward);
   void ShowGetRewardAnim();
   void EndShow();
+  void EndCollection();
   void CutShowShort();
   /// For rewards that will have no flight to count them in.
   void CollectUnseen();
@@ -100,6 +101,8 @@ class RewardManager final : public Component {
   /// Owns every step of the running show.
   Scope show;
   Action onStartGetReward, onGetRewardComplete;
+  /// The completion of the show being collected; a new show forgets it.
+  Action tempCompleteAction;
   ReceiverList<ICoinFlyReceiver> coinFlyReceivers;
   ReceiverList<IItemFlyReceiver> itemFlyReceivers;
   ReceiverList<ILifeFlyReceiver> lifeFlyReceivers;

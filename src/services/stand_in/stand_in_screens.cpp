@@ -40,11 +40,15 @@ void StandInScreens::ShowFullScreenAd(const TestAd& ad, float seconds, std::func
 
 void StandInScreens::HideFullScreenAd() { Uncover(fullScreenAd); }
 
-void StandInScreens::ShowBanner(const TestAd&, int heightInPixels) {
+void StandInScreens::ShowBanner(const TestAd&, int heightInPixels, std::optional<int> topInPixels) {
   HideBanner();
   banner = Layouts::Instantiate("TestBanner", Layer());
   if (!banner) return;
   banner->sizeDelta.y = heightInPixels / Screen::PixelsPerUnit();
+  if (topInPixels) {
+    const float belowIt = Screen::PixelSize().y - static_cast<float>(*topInPixels + heightInPixels);
+    banner->anchoredPosition.y = std::max(0.0f, belowIt) / Screen::PixelsPerUnit();
+  }
   banner->SetAsFirstSibling();
 }
 

@@ -12,7 +12,7 @@ class StandInScreens final : public KestrumComponent, public StandInPresenter {
  public:
   void ShowFullScreenAd(const TestAd& ad, float seconds, std::function<void(bool watched)> close) override;
   void HideFullScreenAd() override;
-  void ShowBanner(const TestAd& ad, int heightInPixels) override;
+  void ShowBanner(const TestAd& ad, int heightInPixels, std::optional<int> topInPixels) override;
   void HideBanner() override;
   void ShowSheet(StandInSheet sheet, std::function<void(bool accepted)> answer) override;
 

@@ -14,6 +14,16 @@ class GridFancyCell : public ListCell {
 
 /// The looping list with `columns` items to a row.
 class GridScrollView : public LoopScrollView {
+ public:
+  /// Between rows, and between the items of a row. Each lays the grid out again at once.
+  float SpacingY() const { return Spacing(); }
+  void SetSpacingY(float value) { SetSpacing(value); }
+  float SpacingX() const { return crossSpacing; }
+  void SetSpacingX(float value) {
+    crossSpacing = value;
+    Relayout();
+  }
+
  protected:
   void Bind(Binder& bind) override;
 };

@@ -110,6 +110,26 @@ void RecyclingList::LateUpdate() {
   if (offset != arrangedOffset || ViewSize() != arrangedViewSize) Arrange(false);
 }
 
+void RecyclingList::SetPaddingTop(float value) {
+  paddingTop = value;
+  Relayout();
+}
+
+void RecyclingList::SetPaddingBottom(float value) {
+  paddingBottom = value;
+  Relayout();
+}
+
+void RecyclingList::SetSpacing(float value) {
+  spacing = value;
+  Relayout();
+}
+
+void RecyclingList::Relayout() {
+  offset = std::clamp(offset, 0.0, Travel().max);
+  Arrange(false);
+}
+
 void RecyclingList::Arrange(bool refresh) {
   arrangedOffset = offset;
   arrangedViewSize = ViewSize();

@@ -46,7 +46,13 @@ class RecyclingList : public Component, public DragHandler {
   /// The first item in view, with the fraction of it that has scrolled past.
   double Position() const { return offset / Pitch() * columns; }
 
+  float PaddingTop() const { return paddingTop; }
+  float PaddingBottom() const { return paddingBottom; }
   float Spacing() const { return spacing; }
+  /// Each lays the list out again at once.
+  void SetPaddingTop(float value);
+  void SetPaddingBottom(float value);
+  void SetSpacing(float value);
 
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -65,6 +71,8 @@ class RecyclingList : public Component, public DragHandler {
  protected:
   void Bind(Binder& bind) override;
   void OnDisable() override { dragging = false; }
+  /// Keeps the offset inside the list's new extent.
+  void Relayout();
 
   Context context;
   /// Items side by side, and the gap between them.

@@ -64,6 +64,7 @@ DecorationObjectPart* DecorationObject::WakePart(int index, int partState) {
   if (parts.size() > 1) name += fmt::format("_{}", index + 1);
   Node* part = animParents[index]->Find(name);
   if (!part) {
+    // Logged, and the slot still reports ready: a room waiting on a part that will never come would hang the map.
     Log::Error("The room has no part {0}", name);
     return nullptr;
   }

@@ -6,15 +6,10 @@ namespace pellor {
 namespace {
 
 constexpr Color kShine{181 / 255.0f, 52 / 255.0f, 52 / 255.0f, 1};
-/// How much of the light reaches the picture.
-constexpr float kShineStrength = 0.6f;
 
 /// A band far wider than the picture, standing on its middle, lights all of it evenly.
-Material Shine(float brightness) {
-  return {.shading = Shading::Highlight,
-          .amount = 0.5f,
-          .width = 10,
-          .color = WithAlpha(kShine, brightness * kShineStrength)};
+Material Shine(float alpha) {
+  return {.shading = Shading::Highlight, .amount = 0.5f, .width = 10, .color = WithAlpha(kShine, alpha)};
 }
 
 }  // namespace
@@ -29,7 +24,7 @@ void DecorationObjectPart::Bind(Binder& bind) {
 void DecorationObjectPart::SetToRedShine() {
   shining.Cancel();
   Tween(this)
-      .Value(1, 0.6f, 1, [this](float brightness) { SetMaterial(Shine(brightness)); })
+      .Value(1, 0.6f, 1, [this](float alpha) { SetMaterial(Shine(alpha)); })
       .SetLoops(kForever, LoopType::Yoyo)
       .OwnedBy(shining);
 }

@@ -26,6 +26,7 @@ int BannerAdUnit::GetHeight() {
 void BannerAdUnit::StartLoad(const std::string& id) {
   if (!bannerAd) {
     bannerAd = Network().CreateBanner(id, GetAdSize());
+    Place(*bannerAd);
     ListenToAdEvents(*bannerAd);
   }
   bannerAd->Load();

@@ -22,6 +22,8 @@ class BannerAdUnit : public AdUnitBase {
   void OnFailedToLoad(const std::string& error) override;
   /// Asked once a run.
   virtual int MeasureHeight() const;
+  /// Asked once for each banner made; it stays at the bottom centre unless moved here.
+  virtual void Place(BannerAd&) {}
   void DropBanner();
 
  private:

@@ -83,7 +83,19 @@ BannerAds_MyTarget::BannerAds_MyTarget() : BannerAdUnit(kBanner) {}
 
 AdSize BannerAds_MyTarget::GetAdSize() { return kBannerSize; }
 
-float BannerAds_MyTarget::GetHeightAllDP() const { return Screen::PixelSize().y / Device::Instance().Density(); }
+float BannerAds_MyTarget::GetHeightAllDP() const {
+  const float pixels = Screen::PixelSize().y;
+  try {
+    return pixels / Device::Instance().Density();
+  } catch (const std::exception& error) {
+    Log::Error("GetHeightAllDP Error:{0}", error.what());
+    return pixels / (Device::Instance().Dpi() / kDensityIndependentDpi);
+  }
+}
+
+void BannerAds_MyTarget::Place(BannerAd& banner) {
+  banner.SetPosition({0, static_cast<int>(GetHeightAllDP()) - kBannerSize.height});
+}
 
 int BannerAds_MyTarget::MeasureHeight() const {
   const Vec2 screen = Screen::PixelSize();

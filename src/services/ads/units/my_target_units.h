@@ -37,6 +37,7 @@ class BannerAds_MyTarget final : public BannerAdUnit {
 
  private:
   int MeasureHeight() const override;
+  void Place(BannerAd& banner) override;
 };
 
 }  // namespace pellor
