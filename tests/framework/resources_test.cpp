@@ -54,7 +54,7 @@ TEST_F(Resources, APooledObjectComesBackFreshAndAnOldTimerLeavesItAlone) {
   pools.SpawnWithRecycle(scope, kLayout, "Pool", 1, {0, 0}, nullptr, [&](Node* spawned) { effect = spawned; });
   RunFrames();
   effect->scale = Vec2(3);
-  pools.Unspawn("Pool", effect);
+  pools.Unspawn("Pool", effect.Get());
   EXPECT_EQ(pools.SpawnNow(kLayout, "Pool", nullptr), effect);
   EXPECT_EQ(effect->scale.x, 1);
   RunSeconds(2);
@@ -67,7 +67,7 @@ TEST_F(Resources, APooledObjectComesBackFreshAndAnOldTimerLeavesItAlone) {
   GameManager::OnLowMemory();
   EXPECT_TRUE(effect);
   EXPECT_FALSE(second);
-  EXPECT_THROW(pools.Unspawn("Other", effect), std::invalid_argument);
+  EXPECT_THROW(pools.Unspawn("Other", effect.Get()), std::invalid_argument);
 }
 
 struct ModeRow {

@@ -209,7 +209,7 @@ TEST_F(RewardShowTest, ALentIconStandsInForTheAreasOwnAndStaysWithItsMaker) {
   const Ref icon = &Build<TaskFlyReward>();
   icon->Init({kCoin}, {89}, 1, true);
   Rewards().AddNeedGetReward(kCoin, 89);
-  Rewards().AddRewardFlyObject(icon);
+  Rewards().AddRewardFlyObject(icon.Get());
   Show(DefaultRewardPanel, true);
   RunSeconds(0.3f);
   EXPECT_EQ(Rewards().GetRewardArea()->IconCount(), 1);

@@ -48,7 +48,7 @@ void DraftGrid::Show(const LayerMap& layers, int currentLayer) {
     if (!shown.container) shown.container = AllTileMap->CreateChild(std::to_string(layer));
     for (const auto& [cell, code] : cells) {
       Ref<VantorOnPointEvent>& view = shown.cells[cell];
-      if (!view) view = MakeCellView(shown.container, cell);
+      if (!view) view = MakeCellView(shown.container.Get(), cell);
       view->SetSprite(PellorUtil::GetTileSprite(code));
       view->SetColor(TintAt(currentLayer - layer));
       view->GetNode()->GetGraphic()->color = TintAt(currentLayer - layer);

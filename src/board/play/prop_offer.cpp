@@ -29,7 +29,7 @@ void PropOffer::Refresh(const Attempt* attempt) {
 
 Node* PropOffer::Anchor() const {
   const int index = GameManager::Firebase->GetInt(Constant::RemoteConfig::Daliy_WatchAds_Pos, 0);
-  return DaliyWatchPos_Objs[index >= 0 && index < std::ssize(DaliyWatchPos_Objs) ? index : 0];
+  return DaliyWatchPos_Objs[index >= 0 && index < std::ssize(DaliyWatchPos_Objs) ? index : 0].Get();
 }
 
 }  // namespace pellor

@@ -83,7 +83,7 @@ void DecorationOperationPanel::ShowHelpGuide() {
     guide.tipBox->SetOkButton(false);
     guide.AutoHide = false;
     guide.SetGuideImageVisibility(true);
-    guide.LiftUntilTapped(button, this, [] { PlayerBehaviorModel::Instance().RecordHelpSecondGuide(); });
+    guide.LiftUntilTapped(button.Get(), this, [] { PlayerBehaviorModel::Instance().RecordHelpSecondGuide(); });
     guide.SetHideAction(this, done);
     guide.OnShow(Vec2(0, 420));
     Delay(opening, 0.1f, [this] { UnregisterInAnimReason(Guide); });
