@@ -22,6 +22,7 @@ struct RemoteLogo : ContentSource {
 };
 
 TEST_F(Resources, EachWayOfFailingHasItsStatus) {
+  ExpectError("Get Asset Nothing GetDownloadSize Error");
   using enum LoadResourceStatus;
   GameManager::Download->source = std::make_unique<RemoteLogo>();
   ResourceComponent& loader = *GameManager::Resource;
@@ -86,6 +87,8 @@ struct DTLevelID {
 struct DTNowhere : DTLevelID {};
 
 TEST_F(Resources, AFaultyTableIsNamedAndEmpty) {
+  ExpectError("The table DTLevelID is malformed");
+  ExpectError("The table DTNowhere is missing");
   DataTableComponent& tables = *GameManager::DataTable;
   const ModeRow row = tables.GetDataTable<DTLevelTypeID>()->LevelTypes.at(0);
   EXPECT_EQ(row.ModeID, 1);
