@@ -258,6 +258,7 @@ TEST_F(LeagueTest, TheGuidesAndMovesThatNoStepStartsStillWork) {
 }
 
 TEST_F(LeagueTest, TheNextWinCatchesUpAfterTheStoreFailed) {
+  ExpectError("Get termDoc fail");
   OpenLeague();
   driver.Set("store.requests", "fail");
   Win();

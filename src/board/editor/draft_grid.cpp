@@ -52,7 +52,7 @@ void DraftGrid::Show(const LayerMap& layers, int currentLayer, bool settle) {
     for (const auto& [cell, code] : cells) {
       CellView& view = shown.cells[cell];
       const bool fresh = !view.view || view.code != code;
-      if (!view.view) view.view = MakeCellView(shown.container, cell);
+      if (!view.view) view.view = MakeCellView(shown.container.Get(), cell);
       view.code = code;
       view.view->SetSprite(PellorUtil::GetTileSprite(code));
       if (settle) {

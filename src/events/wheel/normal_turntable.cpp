@@ -124,7 +124,7 @@ void NormalTurntable::OnClose() {
 }
 
 void NormalTurntable::SetButtonsInteractable(bool interactable) {
-  for (DelayButton* button : {coinSpinButton, adsSpinButton, closeButton, addCoinsButton})
+  for (const Ref<DelayButton>& button : {coinSpinButton, adsSpinButton, closeButton, addCoinsButton})
     button->interactable = interactable;
 }
 
@@ -224,7 +224,7 @@ void NormalTurntable::RefreshLayout() {
   const bool free = player.IsFirstFreeTurnByDaliy();
   const bool ads = !free && HasAdSpinsLeft();
   const bool coins = HasCoinSpinsLeft();
-  const auto place = [paired = coins && (free || ads)](DelayButton* button, bool shown, float x) {
+  const auto place = [paired = coins && (free || ads)](const Ref<DelayButton>& button, bool shown, float x) {
     button->GetNode()->SetActive(shown);
     button->GetNode()->anchoredPosition.x = paired ? x : 0;
   };
@@ -252,7 +252,7 @@ void NormalTurntable::OnFlyHit(const TotalItemData&) { Tween(GetReceiverObject()
 void NormalTurntable::OnFlyEnd(const TotalItemData& type) {
   OnFlyHit(type);
   flyTargetEffect->SetWorldPosition(GetItemTargetPos(type));
-  Particles::PlayAll(flyTargetEffect);
+  Particles::PlayAll(flyTargetEffect.Get());
 }
 
 }  // namespace pellor

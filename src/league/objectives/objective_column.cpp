@@ -78,7 +78,7 @@ void ObjectiveColumn::ShowObjective(const ObjectiveData& objective) {
 
   const TotalItemData item = TotalItemData::FromInt(objective.RewardType);
   rewardImage->SetSprite(VantorUtility::GetRewardSpriteAddress(item));
-  VantorExtension::SetItemText(rewardText, objective.RewardNum, item);
+  VantorExtension::SetItemText(rewardText.Get(), objective.RewardNum, item);
   reward->anchoredPosition.y = complete ? kRewardAboveButton : kRewardUnderCaption;
 }
 
