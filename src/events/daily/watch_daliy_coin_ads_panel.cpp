@@ -44,6 +44,7 @@ void WatchDaliyCoinAdsPanel::OnClose() {
 
 void WatchDaliyCoinAdsPanel::OnAdsClick() {
   PlayerDataComponent& player = *GameManager::PlayerData;
+  // A coin of the day is spent only on an ad that can be shown, and never below none.
   if (awaitsResult || !player.IsCanDaliyWatchAds()) return;
   if (!GameManager::Ads->CheckRewardedAdIsLoaded()) return UIExtension::ShowWeakHint("Common.Ad is still loading");
   if (isChoose) player.RecordIsShowWatchAdsPanel();
