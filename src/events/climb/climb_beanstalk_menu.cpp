@@ -68,6 +68,7 @@ void ClimbBeanstalkMenu::BuildLadder() {
   scrollArea->OnSpawnAction.Set(opening, [this] { RefreshLayout(); });
   scrollArea->OnInit();
   scrollArea->scrollRect->onValueChanged.Set(opening, [this](Vec2) { OnScrollViewChanged(); });
+  // A streak of none starts at the bottom as well: the portrait stands below the first node.
   if (last <= 1) scrollArea->scrollRect->SetVerticalPosition(0);
 
   grassLand->SetLocalPosition({0, RowY(Count() - 1) - 445});

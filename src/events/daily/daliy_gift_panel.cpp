@@ -75,6 +75,8 @@ Routine DaliyGiftPanel::Open(size_t box) {
   DrawAndShowReward();
 }
 
+// Queued and the day marked as the reward appears, not when the box's animation ends: a player who collects at once
+// would otherwise get nothing.
 void DaliyGiftPanel::DrawAndShowReward() {
   const ItemData reward = recordItemRewardData.emplace(GetItemRewardData(Random::Shared().Value()));
   RewardManager::Instance().AddNeedGetReward(reward.type, reward.num);

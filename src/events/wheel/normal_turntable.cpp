@@ -183,6 +183,7 @@ bool NormalTurntable::ShowSpinAnim(bool isCoinSpin) {
     return false;
   }
   Log::Info("Turntable Random Reward is {0}", row->Index);
+  // Saved with the spin that paid for it, not after the seven seconds of turning: leaving meanwhile loses nothing.
   // Only now are the prizes saved and the music and the coin bar touched, so a failed draw leaves them as they were.
   for (const ItemData& prize : Table().turntableRewardData[row->Index - 1].Prizes()) {
     RewardManager::Instance().AddNeedGetReward(prize.type, prize.num);

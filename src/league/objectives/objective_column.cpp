@@ -84,6 +84,7 @@ void ObjectiveColumn::ShowObjective(const ObjectiveData& objective) {
 
 void ObjectiveColumn::OnClaimButtonClick() {
   const ObjectiveData* objective = GameManager::Objective->GetData(id, panel->IsAllTime());
+  // The claim comes before the reward, so that only an accepted claim pays.
   if (!GameManager::Objective->OnObjectiveClaim(id, panel->IsAllTime())) return;
   claimButton->interactable = false;
   const TotalItemData item = TotalItemData::FromInt(objective->RewardType);
