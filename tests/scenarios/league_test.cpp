@@ -281,6 +281,7 @@ TEST_F(LeagueTest, ADamagedStoreFileIsSetAsideAndTheLeagueGoesOn) {
   const std::filesystem::path file = profile.Path() / "documents.db";
   for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
   std::ofstream(file, std::ios::binary) << std::string(5000, 'x');
+  ExpectError("and the league starts a fresh file");
   Relaunch();
 
   Win();
