@@ -26,7 +26,7 @@ constexpr float kWeakDeviceReleaseInterval = 1;
 void ConnectWidgets() {
   VantorUtility::Hooks& hooks = VantorUtility::Hooks::Instance();
   hooks.vibrate = [](EVibatorType type) {
-    const PlayerDataComponent* player = GameManager::PlayerData;
+    const PlayerDataComponent* player = GameManager::PlayerData.Get();
     if (player && !player->ShakeMuted() && !SystemInfoManager::IsLowPerformanceMachine()) {
       VantorVibrator::PlayerVibrator(type);
     }

@@ -65,6 +65,7 @@ bool CheckClimb() {
   try {
     return ClimbFeature::CheckActivityState();
   } catch (const std::exception& failure) {
+    // An exception here carries no stack trace, so the message stands alone.
     Log::Error("CheckClimbBeanstalk Exception {0}", failure.what());
     return false;
   }

@@ -47,7 +47,7 @@ Node* GameManager::Root() {
     root->Stretch();
     root->AddComponent<ModuleLoop>();
   }
-  return root;
+  return root.Get();
 }
 
 Node* GameManager::CreateHolder(std::string_view name) {
@@ -84,7 +84,7 @@ void GameManager::UnregisterComponent(KestrumComponent* component) {
 
 KestrumComponent* GameManager::GetGameComponent(std::string_view typeName) {
   for (const Registry::Entry& entry : Singleton<Registry>().entries) {
-    if (entry.component && entry.typeName == typeName) return entry.component;
+    if (entry.component && entry.typeName == typeName) return entry.component.Get();
   }
   return nullptr;
 }

@@ -77,7 +77,7 @@ struct GameManager {
   static T* Add() {
     Ref<T> component;
     Add(component);
-    return component;
+    return component.Get();
   }
 
   /// Refuses a second component of one class.

@@ -37,6 +37,7 @@ TEST(LevelData, KeepsTheOrderOfLayersAndCellsThroughReadingAndWriting) {
 }
 
 TEST(LevelData, RefusesTextThatIsNotALevel) {
+  ExpectError("Reading a level failed");
   for (const char* text :
        {"", "[]", R"({"AllLayerTileDict":{"top":{}}})", R"({"AllLayerTileDict":{"1":{"2":"x"}}})",
         R"({"AllLayerTileDict":{"1":{"49":19223372036854775808}}})", R"({"AllLayerTileDict":{"1":{"49":1.5}}})",
@@ -94,6 +95,8 @@ TEST(Dealing, StartsFromTheKindsInTheOrderTheFileNamesThem) {
 }
 
 TEST(Dealing, LeavesALevelThatCannotBeDealtAlone) {
+  ExpectError("deals only");
+  ExpectError("The tile theme lacks the level's kind");
   Pellor_LevelData mixed = RandomLevel(3, 1);
   mixed.AllLayerTileDict[2] = {{0, 2}, {2, 2}, {4, 2}};
   const Pellor_LevelData unknownKind{.AllLayerTileDict = {{1, {{0, 9}, {2, 9}, {4, 9}}}}};

@@ -67,6 +67,7 @@ TEST_F(ImGuiLayerTest, AFieldTakesTypingAndEveryKeyPress) {
 }
 
 TEST_F(ImGuiLayerTest, AWindowThatThrowsHalfWayIsLoggedAndSurvived) {
+  ExpectError("Building a debug window failed");
   layer->onGui = [] {
     ImGui::Begin("Broken");
     throw std::runtime_error("no data");

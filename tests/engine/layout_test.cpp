@@ -22,6 +22,7 @@ class LayoutTest : public EngineTest {
 };
 
 TEST_F(LayoutTest, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
+  ExpectError("Building a layout failed");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"(<Picture colour="#ffffff"/>)", "<Picture> has no attribute 'colour'"},
       {R"(<Badge size="big"/>)", "size must be one or two numbers, not 'big'"},

@@ -144,6 +144,7 @@ TEST_F(RenderTest, APrefetchedFileIsDrawnUprightAndAgainInANewContext) {
 }
 
 TEST_F(RenderTest, FilesThatCannotBeReadOrWrittenAreNamed) {
+  ExpectError("Decoding a texture failed");
   const TemporaryDirectory folder;
   const auto broken = Texture::FromFile(folder.Write("broken.qoi", "not a picture"), {8, 8});
   broken->Prefetch();

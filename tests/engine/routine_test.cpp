@@ -46,6 +46,7 @@ TEST_F(RoutineTest, AnOwnerEndedFromInsideItsRoutineRunsNothingMore) {
 }
 
 TEST_F(RoutineTest, AFailureEndsOnlyItsOwnRoutine) {
+  ExpectError("A routine failed: boom");
   Launch(scope, Outer([] { throw std::runtime_error("boom"); }));
   Delay(scope, 0.5f, [this] { trace.push_back("other"); });
   RunSeconds(1);

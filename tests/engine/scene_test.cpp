@@ -77,6 +77,10 @@ TEST_F(SceneTest, ADestroyedOwnersWorkNeverRunsWhicheverPieceOfItDestroysIt) {
   }
 }
 
+// A handle gives up its pointer only through Get(), so that every escape shows in the code.
+static_assert(!std::is_convertible_v<Ref<Node>, Node*> && !std::is_convertible_v<Ref<Node>, bool>);
+static_assert(std::is_constructible_v<bool, Ref<Node>> && std::is_convertible_v<Node*, Ref<Node>>);
+
 TEST_F(SceneTest, AHookMayRescueAChildFromATreeBeingDestroyed) {
   Node* doomed = Node::Root()->CreateChild("doomed");
   const Ref<Node> kept = doomed->CreateChild("kept");
@@ -87,6 +91,7 @@ TEST_F(SceneTest, AHookMayRescueAChildFromATreeBeingDestroyed) {
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->ActiveInHierarchy());
   EXPECT_FALSE(lost);
+  EXPECT_TRUE(lost == nullptr && lost.Get() == nullptr);
   EXPECT_THROW(lost->SetActive(true), std::logic_error);
 }
 

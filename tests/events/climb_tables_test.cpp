@@ -28,6 +28,9 @@ TEST_F(ClimbTables, GapsAndRowsOutOfOrderBecomeFillers) {
 }
 
 TEST_F(ClimbTables, BadRewardsAndDatesAreSkipped) {
+  ExpectError("has unreadable dates");
+  ExpectError("DTTotalItemType has no item 99999");
+  ExpectError("have too few counts");
   ClimbBeanstalkTaskDatas node;
   node.ReadFields({{"Reward", "1,x,99999,7,2"}, {"RewardNum", "10,20,30"}});
   EXPECT_THAT(node.RewardTypeList(), ElementsAre(TotalItemData::Coin, TotalItemData::Star));

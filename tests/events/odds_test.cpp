@@ -40,6 +40,8 @@ TEST_F(OddsTest, TheGuaranteedPrizeComesOnItsSchedule) {
 }
 
 TEST_F(OddsTest, AFaultyWheelTableDrawsNothing) {
+  ExpectError("DTTotalItemType has no item 77");
+  ExpectError("fewer counts than prizes");
   for (const DTNormalTurntable& table :
        {DTNormalTurntable{}, {{{9, "1", "5", 1}}}, {{{1, "1", "", 1}}}, {{{1, "77", "5", 1}}}}) {
     WheelGuarantee guarantee;

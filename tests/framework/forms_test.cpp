@@ -83,6 +83,9 @@ TEST_F(Forms, HidingCancelsAShowThatIsStillLoading) {
 }
 
 TEST_F(Forms, AFormThatCannotBeBuiltOrThrowsReportsFailure) {
+  ExpectError("Create UI form NoSuchForm fail");
+  ExpectError("Get Asset NoSuchForm GetDownloadSize Error");
+  ExpectError("Show UI form Gift fail");
   int failures = 0;
   helper.real.insert("NoSuchForm");
   ui.ShowUIForm("NoSuchForm", scope, {}, [&] { ++failures; });

@@ -22,6 +22,7 @@ struct RemoteLogo : ContentSource {
 };
 
 TEST_F(Resources, EachWayOfFailingHasItsStatus) {
+  ExpectError("Get Asset Nothing GetDownloadSize Error");
   using enum LoadResourceStatus;
   GameManager::Download->source = std::make_unique<RemoteLogo>();
   ResourceComponent& loader = *GameManager::Resource;
@@ -54,7 +55,7 @@ TEST_F(Resources, APooledObjectComesBackFreshAndAnOldTimerLeavesItAlone) {
   pools.SpawnWithRecycle(scope, kLayout, "Pool", 1, {0, 0}, nullptr, [&](Node* spawned) { effect = spawned; });
   RunFrames();
   effect->scale = Vec2(3);
-  pools.Unspawn("Pool", effect);
+  pools.Unspawn("Pool", effect.Get());
   EXPECT_EQ(pools.SpawnNow(kLayout, "Pool", nullptr), effect);
   EXPECT_EQ(effect->scale.x, 1);
   RunSeconds(2);
@@ -67,7 +68,7 @@ TEST_F(Resources, APooledObjectComesBackFreshAndAnOldTimerLeavesItAlone) {
   GameManager::OnLowMemory();
   EXPECT_TRUE(effect);
   EXPECT_FALSE(second);
-  EXPECT_THROW(pools.Unspawn("Other", effect), std::invalid_argument);
+  EXPECT_THROW(pools.Unspawn("Other", effect.Get()), std::invalid_argument);
 }
 
 struct ModeRow {
@@ -86,6 +87,8 @@ struct DTLevelID {
 struct DTNowhere : DTLevelID {};
 
 TEST_F(Resources, AFaultyTableIsNamedAndEmpty) {
+  ExpectError("The table DTLevelID is malformed");
+  ExpectError("The table DTNowhere is missing");
   DataTableComponent& tables = *GameManager::DataTable;
   const ModeRow row = tables.GetDataTable<DTLevelTypeID>()->LevelTypes.at(0);
   EXPECT_EQ(row.ModeID, 1);

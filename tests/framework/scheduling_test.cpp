@@ -29,6 +29,7 @@ struct TracingModule final : KestrumModule {
 };
 
 TEST_F(Scheduling, ModulesRunByPriorityAndShutDownInReverse) {
+  ExpectError("type 'EventComponent' is already exist");
   GameManager::Add<TracingModule<0, 'a'>>()->trace = &trace;
   GameManager::Add<TracingModule<0, 'b'>>()->trace = &trace;
   GameManager::Add<TracingModule<10, 'c'>>()->trace = &trace;
@@ -62,6 +63,7 @@ TEST_F(Scheduling, EventsReachThoseSubscribedAtDelivery) {
 }
 
 TEST_F(Scheduling, DelayTasksSurviveWhatTheirActionsDo) {
+  ExpectError("DelayTriggerTask Error.broken");
   int doomed = 0;
   tasks.AddDelayTriggerTask(scope, 0.5f, Note("slow"));
   tasks.AddDelayTriggerTask(scope, 0, [&] {

@@ -11,11 +11,19 @@ namespace {
 
 using Entry = void (*)(std::string_view);
 
-class Replay : public testing::TestWithParam<std::pair<const char*, Entry>> {};
+struct Reader {
+  const char* folder;
+  Entry entry;
+  /// What the reader logs, as an error, when it refuses an input; null for one that refuses quietly.
+  const char* refusal;
+};
+
+class Replay : public testing::TestWithParam<Reader> {};
 
 // Every input kept beside the fuzzers, the ones that once broke a reader among them, goes through the same entry.
 TEST_P(Replay, KeptInputsReadWithoutFault) {
-  const auto [folder, entry] = GetParam();
+  const auto [folder, entry, refusal] = GetParam();
+  if (refusal) ExpectError(refusal);
   const std::filesystem::path inputs = SourceDirectory() / "tests/fuzz" / folder;
   LogCapture log;
   // Refusals are logged as errors, which is what they should be; printing them would drown the output.
@@ -32,11 +40,11 @@ TEST_P(Replay, KeptInputsReadWithoutFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, Replay,
-                         testing::Values(std::pair{"savedrecord", &FuzzEntries::ReadSavedRecord},
-                                         std::pair{"levelfile", &FuzzEntries::ReadLevelFile},
-                                         std::pair{"leaguerows", &FuzzEntries::ReadLeagueRows},
-                                         std::pair{"labelmarkup", &FuzzEntries::ReadLabelMarkup}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         testing::Values(Reader{"savedrecord", &FuzzEntries::ReadSavedRecord, nullptr},
+                                         Reader{"levelfile", &FuzzEntries::ReadLevelFile, "Reading a level failed"},
+                                         Reader{"leaguerows", &FuzzEntries::ReadLeagueRows, nullptr},
+                                         Reader{"labelmarkup", &FuzzEntries::ReadLabelMarkup, nullptr}),
+                         [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace
 }  // namespace pellor

@@ -31,6 +31,7 @@ TEST_F(SavingTest, AFramesFlushesLandTogetherBeforeAnythingLeaves) {
 }
 
 TEST_F(SavingTest, AFailedCommitIsReportedOnceAndTriedAgain) {
+  ExpectError("Saving failed and will be tried again");
   bool sent = false;
   Preferences::Instance().SetInt("coins", 5);
   Preferences::Instance().Flush();
@@ -57,6 +58,7 @@ TEST_F(SavingTest, QuittingSavesTheUnflushedButNothingAfterASeal) {
 }
 
 TEST_F(SavingTest, AnUnreadableFileIsSetAside) {
+  ExpectError("file is not a database");
   engine.reset();
   folder.Write("preferences.db", std::string(5000, 'x'));
   Relaunch();
@@ -79,6 +81,7 @@ TEST_F(PlatformTest, TheVirtualClockMovesWithFramesAndCanBeSet) {
 }
 
 TEST_F(PlatformTest, SettingsMayBeNestedDottedOrChangedLater) {
+  ExpectError("\"device.free_memory\" must be a whole number");
   folder.Write("settings.json", R"({"network": false, "device": {"model": "Slate"}, "device.free_memory": "lots"})");
   Relaunch();
   Device& device = Device::Instance();
@@ -91,6 +94,7 @@ TEST_F(PlatformTest, SettingsMayBeNestedDottedOrChangedLater) {
 }
 
 TEST_F(PlatformTest, ABrokenSettingsFileIsNamedButNotQuoted) {
+  ExpectError("settings.json is ignored");
   folder.Write("settings.json", "{\"network\": false,\n\"store.password\": \"hunter2\n}");
   Relaunch();
   EXPECT_TRUE(Device::Instance().IsNetworkReachable());

@@ -21,6 +21,7 @@ class FullDiskTest : public PlatformTest, public testing::WithParamInterface<Ful
 };
 
 TEST_P(FullDiskTest, KeepsPlayingAndSavesEverythingOnceThereIsRoom) {
+  ExpectError("Saving failed and will be tried again");
   Preferences& preferences = Preferences::Instance();
   preferences.SetInt("coins", 100);
   preferences.Flush();
@@ -78,6 +79,7 @@ class DamagedStoreTest : public testing::Test {
 
 // A leaf in the middle loses its own keys, and the keys on both sides of it stay.
 TEST_F(DamagedStoreTest, KeepsWhatCanStillBeReadAndSetsTheFileAside) {
+  ExpectError("database disk image is malformed");
   constexpr int kPage = 4096;
   const std::string whole = Bytes(file);
   ASSERT_GT(whole.size(), 10u * kPage);

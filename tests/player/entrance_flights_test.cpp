@@ -45,6 +45,7 @@ TEST_F(EntranceFlightsTest, PlayByPriorityAndEndTheStepTogether) {
 }
 
 TEST_F(EntranceFlightsTest, AnEntranceThatVanishesDoesNotHoldUpTheMap) {
+  ExpectError("Fly Event is invalid");
   Node* midFlight = Register(1, 1);
   Register(2, 1)->Destroy();
   RunStep();

@@ -140,6 +140,7 @@ TEST_F(PlayerDataTest, RatingIsOfferedOnceADayAndThreeTimesAVersion) {
 }
 
 TEST_F(PlayerDataTest, NumbersNameFixedKindsOrRowsOfTheItemTable) {
+  ExpectError("DTTotalItemType has no item 9.");
   EXPECT_EQ(TotalItemData::FromInt(16), TotalItemData::RemoveAds);
   EXPECT_EQ(TotalItemData::FromInt(1001).ToString(), "1001_1001_9");
   EXPECT_TRUE(log.errors.empty());

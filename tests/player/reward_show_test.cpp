@@ -84,6 +84,7 @@ TEST_F(RewardShowTest, EveryPanelEndsCleanlyWithNoBarAndNoCompletion) {
 }
 
 TEST_F(RewardShowTest, ASecondShowCutsTheFirstShortAtAnyMoment) {
+  ExpectError("Getting reward anim not finish");
   for (const int frames : {0, 1, 10, 45, 70, 110}) {
     SCOPED_TRACE(frames);
     completions = 0;
@@ -136,6 +137,9 @@ TEST_F(RewardShowTest, EnteringALevelDropsTheShowButNotTheRewards) {
 }
 
 TEST_F(RewardShowTest, CompletesWhenThereIsNothingToShowOrNoPanelToShowItIn) {
+  ExpectError("Get reward type is none");
+  ExpectError("Get Asset PinataRewardPanel GetDownloadSize Error");
+  ExpectError("load PinataRewardPanel fail");
   Rewards().AddNeedGetReward(TotalItemData::RemoveAds, 1);
   EXPECT_FALSE(Show(DefaultRewardPanel));
   EXPECT_TRUE(Player().IsRemoveAds());
@@ -158,6 +162,7 @@ TEST_F(RewardShowTest, CompletesWhenThereIsNothingToShowOrNoPanelToShowItIn) {
 }
 
 TEST_F(RewardShowTest, AnIconThatFailsToLoadIsLeftOut) {
+  ExpectError("Can not load asset 'NoSuchIcon'");
   struct FaultyArea : RewardArea {
     std::string FlyRewardName(const TotalItemData& type) const override {
       return type == kStar ? "NoSuchIcon" : RewardArea::FlyRewardName(type);
@@ -209,7 +214,7 @@ TEST_F(RewardShowTest, ALentIconStandsInForTheAreasOwnAndStaysWithItsMaker) {
   const Ref icon = &Build<TaskFlyReward>();
   icon->Init({kCoin}, {89}, 1, true);
   Rewards().AddNeedGetReward(kCoin, 89);
-  Rewards().AddRewardFlyObject(icon);
+  Rewards().AddRewardFlyObject(icon.Get());
   Show(DefaultRewardPanel, true);
   RunSeconds(0.3f);
   EXPECT_EQ(Rewards().GetRewardArea()->IconCount(), 1);

@@ -76,6 +76,7 @@ TEST_F(SavedModelTest, StoredTextIsReadOverTheDefaults) {
 }
 
 TEST_F(SavedModelTest, EachUnreadableTextIsSetAsideOnceAndOtherRecordsStay) {
+  ExpectError("so defaults are used");
   LevelModel::Instance().SetLevelNum(40);
   int number = 0;
   for (const char* text : {R"({"ItemDict": {"Coin": 5)", "[]", R"({"ItemDict": null})",

@@ -41,6 +41,13 @@ TEST_F(ShopTest, EveryPackageCanBeReadAndDrawn) {
 }
 
 TEST_F(ShopTest, ListsShortThenFullSkipsFaultyRowsAndFoldsAgain) {
+  ExpectError("DTTotalItemType has no item 77");
+  ExpectError("Instantiate NoSuchBar Object fail");
+  ExpectError("load NoSuchBar asset fail");
+  ExpectError("Load Huge_Coins False,Split Wrong");
+  ExpectError("Package Huge_Coins has an unreadable entry");
+  ExpectError("Package Huge_Coins has nothing to show");
+  ExpectError("Package SpecialOffer has fewer items than its bar has labels");
   Rows() = {
       {1, Small_Coins, "1", "10", 0, "ShopCoinBar"},         {2, Middle_Coins, "1", "20", 1, "ShopCoinBar"},
       {3, Big_Coins, "1", "30", 2, "ShopCoinBar"},           {4, Huge_Coins, "1", "40", 1, "NoSuchBar"},

@@ -63,11 +63,12 @@ class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
   static void AuditTiles(const Attempt& attempt) {
     const BoardState& board = attempt.State();
     const BoardStage& stage = attempt.tiles.Stage();
-    const std::array<const Node*, 3> parents{stage.PellorParent, stage.BackParent, stage.ChooseParent};
+    const std::array<const Node*, 3> parents{stage.PellorParent.Get(), stage.BackParent.Get(),
+                                             stage.ChooseParent.Get()};
     std::map<int, int> left;
     std::set<const TileItem*> views;
     for (TileId tile = 0; tile < board.TotalCount(); ++tile) {
-      const TileItem* view = attempt.tiles.View(tile);
+      const TileItem* view = attempt.tiles.View(tile).Get();
       const std::optional<PellorPosType> place = board.PlaceOf(tile);
       ASSERT_EQ(view != nullptr, place.has_value());
       if (!view) continue;

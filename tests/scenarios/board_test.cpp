@@ -306,6 +306,7 @@ class DamagedAssets : public BoardTest {
 };
 
 TEST_F(DamagedAssets, APropActsWithoutItsAnimation) {
+  ExpectError("Can not load asset 'PropAnim'");
   Lose("PropAnim");
   Start();
   TakeSingles(1);
@@ -316,6 +317,7 @@ TEST_F(DamagedAssets, APropActsWithoutItsAnimation) {
 }
 
 TEST_F(DamagedAssets, ALevelWithoutAFileLeadsBackToTheMap) {
+  ExpectError("Level 1 cannot be played");
   Lose("Assets/Pellor/Res/Level/1.json");
   GoHome();
   ProcedureUtil::ProcedureMapToGame();

@@ -23,6 +23,7 @@ class FullDiskGame : public OnADiskThatFills, public GameTest {
 };
 
 TEST_F(FullDiskGame, ALevelWonWhileTheDiskIsFullIsSavedOnceThereIsRoom) {
+  ExpectError("Saving failed and will be tried again");
   Autoplayer player(driver);
   player.ReturnHome();
   const int level = GameManager::PlayerData->NowLevel();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "drive/autoplayer.h"
 #include "drive/board_player.h"
 #include "engine/text/text.h"
@@ -16,6 +18,7 @@ namespace {
 
 using enum PersonRankState;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
@@ -258,6 +261,7 @@ TEST_F(LeagueTest, TheGuidesAndMovesThatNoStepStartsStillWork) {
 }
 
 TEST_F(LeagueTest, TheNextWinCatchesUpAfterTheStoreFailed) {
+  ExpectError("Get termDoc fail");
   OpenLeague();
   driver.Set("store.requests", "fail");
   Win();
@@ -268,6 +272,25 @@ TEST_F(LeagueTest, TheNextWinCatchesUpAfterTheStoreFailed) {
   EXPECT_EQ(League().SerialNum(), GetRankSerialNumber(League().RankTerm(), 1)) << "two wins joined twice";
   EXPECT_EQ(League().TaskState(), Playing);
   EXPECT_THAT(Record().RankDatas.value(), Contains(Field(&PersonRankData::Score, 7)));
+}
+
+TEST_F(LeagueTest, ADamagedStoreFileIsSetAsideAndTheLeagueGoesOn) {
+  OpenLeague();
+  Win();
+  driver.Restart();
+  const std::filesystem::path file = profile.Path() / "documents.db";
+  for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+  std::ofstream(file, std::ios::binary) << std::string(5000, 'x');
+  ExpectError("and the league starts a fresh file");
+  Relaunch();
+
+  Win();
+  Win();
+  EXPECT_THAT(std::exchange(driver.stats.errors, {}),
+              ElementsAre(HasSubstr("is kept as " + file.string() + ".unreadable-1")));
+  EXPECT_EQ(std::filesystem::file_size(file.string() + ".unreadable-1"), 5000u);
+  EXPECT_EQ(League().TaskState(), Playing);
+  EXPECT_THAT(Record().RankDatas.value(), Contains(Field(&PersonRankData::Score, League().Score())));
 }
 
 TEST_F(LeagueTest, NothingCrossesIntoTheNextTerm) {

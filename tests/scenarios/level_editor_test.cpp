@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+
+#include "board/editor/draft_grid.h"
 #include "board/editor/pellor_level_type_panel.h"
 #include "board/editor/pellor_panel_editor.h"
 #include "engine/scene/screen.h"
@@ -26,6 +30,31 @@ TEST_F(LevelEditor, PaintsAndErasesByMouseAndClearsBackToTheFile) {
   Press("ClearLevelBtn");
   Press("Confirm_Btn");
   EXPECT_EQ(level.TotalCount(), loaded);
+}
+
+// The column brush lays tiles on the layers beneath, which stay a middle grey until the layers are browsed again.
+TEST_F(LevelEditor, TilesLaidBelowTheCurrentLayerAreShadedUntilTheLayersAreBrowsed) {
+  Do("show Pellor_LevelTypePanel");
+  driver.Wait(0.1f);
+  // Brightness to the number of tiles of the bottom layer so shaded.
+  const auto shades = [] {
+    std::map<float, int> found;
+    const Node* layer = Node::Root()->GetComponentInChildren<DraftGrid>()->GetNode()->Find("AllTileMap/1");
+    for (int child = 0; child < layer->ChildCount(); ++child) {
+      ++found[std::round(layer->Child(child)->GetGraphic()->color.r * 10) / 10];
+    }
+    return found;
+  };
+  const int loaded = shades().at(1);
+  Press("LayerNumRight_Btn");
+  Press("TileControlsGroup/2");
+  driver.Tap("TileGroup/5");
+  Do("tap 120 315");
+  EXPECT_EQ(shades(), (std::map<float, int>{{0.4f, 1}, {0.6f, loaded}}));
+
+  Press("LayerNumLeft_Btn");
+  Press("LayerNumRight_Btn");
+  EXPECT_EQ(shades(), (std::map<float, int>{{0.6f, loaded + 1}}));
 }
 
 TEST_F(LevelEditor, TheTestBoardPlaysALevelThroughAndLeadsBack) {

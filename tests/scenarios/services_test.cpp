@@ -69,6 +69,7 @@ TEST_F(ServicesScenario, ATestAdHoldsTheGameUntilItIsClosed) {
 }
 
 TEST_F(ServicesScenario, TheBoardPausesForARealInterruptionButNotForAnAd) {
+  ExpectError("InterstitialAd Failed To Show");
   Start();
   Do("level 12");
   for (const char* show : {"earn", "fail"}) {
@@ -104,6 +105,7 @@ TEST_F(ServicesScenario, ASecondSignInSavesItsOwnProviderAndNoToken) {
 }
 
 TEST_F(ServicesScenario, EveryFailedSignInIsAnsweredAndLiftsTheVeil) {
+  ExpectError("GoogleSignIn ERROR");
   struct Case {
     const char *setting, *value, *button, *sheet;
   };

@@ -79,6 +79,12 @@ struct MonkeyRun {
 class Monkey : public GameTest, public testing::WithParamInterface<MonkeyRun> {};
 
 TEST_P(Monkey, LeavesAGameThatCanStillBeWon) {
+  // Logged at each return to the map once the player has switched reminders off, and by the services broken here. An
+  // ad asked for in the instant before the game goes to the background is refused, and the refusal logged.
+  for (const char* error : {"Not Initialize Notification", "GoogleSignIn ERROR", "Get termDoc fail",
+                            "Failed To Show,Reason ...The game is not in front."}) {
+    AllowError(error);
+  }
   for (const auto& [key, value] : GetParam().settings.items()) driver.Set(key, value);
   driver.RunUntil([this] { return driver.Started(); });
   GameManager::PlayerData->SetNowLevel(GetParam().level);
@@ -88,13 +94,6 @@ TEST_P(Monkey, LeavesAGameThatCanStillBeWon) {
   Autoplayer player(driver);
   player.ReturnHome();
   player.WinLevel();
-  // Logged at each return to the map once the player has switched reminders off, and by the services broken here. An
-  // ad asked for in the instant before the game goes to the background is refused, and the refusal logged.
-  std::erase_if(driver.stats.errors, [](const std::string& error) {
-    return error == "Not Initialize Notification" || error.starts_with("GoogleSignIn ERROR") ||
-           error.starts_with("Get termDoc fail") ||
-           error.ends_with("Failed To Show,Reason ...The game is not in front.");
-  });
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, Monkey,

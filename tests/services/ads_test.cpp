@@ -79,6 +79,7 @@ TEST_F(AdsTest, EachKindOfAdWaitsForItsLevel) {
 }
 
 TEST_F(AdsTest, EveryEndingOfARewardedAdCarriesItsTagOnBothNetworks) {
+  ExpectError("RewardedAd Failed To Show");
   for (const bool firstNetwork : {true, false}) {
     for (const auto& [show, earned] : {std::pair{"earn", true}, {"close_early", false}, {"fail", true}}) {
       SCOPED_TRACE(fmt::format("{} on the first network: {}", show, firstNetwork));

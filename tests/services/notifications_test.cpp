@@ -109,6 +109,8 @@ TEST_F(NotificationsTest, AnOpeningIsRecordedByKindAndHour) {
 }
 
 TEST_F(NotificationsTest, NothingIsSentWhenOffRefusedOrOnAListedDevice) {
+  ExpectError("Not Initialize Notification");
+  ExpectError("Queued event Error");
   Start();
   ScheduleWeek();
   GameManager::Notification->Shutdown();

@@ -9,8 +9,9 @@
 
 namespace pellor {
 
-/// A test that plays the whole game on a fresh profile. It fails on any logged error and on any missing asset or term;
-/// a test that expects one clears it from `driver.stats`.
+/// A test that plays the whole game on a fresh profile. Like every test it fails on an error it does not name with
+/// `ExpectError`; it also fails on any missing asset or term, and a test that expects one clears it from
+/// `driver.stats`.
 class GameTest : public testing::Test {
  protected:
   /// A new player's home screen opens under a guide that only decorating leaves.
@@ -21,10 +22,7 @@ class GameTest : public testing::Test {
     if (guide == FirstGuide::Skipped) PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
   }
 
-  void TearDown() override {
-    EXPECT_THAT(driver.stats.errors, testing::IsEmpty());
-    EXPECT_THAT(driver.stats.missing, testing::IsEmpty());
-  }
+  void TearDown() override { EXPECT_THAT(driver.stats.missing, testing::IsEmpty()); }
 
   /// Runs a driver command, and throws unless it succeeds.
   Json Do(std::string_view command) {

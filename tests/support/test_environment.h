@@ -7,7 +7,8 @@
 
 #include "engine/core/log.h"
 
-/// What most tests stand on: a scratch folder, the checkout, and an ear on the log.
+/// What most tests stand on: a scratch folder, the checkout, and an ear on the log. Every test fails when the code
+/// under it logs an error it did not name with `ExpectError`.
 namespace pellor {
 
 /// The root of the checkout that the running program was built in.
@@ -26,6 +27,11 @@ class TemporaryDirectory {
  private:
   std::filesystem::path path;
 };
+
+/// Lets the running test log errors that hold `part`, and fails it unless at least one does.
+void ExpectError(std::string_view part);
+/// The same for an error that may or may not come, as in random play.
+void AllowError(std::string_view part);
 
 /// Keeps the lines logged while it lives.
 class LogCapture : public Object {

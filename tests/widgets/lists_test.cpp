@@ -126,6 +126,9 @@ TEST_F(ListTest, ALongRowMoveEndsWithEveryRowInItsPlace) {
 }
 
 TEST_F(ListTest, AMoveIsRefusedWithBadEndsAndLeavesNothingWhenCutShort) {
+  ExpectError("Can not move to the same index");
+  ExpectError("Start index out of range");
+  ExpectError("Target index out of range");
   ScrollArea* area = MakeArea(50, 40);
   for (const auto& [start, target] : {std::pair(40, 40), {40, 50}, {-1, 3}, {0, 3}})
     EXPECT_FALSE(area->DoPanelMove(start, target, area, {}));

@@ -27,7 +27,7 @@ bool VisibleNode::Tappable() const {
   const Control* control = node->GetComponent<Control>();
   if (control ? !control->interactable : !node->GetComponent<PointerHandler>()) return false;
   const Node* touched = Scene::Instance().HitTest(Screen::PixelToCanvas(pixels.Center()));
-  const Node* modal = Input::Instance().modal;
+  const Node* modal = Input::Instance().modal.Get();
   return touched && touched->GetComponentInParent<PointerHandler>() == node->GetComponent<PointerHandler>() &&
          (!modal || node->IsWithin(modal));
 }

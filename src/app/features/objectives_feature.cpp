@@ -31,7 +31,7 @@ void RememberIncomplete() {
 
 bool ShowGuide() {
   if (ObjectiveEntrance::Instance) ObjectiveEntrance::Instance->ShowGuide();
-  return ObjectiveEntrance::Instance;
+  return static_cast<bool>(ObjectiveEntrance::Instance);
 }
 
 }  // namespace pellor::ObjectivesFeature

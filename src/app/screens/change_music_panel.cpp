@@ -39,14 +39,14 @@ class ChangeMusicPanel final : public PopupMenuForm {
   void OnInit(const UserData& userData) override {
     Close_Btn->OnInit(opening, [this] { Hide(); });
     VantorUtility::FillObjectWithFirstChild<UICommonController>(
-        Music_Parent, kTrackCount, [this](int index, UICommonController& row) { FillRow(index + 1, row); });
+        Music_Parent.Get(), kTrackCount, [this](int index, UICommonController& row) { FillRow(index + 1, row); });
     PopupMenuForm::OnInit(userData);
   }
 
   void FillRow(int track, UICommonController& row) {
     row.GetNode()->name = std::to_string(track);
     row.GlyphonLocalizes.at(0)->SetTerm(GetBGMusicName(track));
-    Toggle* toggle = row.Toggle.at(0);
+    Toggle* toggle = row.Toggle.at(0).Get();
     toggle->SetOnSilently(track == GameManager::PlayerData->Music());
     VantorUtility::SetToggleEvent(opening, toggle, [track](bool on) {
       if (on) ChooseTrack(track);

@@ -12,7 +12,7 @@ class LanguageItem final : public Component {
  public:
   void OnInit(Owner opening) {
     toggle->SetOnSilently(GameManager::PlayerData->Language() == EnumName(language));
-    VantorUtility::SetToggleEvent(std::move(opening), toggle, [this](bool on) {
+    VantorUtility::SetToggleEvent(std::move(opening), toggle.Get(), [this](bool on) {
       if (on) OnButtonClick();
     });
   }

@@ -86,7 +86,7 @@ void SplashLoadingMenuManager::OnHide() {
 
 void SplashLoadingMenuManager::ShowContentTexts() {
   isLanguageInit = isLanguageInit || GameManager::Localization->CheckInitComplete();
-  for (Node* content : Content_Objs) content->SetActive(isLanguageInit);
+  for (const Ref<Node>& content : Content_Objs) content->SetActive(isLanguageInit);
 }
 
 void SplashLoadingMenuManager::AdvanceBar(float elapseSeconds) {
@@ -122,7 +122,7 @@ void SplashLoadingMenuManager::PrepareVideo() {
     if (!VideoPlayer) return EndVideo();
     GameManager::Task->AddDelayTriggerTask(opening, kVideoDelay, [this] { PlayVideo(); });
   };
-  GameManager::Resource->InstantiateAsync(opening, "LogoVideo", Video_RawImage, onLoaded,
+  GameManager::Resource->InstantiateAsync(opening, "LogoVideo", Video_RawImage.Get(), onLoaded,
                                           [this](LoadResourceStatus, const std::string&) { EndVideo(); });
 }
 

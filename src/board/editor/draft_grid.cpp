@@ -22,6 +22,12 @@ Color TintAt(int layersBelow) { return Grey(layersBelow == 0 ? 1 : layersBelow =
 /// browsed again.
 Color FreshTint(bool onCurrentLayer) { return onCurrentLayer ? Grey(1) : Grey(0.4f); }
 
+/// The tile's body and the picture on it.
+void Tint(VantorOnPointEvent& view, Color color) {
+  view.SetColor(color);
+  view.GetNode()->GetGraphic()->color = color;
+}
+
 }  // namespace
 
 void DraftGrid::Bind(Binder& bind) {
@@ -52,13 +58,13 @@ void DraftGrid::Show(const LayerMap& layers, int currentLayer, bool settle) {
     for (const auto& [cell, code] : cells) {
       CellView& view = shown.cells[cell];
       const bool fresh = !view.view || view.code != code;
-      if (!view.view) view.view = MakeCellView(shown.container, cell);
+      if (!view.view) view.view = MakeCellView(shown.container.Get(), cell);
       view.code = code;
       view.view->SetSprite(PellorUtil::GetTileSprite(code));
       if (settle) {
-        view.view->SetColor(TintAt(currentLayer - layer));
+        Tint(*view.view, TintAt(currentLayer - layer));
       } else if (fresh) {
-        view.view->SetColor(FreshTint(layer == currentLayer));
+        Tint(*view.view, FreshTint(layer == currentLayer));
       }
     }
   }

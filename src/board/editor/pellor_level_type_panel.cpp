@@ -53,8 +53,8 @@ void Pellor_LevelTypePanel::Update() {
 }
 
 void Pellor_LevelTypePanel::BindControls() {
-  const auto on = [this](Button* button, Action action) {
-    VantorUtility::SetBtnEvent(this, button, std::move(action));
+  const auto on = [this](const Ref<Button>& button, Action action) {
+    VantorUtility::SetBtnEvent(this, button.Get(), std::move(action));
   };
   const auto mirror = [this](bool isUpDown) {
     draft.Mirror(layerIndex, isUpDown);
@@ -94,10 +94,10 @@ void Pellor_LevelTypePanel::BindGrid() {
   });
 }
 
-int Pellor_LevelTypePanel::curChooseTileIndex() const { return ChosenNumber(TileGroup); }
+int Pellor_LevelTypePanel::curChooseTileIndex() const { return ChosenNumber(TileGroup.Get()); }
 
 PlacementMode Pellor_LevelTypePanel::curControlIndex() const {
-  return static_cast<PlacementMode>(ChosenNumber(TileControlsGroup));
+  return static_cast<PlacementMode>(ChosenNumber(TileControlsGroup.Get()));
 }
 
 void Pellor_LevelTypePanel::Init(int levelNum, bool isForceRefresh) {
@@ -136,12 +136,12 @@ void Pellor_LevelTypePanel::ShowTotalNum() {
 
 void Pellor_LevelTypePanel::ShowAllTileItem() {
   const std::map<int, Sprite> sprites = PellorUtil::AllPellorSprites(kPaletteTheme, true);
-  const std::vector<Node*> entries = VantorUtility::FillObjectWithFirstChild(TileGroup, std::ssize(sprites));
+  const std::vector<Node*> entries = VantorUtility::FillObjectWithFirstChild(TileGroup.Get(), std::ssize(sprites));
   PellorUtil::Histogram counts = PellorUtil::CountCodes(draft.level.AllLayerTileDict);
   for (auto entry = entries.begin(); const auto& [code, sprite] : sprites) {
     const UICommonController& parts = *(*entry++)->GetComponent<UICommonController>();
     parts.GetNode()->name = std::to_string(code);
-    for (Picture* image : parts.Images) image->sprite = sprite;
+    for (const Ref<Picture>& image : parts.Images) image->sprite = sprite;
     parts.Texts.at(0)->SetText(counts[code] > 0 ? std::to_string(counts[code]) : "");
     parts.Texts.at(0)->color = counts[code] % kMatchSize == 0 ? kGreen : kRed;
     if (isFist && code == kFirstChosenCode) parts.Toggle.at(0)->SetOn(true);
@@ -152,7 +152,7 @@ void Pellor_LevelTypePanel::ShowAllTileItem() {
 void Pellor_LevelTypePanel::ShowChooseItemObjs() {
   const std::vector<int> kinds = PellorUtil::PellorKinds();
   VantorUtility::FillObjectWithFirstChild<Button>(
-      ChooseAllTileItems, std::ssize(kinds), [&](int index, Button& button) {
+      ChooseAllTileItems.Get(), std::ssize(kinds), [&](int index, Button& button) {
         const int kind = kinds[index];
         auto* picture = button.GetNode()->GetComponent<Picture>();
         button.GetNode()->name = std::to_string(kind);
@@ -188,8 +188,8 @@ void Pellor_LevelTypePanel::Confirm(const std::string& question, Color color, Ac
   box->SetActive(true);
   confirmation->Texts.at(0)->SetText(question);
   confirmation->Texts.at(0)->color = color;
-  VantorUtility::SetBtnEvent(this, confirmation->Btns.at(0), [box] { box->SetActive(false); });
-  VantorUtility::SetBtnEvent(this, confirmation->Btns.at(1), [box, onConfirmed = std::move(onConfirmed)] {
+  VantorUtility::SetBtnEvent(this, confirmation->Btns.at(0).Get(), [box] { box->SetActive(false); });
+  VantorUtility::SetBtnEvent(this, confirmation->Btns.at(1).Get(), [box, onConfirmed = std::move(onConfirmed)] {
     box->SetActive(false);
     onConfirmed();
   });

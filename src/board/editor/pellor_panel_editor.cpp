@@ -70,7 +70,7 @@ void PellorPanelEditor::SetBtnEvent() {
     AddOneTile_Btn->GetNode()->SetActive(false);
     tiles->AddExtraSlot();
   });
-  for (int index = 0; SkillItem * button : skillList) {
+  for (int index = 0; const Ref<SkillItem>& button : skillList) {
     button->GetNode()->name = std::to_string(index);
     button->Init(index, opening, [this, index] { HandleSkillEvent(static_cast<TestProp>(index)); });
     button->SetSkillBGImage(LevelModel::Instance().Data.Level);

@@ -48,7 +48,7 @@ void IdleHint::Show() {
 
 void IdleHint::ChooseProp() {
   std::vector<HintableProp> hintable;
-  for (const SkillItem* button : props.Buttons()) {
+  for (const Ref<SkillItem>& button : props.Buttons()) {
     hintable.push_back({button->IsCanUse(), GameManager::PlayerData->CheckNum(button->Prop().item)});
   }
   if (const auto index = ChooseHintProp(hintable, attempt.random)) recordSkillItemAnim = props.Buttons()[*index];
@@ -57,7 +57,7 @@ void IdleHint::ChooseProp() {
 
 void IdleHint::Pulse(bool isPlay) {
   for (const TileId tile : needAnimTileItems) {
-    if (TileItem* view = attempt.tiles.View(tile)) view->PlayImageAnim(isPlay);
+    if (TileItem* view = attempt.tiles.View(tile).Get()) view->PlayImageAnim(isPlay);
   }
 }
 

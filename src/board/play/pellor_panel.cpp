@@ -43,8 +43,8 @@ void SlideIn(Node* bar, float fromY) {
 /// Everything that lasts for one attempt.
 struct PellorPanel::Play {
   Play(PellorPanel& panel, PellorPanelData data, Random random, const PropInfo* introduced)
-      : attempt(panel.stage, panel.CanvasGroup, std::move(data), random, !introduced),
-        props(attempt, panel.propBar, panel.Prop_Parent),
+      : attempt(panel.stage, panel.CanvasGroup.Get(), std::move(data), random, !introduced),
+        props(attempt, panel.propBar, panel.Prop_Parent.Get()),
         introduction(attempt, panel.propBar, introduced),
         hint(attempt, panel.propBar) {}
 
@@ -118,7 +118,7 @@ void PellorPanel::DressForLevel(const Attempt& attempt) {
 
 void PellorPanel::Listen(Attempt& attempt) {
   attempt.onRackChanged.Add(attempt, [this] { RefreshRack(); });
-  attempt.onMatch.Add(attempt, [this](int taps) { praise.RecordComb(play->attempt, taps, Prop_Parent); });
+  attempt.onMatch.Add(attempt, [this](int taps) { praise.RecordComb(play->attempt, taps, Prop_Parent.Get()); });
   attempt.onTileVanished.Add(attempt, [this] { RefreshLevelBar(); });
   attempt.onWon.Add(attempt, [this, &attempt] { Launch(attempt, WinAnim(LevelOutcome::RecordWin(attempt.data))); });
   attempt.onLost.Add(attempt, [this, &attempt] {
@@ -141,8 +141,8 @@ void PellorPanel::Listen(Attempt& attempt) {
 
 void PellorPanel::OnShow(const UserData& userData) {
   CenterForm::OnShow(userData);
-  SlideIn(Top, kBarSlide);
-  SlideIn(Bottom, -kBarSlide);
+  SlideIn(Top.Get(), kBarSlide);
+  SlideIn(Bottom.Get(), -kBarSlide);
 }
 
 void PellorPanel::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -159,7 +159,7 @@ void PellorPanel::OnRelease() {
     }
   }
   TileViews::Clear(stage);
-  RecycleEffects(Prop_Parent);
+  RecycleEffects(Prop_Parent.Get());
   Tween(LevelBar_Image).Kill();
   rackWarning.ShowRedBottomBG(false);
   propOffer.Refresh(nullptr);

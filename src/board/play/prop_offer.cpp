@@ -30,7 +30,7 @@ void PropOffer::Refresh(const Attempt* attempt) {
 Node* PropOffer::Anchor() const {
   // A remote value out of range takes the first place rather than none.
   const int index = GameManager::Firebase->GetInt(Constant::RemoteConfig::Daliy_WatchAds_Pos, 0);
-  return DaliyWatchPos_Objs[index >= 0 && index < std::ssize(DaliyWatchPos_Objs) ? index : 0];
+  return DaliyWatchPos_Objs[index >= 0 && index < std::ssize(DaliyWatchPos_Objs) ? index : 0].Get();
 }
 
 }  // namespace pellor

@@ -46,7 +46,7 @@ void GameSettingPanel::OnInit(const UserData& userData) {
 }
 
 void GameSettingPanel::OnHide() {
-  for (DelayButton* button : {BG_Btn, Close_Btn, Continue_Btn, Theme_Btn, Quit_Btn}) button->OnReset();
+  for (const Ref<DelayButton>& button : {BG_Btn, Close_Btn, Continue_Btn, Theme_Btn, Quit_Btn}) button->OnReset();
   LevelPopup::OnHide();
 }
 

@@ -71,29 +71,29 @@ void GameWellDonePanel::OnInit(const UserData& userData) {
 }
 
 void GameWellDonePanel::OnRelease() {
-  for (Node* part : {star, frame, shine, CoinParent, Progress_Obj, buttons}) Tween(part).Kill();
+  for (const Ref<Node>& part : {star, frame, shine, CoinParent, Progress_Obj, buttons}) Tween(part).Kill();
   Tween(Progress_Image).Kill();
   Tween(CoinNum_Text).Kill();
   CoinNum_Text->GetNode()->scale = Vec2(1);
-  RecycleEffects(effects);
+  RecycleEffects(effects.Get());
   taskControl->ClearAnim();
   PopupMenuForm::OnRelease();
 }
 
 Routine GameWellDonePanel::OnShowAnim(std::optional<BackgroundGoal> goal) {
-  for (Node* part : {frame, shine, CoinParent, Progress_Obj, buttons}) part->alpha = 0;
+  for (const Ref<Node>& part : {frame, shine, CoinParent, Progress_Obj, buttons}) part->alpha = 0;
   SetButtonsUsable(false);
   Progress_Obj->SetActive(goal.has_value());
 
   PlayWinStreakAnim();
-  Reveal(frame);
+  Reveal(frame.Get());
   FlyStar();
   co_await Seconds(kFlightSeconds + 0.2f);
-  SpawnEffect(opening, "TileWellDone", 2.2f, node->WorldPosition(), effects);
-  co_await Reveal(shine);
-  if (recordCoinNum > 0) co_await Reveal(CoinParent);
+  SpawnEffect(opening, "TileWellDone", 2.2f, node->WorldPosition(), effects.Get());
+  co_await Reveal(shine.Get());
+  if (recordCoinNum > 0) co_await Reveal(CoinParent.Get());
   if (goal) co_await FillProgress(*goal);
-  co_await Reveal(buttons);
+  co_await Reveal(buttons.Get());
   SetButtonsUsable(true);
   if (!goal || win.nowLevel < goal->nextUnLockLevel) taskControl->ShowAnim();
 }
@@ -110,7 +110,7 @@ void GameWellDonePanel::FlyStar() {
 }
 
 void GameWellDonePanel::PlayWinStreakAnim() {
-  const ClimbBeanstalkTaskManager* climb = GameManager::Task->ClimbBeanstalkTaskManager;
+  const ClimbBeanstalkTaskManager* climb = GameManager::Task->ClimbBeanstalkTaskManager.Get();
   winStreakAnimRoot->SetActive(climb && climb->ActivityIsOpen());
   if (!winStreakAnimRoot->ActiveSelf()) return;
   currentWinStreakText->SetText(std::to_string(climb->CurrentWinStreak()));
@@ -121,7 +121,7 @@ void GameWellDonePanel::PlayWinStreakAnim() {
 Routine GameWellDonePanel::FillProgress(BackgroundGoal goal) {
   BGSmall_Image->sprite = goal.thumbnail;
   ShowProgress(goal, win.curLevel);
-  Reveal(Progress_Obj);
+  Reveal(Progress_Obj.Get());
   co_await Tween(Progress_Image).FillTo(ProgressAt(goal, win.nowLevel), 1);
   ShowProgress(goal, win.nowLevel);
   if (win.nowLevel < goal.nextUnLockLevel) co_return;
@@ -154,7 +154,7 @@ void GameWellDonePanel::ShowButtons(bool isShowAdsBtn) {
 }
 
 void GameWellDonePanel::SetButtonsUsable(bool usable) {
-  for (DelayButton* button : {AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn}) button->interactable = usable;
+  for (const Ref<DelayButton>& button : {AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn}) button->interactable = usable;
 }
 
 void GameWellDonePanel::WatchAd() {

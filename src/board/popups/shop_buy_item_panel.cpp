@@ -65,7 +65,8 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
 }
 
 void ShopBuyItemPanel::ShowOthers() {
-  for (int kind = kFirstTileKind; Picture * image : TileImages) image->sprite = PellorUtil::GetTileSprite(kind++);
+  for (int kind = kFirstTileKind; const Ref<Picture>& image : TileImages)
+    image->sprite = PellorUtil::GetTileSprite(kind++);
   const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
   const auto [remaining, total] = board ? board->SurplusNum() : PellorPanel::TileCount();
   TargetNum_Text->SetText(fmt::format("{0} / {1}", remaining, total));

@@ -63,7 +63,7 @@ void ExtraSlotButton::Vanish(Owner owner, Node* effectParent) { Launch(owner, Po
 Routine ExtraSlotButton::Pop(Owner owner, Ref<Node> effectParent) {
   Tween(node).Kill();
   co_await Tween(node).ScaleTo(1.2f, 0.15f);
-  SpawnEffect(owner, "TileAddOneStepEffect", 0.4f, node->WorldPosition(), effectParent);
+  SpawnEffect(owner, "TileAddOneStepEffect", 0.4f, node->WorldPosition(), effectParent.Get());
   SoundExtension::PlayAudio(SoundType::SFX_PlusOneStep);
   co_await Tween(node).ScaleTo(0.2f, 0.2f);
   node->SetActive(false);

@@ -16,7 +16,7 @@ class ExtraSlotButton final : public Component {
   void ShowFreeMark();
   /// Swells and pops, with its effect under `effectParent`.
   void Vanish(Owner owner, Node* effectParent);
-  DelayButton* GetButton() const { return button; }
+  DelayButton* GetButton() const { return button.Get(); }
 
  private:
   void Bind(Binder& bind) override;

@@ -13,7 +13,7 @@ PELLOR_COMPONENT(PropAnim);
 void PropAnim::Bind(Binder& bind) { BIND(skeleton, overlay, boneFollower); }
 
 Routine PropAnim::Play(const PropInfo* prop, Ref<Node> parent, Owner owner) {
-  const Ref<Node> object = GameManager::ObjectPool->SpawnNow("PropAnim", kEffectPool, parent);
+  const Ref<Node> object = GameManager::ObjectPool->SpawnNow("PropAnim", kEffectPool, parent.Get());
   const Ref<PropAnim> anim = object ? object->GetComponent<PropAnim>() : nullptr;
   if (!anim) co_return;
 
@@ -25,7 +25,7 @@ Routine PropAnim::Play(const PropInfo* prop, Ref<Node> parent, Owner owner) {
 
   anim->skeleton->GetNode()->SetActive(false);
   Tween(anim->overlay).FadeTo(0, 0.1f).OwnedBy(owner).OnComplete(owner, [object] {
-    GameManager::ObjectPool->Unspawn(kEffectPool, object);
+    GameManager::ObjectPool->Unspawn(kEffectPool, object.Get());
   });
 }
 

@@ -16,7 +16,7 @@ void PropBar::SetBtnEvent(Owner owner, const std::function<void(const PropInfo&)
   const int levelFile = GameManager::PlayerData->RealLevel();
   isRefresh = true;
   AddOneTile_Btn->Init(levelFile, owner, [onClick] { onClick(kExtraSlot); });
-  for (int index = 0; SkillItem * button : skillList) {
+  for (int index = 0; const Ref<SkillItem>& button : skillList) {
     button->Init(index++, owner, [onClick, button] { onClick(button->Prop()); });
     button->GetNode()->name = button->Prop().item.ToString();
     button->SetSkillBGImage(levelFile);
@@ -25,8 +25,9 @@ void PropBar::SetBtnEvent(Owner owner, const std::function<void(const PropInfo&)
 }
 
 SkillItem* PropBar::ItemOf(const TotalItemData& item) const {
-  const auto found = std::ranges::find(skillList, item, [](SkillItem* button) { return button->Prop().item; });
-  return found == skillList.end() ? nullptr : *found;
+  const auto found =
+      std::ranges::find(skillList, item, [](const Ref<SkillItem>& button) { return button->Prop().item; });
+  return found == skillList.end() ? nullptr : found->Get();
 }
 
 DelayButton* PropBar::ButtonOf(const TotalItemData& item) const {

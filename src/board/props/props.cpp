@@ -104,14 +104,14 @@ Routine Props::MapTileToChooseTileDict() {
 void Props::ShowAddOneStepSkill() {
   attempt.data.IsUseAddSkill = true;
   attempt.tiles.AddExtraSlot();
-  bar.ExtraSlot().Vanish(attempt, effectParent);
+  bar.ExtraSlot().Vanish(attempt, effectParent.Get());
   attempt.onRackChanged.Emit();
 }
 
 std::vector<TotalItemType> Props::GetCanUseSkills() {
   std::vector<TotalItemType> usable;
   if (CanAct(kExtraSlot)) usable.push_back(kExtraSlot.item.Type());
-  for (const SkillItem* button : bar.Buttons()) {
+  for (const Ref<SkillItem>& button : bar.Buttons()) {
     // An ad watched for a prop that has nothing to act on would be wasted.
     if (button->IsCanUse() && CanAct(button->Prop())) usable.push_back(button->Prop().item.Type());
   }

@@ -59,7 +59,7 @@ void SkillItem::Refresh() {
   AddSkillItemObj->SetActive(!isFree && owned <= 0);
   Black_Mask->SetActive(!isCanClick);
   RedPoint_Mask->SetActive(!isCanClick);
-  for (Node* part : HideObjs) part->SetActive(isCanClick);
+  for (const Ref<Node>& part : HideObjs) part->SetActive(isCanClick);
 }
 
 void SkillItem::SetSkillBGImage(int levelNum) {

@@ -23,7 +23,7 @@ class SkillItem final : public Component {
   void SetUnlockEvent(bool isFree = true);
 
   const PropInfo& Prop() const { return *kButtonProps[index]; }
-  DelayButton* GetButton() const { return button; }
+  DelayButton* GetButton() const { return button.Get(); }
   bool IsCanUse() const { return isUnLock && isCanUse; }
 
   /// The idle hint's finger.

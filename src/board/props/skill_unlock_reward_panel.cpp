@@ -30,8 +30,8 @@ void SkillUnlockRewardPanel::OnShow(RewardArea* rewardArea, Action onShowComplet
   RewardPanel::OnShow(rewardArea, std::move(onShowComplete));
   SetContentText();
   Claim_Btn->GetNode()->SetActive(true);
-  FadeIn(Content_Graphic, 0.4f, 0.2f);
-  FadeIn(Claim_Graphic, 0.2f, 5);
+  FadeIn(Content_Graphic.Get(), 0.4f, 0.2f);
+  FadeIn(Claim_Graphic.Get(), 0.2f, 5);
 }
 
 void SkillUnlockRewardPanel::OnHide(bool quickHide, Action onHideComplete) {

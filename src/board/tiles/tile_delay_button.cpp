@@ -57,7 +57,7 @@ void TileDelayButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void TileDelayButton::OnPointerUp(const PointerEvent&) {
-  const Node* parent = std::exchange(pressedUnder, nullptr);
+  const Node* parent = std::exchange(pressedUnder, nullptr).Get();
   if (!parent) return;
   if (IsRecordSiblingIndex && parent == node->Parent()) node->SetSiblingIndex(curSiblingIndex);
   ShowRelease();

@@ -7,7 +7,7 @@ namespace pellor {
 TileViews::TileViews(const BoardStage& stage, BoardState board, bool fallIn, std::function<void(TileId)> onTap)
     : stage(stage), state(std::move(board)), onTap(std::move(onTap)), views(state.TotalCount()) {
   for (const TileId tile : state.BoardTiles()) {
-    views[tile] = TileItem::SpawnTile(stage.PellorParent);
+    views[tile] = TileItem::SpawnTile(stage.PellorParent.Get());
     views[tile]->InitByAnim(DataOf(tile), state.IsCovered(tile), TapOf(tile), state.SlotOf(tile)->position, fallIn);
   }
 }
@@ -29,13 +29,13 @@ void TileViews::Uncover(std::span<const TileId> tiles) {
 void TileViews::MoveToRack(TileId tile) {
   Uncover(state.MoveToRack(tile));
   views[tile]->Init(DataOf(tile), false, {});
-  NodeOf(tile)->SetParent(stage.ChooseParent, true);
+  NodeOf(tile)->SetParent(stage.ChooseParent.Get(), true);
 }
 
 void TileViews::MoveToHoldingRow(TileId tile, int column) {
   Uncover(state.MoveToHoldingRow(tile, column));
   views[tile]->Init(DataOf(tile), false, TapOf(tile));
-  NodeOf(tile)->SetParent(stage.BackParent, true);
+  NodeOf(tile)->SetParent(stage.BackParent.Get(), true);
 }
 
 void TileViews::Lift(TileId tile) {
@@ -54,20 +54,20 @@ void TileViews::Rearrange(std::span<const TileId> order) {
 
 std::vector<TileItem*> TileViews::TakeMatch(int kind) {
   std::vector<TileItem*> match;
-  for (const TileId tile : state.TakeMatch(kind)) match.push_back(std::exchange(views[tile], nullptr));
+  for (const TileId tile : state.TakeMatch(kind)) match.push_back(std::exchange(views[tile], nullptr).Get());
   return match;
 }
 
 void TileViews::ChangeAllTileIcon() {
-  for (TileItem* view : views) {
+  for (const Ref<TileItem>& view : views) {
     if (view) view->SetImage();
   }
 }
 
 void TileViews::Clear(const BoardStage& stage) {
-  for (Node* parent : {stage.PellorParent, stage.BackParent, stage.ChooseParent}) {
+  for (const Ref<Node>& parent : {stage.PellorParent, stage.BackParent, stage.ChooseParent}) {
     for (TileItem* tile : parent->GetComponentsInChildren<TileItem>(Search::IncludeInactive)) tile->UnSpawnTile();
-    RecycleEffects(parent);
+    RecycleEffects(parent.Get());
   }
 }
 

@@ -40,7 +40,7 @@ void Clip::ReadTrack(Binder& bind, std::vector<Bone>& bones) {
 
   for (size_t order = 0; order < bone.size(); ++order) {
     auto known = std::ranges::find_if(bones, [&](const Bone& other) { return other.node == bone[order]; });
-    if (known == bones.end()) known = bones.emplace(bones.end(), bone[order]);
+    if (known == bones.end()) known = bones.emplace(bones.end(), bone[order].Get());
     for (const Channel channel : EnumValues<Channel>()) {
       std::vector<Key> keys = ReadKeys(bind, channel, stagger * static_cast<float>(order));
       if (keys.empty()) continue;
@@ -75,7 +75,7 @@ std::vector<Clip::Key> Clip::ReadKeys(Binder& bind, Channel channel, float delay
 void Clip::Apply(float time, const std::vector<Bone>& bones) const {
   for (const Curve& curve : curves) {
     const Bone& bone = bones[curve.bone];
-    Node* node = bone.node;
+    Node* node = bone.node.Get();
     if (!node) continue;
 
     const auto next = std::ranges::upper_bound(curve.keys, time, {}, &Key::time);

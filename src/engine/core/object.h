@@ -84,7 +84,8 @@ class Scope final : public Object {
 
 [[noreturn]] void ThrowEmptyRef();
 
-/// A weak handle: empty once its target is gone. Using an empty one throws, and the frame loop logs that.
+/// A weak handle: empty once its target is gone. Using an empty one throws, and the frame loop logs that. It turns into
+/// a raw pointer only through `Get()`, so that every pointer that escapes a handle shows where it is taken.
 template <class T>
 class Ref {
  public:
@@ -95,7 +96,12 @@ class Ref {
   requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return owner.Alive() ? target : nullptr; }
-  operator T*() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
+  bool operator==(const T* other) const { return Get() == other; }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
     if (!owner.Alive()) ThrowEmptyRef();

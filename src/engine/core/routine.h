@@ -19,6 +19,10 @@
 ///
 /// Write routines as named functions and take their parameters by value: a lambda's captures and a caller's temporaries
 /// are gone by the first resumption.
+///
+/// A raw pointer may be held across a `co_await` only to the routine's owner or to a node that the owner holds for its
+/// whole life, since the routine dies with the owner. Any other node (one passed in, spawned, found or lent to someone
+/// else) is held as a `Ref`, which is empty once the node is gone, and is checked after each wait.
 namespace pellor {
 
 class Wait;

@@ -130,7 +130,7 @@ Node* Instantiate(std::string_view address, Node* parent) {
 void InstantiateAsync(Owner owner, std::string address, Node* parent, std::function<void(Node*)> onBuilt) {
   Defer(std::move(owner),
         [address = std::move(address), parent = Ref(parent ? parent : Node::Root()), onBuilt = std::move(onBuilt)] {
-          Invoke(onBuilt, parent ? Instantiate(address, parent) : nullptr);
+          Invoke(onBuilt, parent ? Instantiate(address, parent.Get()) : nullptr);
         });
 }
 

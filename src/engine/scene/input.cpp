@@ -20,9 +20,9 @@ Node* NearestWith(Node* node) {
 }
 
 template <class Handler, class Argument>
-void Send(Node* node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+void Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
   // By index, since a handler may add components.
-  for (size_t index = 0; node && node->Alive() && index < node->Components().size(); ++index) {
+  for (size_t index = 0; node && index < node->Components().size(); ++index) {
     Component* component = node->Components()[index].get();
     if (auto* handler = dynamic_cast<Handler*>(component); handler && component->Enabled())
       (handler->*method)(argument);
@@ -80,7 +80,7 @@ void Input::Dispatch() {
 
 Node* Input::NodeUnderPointer() const {
   Node* node = Scene::Instance().HitTest(position);
-  return node && modal && !node->IsWithin(modal) ? nullptr : node;
+  return node && modal && !node->IsWithin(modal.Get()) ? nullptr : node;
 }
 
 void Input::OnPress(PointerButton button) {

@@ -81,7 +81,7 @@ void Scene::Update() {
   });
   // By index, since an update may add to the list.
   for (size_t index = 0; index < updating.size(); ++index) {
-    Component* component = updating[index];
+    Component* component = updating[index].Get();
     if (!component) continue;
     Log::Catching("Updating a component", [component] {
       if (component->running && !std::exchange(component->started, true)) component->Start();
@@ -93,7 +93,7 @@ void Scene::Update() {
 void Scene::LateUpdate() {
   // Backwards, so that children have settled their sizes by the time their parents arrange them.
   for (size_t index = updating.size(); index-- > 0;) {
-    Component* component = updating[index];
+    Component* component = updating[index].Get();
     if (!component || !component->running || !component->lateUpdates) continue;
     Log::Catching("Updating a component", [component] { component->LateUpdate(); });
   }

@@ -11,7 +11,7 @@ class Slider : public Control, public DragHandler {
   Slider() { interactable = false; }
 
   float Value() const { return value; }
-  Node* Fill() const { return fill; }
+  Node* Fill() const { return fill.Get(); }
   /// Clamps to the ends exactly.
   void SetValue(float newValue);
   void SetValueSilently(float newValue);

@@ -48,7 +48,8 @@ void ClimbBeanstalkMenu::OnInit(const UserData& userData) {
 
   myPortraitImage->SetSpriteAsync(HeadPortraitAddress(GameManager::PlayerData->HeadPortrait(), true));
   myPortraitImage->GetNode()->rotation = 0;
-  for (GlyphonLocalize* label : {phaseText, stageText}) label->SetParameterValue("0", Climb().CurrentPhaseID());
+  for (const Ref<GlyphonLocalize>& label : {phaseText, stageText})
+    label->SetParameterValue("0", Climb().CurrentPhaseID());
 
   EnterAnim();
   isShowGuide = !Climb().EverShowedIntro() && Climb().CurrentWinStreak() == 0;
@@ -59,7 +60,7 @@ void ClimbBeanstalkMenu::OnInit(const UserData& userData) {
 
 void ClimbBeanstalkMenu::BuildLadder() {
   for (const ClimbBeanstalkTaskDatas& stage : Climb().CurrentLadder() | std::views::reverse) {
-    scrollArea->AddColumnLast(std::make_unique<ClimbBeanstalkScrollColumn>(scrollArea, stage, this));
+    scrollArea->AddColumnLast(std::make_unique<ClimbBeanstalkScrollColumn>(scrollArea.Get(), stage, this));
   }
   const int last = Climb().LastWinStreakNum();
   scrollArea->currentIndex = Count() - last + 1;
@@ -67,6 +68,7 @@ void ClimbBeanstalkMenu::BuildLadder() {
   scrollArea->OnSpawnAction.Set(opening, [this] { RefreshLayout(); });
   scrollArea->OnInit();
   scrollArea->scrollRect->onValueChanged.Set(opening, [this](Vec2) { OnScrollViewChanged(); });
+  // A streak of none starts at the bottom as well: the portrait stands below the first node.
   if (last <= 1) scrollArea->scrollRect->SetVerticalPosition(0);
 
   grassLand->SetLocalPosition({0, RowY(Count() - 1) - 445});
@@ -172,7 +174,7 @@ void ClimbBeanstalkMenu::SetAnimating(bool animating) {
 }
 
 Routine ClimbBeanstalkMenu::ShowClimbBeanstalkGuide() {
-  ScrollView* view = scrollArea->scrollRect;
+  ScrollView* view = scrollArea->scrollRect.Get();
   view->SetVerticalPosition(1);
   co_await Seconds(1);
   stageTextEffect->SetActive(false);

@@ -67,7 +67,7 @@ void WinningStreakTipMenu::Bind(Binder& bind) {
 }
 
 void WinningStreakTipMenu::OnInit(const UserData& userData) {
-  for (DelayButton* button : {playButton, closeButton}) button->OnInit(opening, [this] { OnClose(); });
+  for (const Ref<DelayButton>& button : {playButton, closeButton}) button->OnInit(opening, [this] { OnClose(); });
   clockBar->GetNode()->SetActive(false);
   PopupMenuForm::OnInit(userData);
 }

@@ -146,7 +146,7 @@ bool ClimbBeanstalkTaskManager::IsExpired() const {
 }
 
 bool IsClimbStreakAtStake() {
-  const ClimbBeanstalkTaskManager* climb = GameManager::Task->ClimbBeanstalkTaskManager;
+  const ClimbBeanstalkTaskManager* climb = GameManager::Task->ClimbBeanstalkTaskManager.Get();
   return climb && climb->ActivityIsOpen() && climb->CurrentWinStreak() > 0;
 }
 

@@ -30,7 +30,7 @@ int ShownTotal() {
 }
 
 /// A landing: flat by `squash`, tall by `stretch`, and back to `size`.
-Motion Bounce(Node* part, float size, float squash, float stretch, float stepSeconds) {
+Motion Bounce(const Ref<Node>& part, float size, float squash, float stretch, float stepSeconds) {
   Tween tween(part);
   return tween.Sequence()
       .Append(tween.ScaleTo({size + squash, size - squash}, stepSeconds))
@@ -186,7 +186,7 @@ Routine MapTaskBarManager::ShowTaskTargetGetAnimCor(int lastKeyNum, int totalKey
     ++reached;
     co_await Seconds(ShowSliderIncreaseAnim(Target(), Target()));
     RewardManager::Instance().AddNeedGetReward(Clover().CurrentTask()->Reward, Clover().CurrentTask()->RewardNum);
-    Particles::PlayAll(rewardShowEffect);
+    Particles::PlayAll(rewardShowEffect.Get());
     if (!Clover().AcceptNextTask() || (reached == 1 && !IsReached(totalKeyNum))) break;
     co_await SwapTaskReward();
     RestartSlider();
@@ -213,14 +213,14 @@ Routine MapTaskBarManager::FlyClover(int count) {
 
   Tween clover(targetFlyObject);
   co_await clover.ScaleTo(2.3f, 0.13f);
-  Particles::PlayAll(targetShowEffect);
+  Particles::PlayAll(targetShowEffect.Get());
   clover.ScaleThrough({{1.7f, 0.12f}, {2.05f, 0.08f}, {2, 0.08f}});
   co_await Seconds(0.5f);
   Tween(flyText->GetNode()).FadeTo(0, 0.4f).SetDelay(0.1f).OwnedBy(opening);
   clover.ScaleTo(0.5f, 0.6f).SetDelay(0.05f);
   co_await clover.WorldJumpTo(taskTargetImage->WorldPosition(), IsTallScreen() ? -0.6f : -0.45f, 1, 0.65f);
   targetFlyObject->SetActive(false);
-  Particles::PlayAll(targetReachEffect);
+  Particles::PlayAll(targetReachEffect.Get());
   bar->sortingOrder = 0;
 }
 
@@ -264,8 +264,9 @@ Routine MapTaskBarManager::ShowMultTaskRewardGetAnim() {
 
 Routine MapTaskBarManager::TaskRewardJumpToScreenCenter() {
   RewardManager& rewards = RewardManager::Instance();
-  Node* icon = taskReward->GetNode();
-  rewards.AddRewardFlyObject(taskReward);
+  // Lent to the reward area, which may put it away meanwhile.
+  const Ref<Node> icon = taskReward->GetNode();
+  rewards.AddRewardFlyObject(taskReward.Get());
   Tween(icon).ScaleTo(2, 0.5f);
   Tween(icon).WorldJumpTo({0, 0}, 0.6933333f * icon->WorldPosition().y, 1, 0.65f).SetEase(Ease::InOutQuad);
   co_await Seconds(0.6f);
@@ -283,7 +284,7 @@ Routine MapTaskBarManager::RewardChestJumpToScreenCenter() {
 }
 
 Routine MapTaskBarManager::TaskRewardJumpBack() {
-  Node* icon = taskReward->GetNode();
+  const Ref<Node> icon = taskReward->GetNode();
   co_await Seconds(0.3f);
   icon->scale = Vec2(0);
   ShowTaskReward();
@@ -295,7 +296,7 @@ Routine MapTaskBarManager::TaskRewardJumpBack() {
   Tween(icon).WorldJumpTo(taskRewardOriginPos->WorldPosition(), 0.1f, 1, 0.7f);
   co_await Seconds(0.65f);
   Bounce(icon, 1, 0.08f, 0.03f, 0.12f);
-  Particles::PlayAll(rewardShowEffect);
+  Particles::PlayAll(rewardShowEffect.Get());
   co_await Seconds(0.4f);
   TakeBackTaskReward();
   co_await ShowTaskTargetGetAnimCor(0, Clover().TotalCollectNum(), false);
@@ -312,14 +313,14 @@ Routine MapTaskBarManager::LockJumpToScreenCenter() {
   co_await Seconds(0.4f);
   lockSkeleton->Play("idle");
   co_await Seconds(0.45f);
-  Particles::PlayAll(unlockEffect);
+  Particles::PlayAll(unlockEffect.Get());
   co_await Seconds(0.45f);
   lockGroup->SetActive(false);
   co_await Seconds(0.2f);
   Redraw();
   taskReward->GetNode()->scale = Vec2(0);
   Tween(taskReward).ScaleThrough({{1.1f, 0.2f}, {1, 0.2f}});
-  Particles::PlayAll(rewardShowEffect);
+  Particles::PlayAll(rewardShowEffect.Get());
   co_await Seconds(0.5f);
   bar->sortingOrder = 0;
 }
@@ -331,7 +332,7 @@ void MapTaskBarManager::LendTaskReward() {
 void MapTaskBarManager::TakeBackTaskReward() {
   Node* icon = taskReward->GetNode();
   taskReward->HideRewardShowEffect();
-  icon->SetParent(taskRewardOriginPos);
+  icon->SetParent(taskRewardOriginPos.Get());
   icon->SetLocalPosition({0, 0});
   icon->scale = Vec2(1);
 }

@@ -50,7 +50,7 @@ void MapTaskColumn::InitRewardArea(int current) {
   if (rewards.empty()) return;
   rewardImage->SetSprite(VantorUtility::GetRewardSpriteAddress(rewards.front()));
   rewardImage->GetNode()->SetLocalPosition({isSingle ? -53 : 10, 11});
-  VantorExtension::SetItemText(rewardText, data.RewardNumList().front(), rewards.front());
+  VantorExtension::SetItemText(rewardText.Get(), data.RewardNumList().front(), rewards.front());
 }
 
 void MapTaskColumn::OnClick() {

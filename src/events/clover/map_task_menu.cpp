@@ -32,7 +32,7 @@ void MapTaskMenu::OnInit(const UserData& userData) {
 
 void MapTaskMenu::ListTasks() {
   for (const auto& row : Clover().DataTable().GetRecentCollectCloverTaskDatas() | std::views::reverse) {
-    scrollArea->AddColumnLast(std::make_unique<MapTaskScrollColumn>(scrollArea, row, this));
+    scrollArea->AddColumnLast(std::make_unique<MapTaskScrollColumn>(scrollArea.Get(), row, this));
   }
   scrollArea->currentIndex = scrollArea->Count() - Clover().CurrentIndex();
   scrollArea->OnInit();
@@ -86,7 +86,7 @@ void MapTaskUnlockMenu::Bind(Binder& bind) {
 
 void MapTaskUnlockMenu::OnInit(const UserData& userData) {
   PopupMenuForm::OnInit(userData);
-  for (Button* button : {playButton, closeButton}) button->onClick.Set(opening, [this] { OnClose(); });
+  for (const Ref<Button>& button : {playButton, closeButton}) button->onClick.Set(opening, [this] { OnClose(); });
   if (Clover().IsTermOver()) {
     Clover().SetEndDate();
     Clover().OnReset();

@@ -32,7 +32,7 @@ void DaliyGiftPanel::Bind(Binder& bind) {
   CenterForm::Bind(bind);
   BIND(Collect_Btn, Double_Btn, Gifts, Reward_Obj, Reward_Text, Tittle_Text, Reward_CanvasGroup, OpenChest_Effect);
   if (Gifts.size() != kAnimNames.size()) bind.Fail("there must be three Gifts");
-  for (const Skeleton* gift : Gifts) giftPlaces.push_back(gift->GetNode()->anchoredPosition);
+  for (const Ref<Skeleton>& gift : Gifts) giftPlaces.push_back(gift->GetNode()->anchoredPosition);
 }
 
 void DaliyGiftPanel::OnInit(const UserData& userData) {
@@ -75,6 +75,8 @@ Routine DaliyGiftPanel::Open(size_t box) {
   DrawAndShowReward();
 }
 
+// Queued and the day marked as the reward appears, not when the box's animation ends: a player who collects at once
+// would otherwise get nothing.
 void DaliyGiftPanel::DrawAndShowReward() {
   const ItemData reward = recordItemRewardData.emplace(GetItemRewardData(Random::Shared().Value()));
   RewardManager::Instance().AddNeedGetReward(reward.type, reward.num);

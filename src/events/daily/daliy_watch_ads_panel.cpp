@@ -28,7 +28,7 @@ void DaliyWatchAdsPanel::OnInit(const UserData& userData) {
   const std::vector<TotalItemType> props = userData.Or(std::vector<TotalItemType>());
   hasProps = !props.empty();
   const std::vector<Node*> items =
-      VantorUtility::FillObjectWithFirstChild(PropItem_Trans, static_cast<int>(props.size()));
+      VantorUtility::FillObjectWithFirstChild(PropItem_Trans.Get(), static_cast<int>(props.size()));
   Motion shakes = Tween(opening).Sequence();
   for (size_t index = 0; index < items.size(); ++index) {
     const TotalItemType prop = props[index];

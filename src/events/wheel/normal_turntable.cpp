@@ -124,7 +124,7 @@ void NormalTurntable::OnClose() {
 }
 
 void NormalTurntable::SetButtonsInteractable(bool interactable) {
-  for (DelayButton* button : {coinSpinButton, adsSpinButton, closeButton, addCoinsButton})
+  for (const Ref<DelayButton>& button : {coinSpinButton, adsSpinButton, closeButton, addCoinsButton})
     button->interactable = interactable;
 }
 
@@ -183,6 +183,7 @@ bool NormalTurntable::ShowSpinAnim(bool isCoinSpin) {
     return false;
   }
   Log::Info("Turntable Random Reward is {0}", row->Index);
+  // Saved with the spin that paid for it, not after the seven seconds of turning: leaving meanwhile loses nothing.
   // Only now are the prizes saved and the music and the coin bar touched, so a failed draw leaves them as they were.
   for (const ItemData& prize : Table().turntableRewardData[row->Index - 1].Prizes()) {
     RewardManager::Instance().AddNeedGetReward(prize.type, prize.num);
@@ -224,7 +225,7 @@ void NormalTurntable::RefreshLayout() {
   const bool free = player.IsFirstFreeTurnByDaliy();
   const bool ads = !free && HasAdSpinsLeft();
   const bool coins = HasCoinSpinsLeft();
-  const auto place = [paired = coins && (free || ads)](DelayButton* button, bool shown, float x) {
+  const auto place = [paired = coins && (free || ads)](const Ref<DelayButton>& button, bool shown, float x) {
     button->GetNode()->SetActive(shown);
     button->GetNode()->anchoredPosition.x = paired ? x : 0;
   };
@@ -252,7 +253,7 @@ void NormalTurntable::OnFlyHit(const TotalItemData&) { Tween(GetReceiverObject()
 void NormalTurntable::OnFlyEnd(const TotalItemData& type) {
   OnFlyHit(type);
   flyTargetEffect->SetWorldPosition(GetItemTargetPos(type));
-  Particles::PlayAll(flyTargetEffect);
+  Particles::PlayAll(flyTargetEffect.Get());
 }
 
 }  // namespace pellor

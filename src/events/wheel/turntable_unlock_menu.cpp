@@ -10,7 +10,7 @@ class TurntableUnlockMenu final : public PopupMenuForm {
     BIND(playButton, closeButton);
   }
   void OnInit(const UserData& userData) override {
-    for (DelayButton* button : {playButton, closeButton}) button->OnInit(opening, [this] { OnClose(); });
+    for (const Ref<DelayButton>& button : {playButton, closeButton}) button->OnInit(opening, [this] { OnClose(); });
     PopupMenuForm::OnInit(userData);
   }
   void OnClose() override { Hide(); }

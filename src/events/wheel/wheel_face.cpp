@@ -37,8 +37,8 @@ Routine WheelFace::Spin(int segmentIndex) {
   drum = SoundExtension::PlayAudio("SFX_WheelDrum", {.loop = true, .priority = 10});
   Tween kick(pointer);
   kick.Sequence().Append(kick.RotateTo(kPointerKick, 0.1f)).Append(kick.RotateTo(20, 0.1f)).SetDelay(0.02f);
-  Particles::PlayAll(sparks);
-  Delay(spin, 5.5f, [this] { Particles::StopAll(sparks); });
+  Particles::PlayAll(sparks.Get());
+  Delay(spin, 5.5f, [this] { Particles::StopAll(sparks.Get()); });
   Delay(spin, 6, [this] { Audio::Instance().Stop(drum, 1); });
 
   wheelBody->rotation = wheelBody->NormalizedRotation();

@@ -19,14 +19,16 @@ void KestrumComponent::Awake() {
   auto* module = dynamic_cast<KestrumModule*>(this);
   if (!GameManager::RegisterComponent(this) || !module) return;
   Modules& modules = Singleton<Modules>();
-  const auto runsLater = [&](KestrumModule* other) { return other && other->Priority() < module->Priority(); };
+  const auto runsLater = [&](const Ref<KestrumModule>& other) {
+    return other && other->Priority() < module->Priority();
+  };
   modules.insert(std::ranges::find_if(modules, runsLater), module);
 }
 
 void KestrumEntry::Update(float elapseSeconds, float realElapseSeconds) {
   Modules& modules = Singleton<Modules>();
-  modules.remove_if([](KestrumModule* module) { return !module; });
-  for (KestrumModule* module : modules) {
+  modules.remove_if([](const Ref<KestrumModule>& module) { return !module; });
+  for (const Ref<KestrumModule>& module : modules) {
     if (module) module->OnUpdate(elapseSeconds, realElapseSeconds);
   }
 }

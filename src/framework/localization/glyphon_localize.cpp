@@ -74,7 +74,7 @@ void GlyphonLocalize::SetMaterialPreset(MaterialPresetName preset) {
 }
 
 void GlyphonLocalize::OnLocalize(bool force) {
-  LocalizationComponent* localization = GameManager::Localization;
+  LocalizationComponent* localization = GameManager::Localization.Get();
   if (term.empty() || !localization || !(force || Running())) return;
   const Language language = localization->GetLanguage();
   const std::string text =

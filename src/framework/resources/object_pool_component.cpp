@@ -34,7 +34,7 @@ void ObjectPoolComponent::Spawn(Owner owner, std::string assetName, std::string 
                                 Spawned onSpawned) {
   const Ref<Node> home = parent ? parent : Node::Root();
   Defer(std::move(owner), Guarded(this, [=, this] {
-          if (Node* object = home ? SpawnNow(assetName, poolName, home) : nullptr) Invoke(onSpawned, object);
+          if (Node* object = home ? SpawnNow(assetName, poolName, home.Get()) : nullptr) Invoke(onSpawned, object);
         }));
 }
 
@@ -49,7 +49,8 @@ void ObjectPoolComponent::Spawn(Owner owner, std::string assetName, std::string 
 void ObjectPoolComponent::SpawnWithRecycle(Owner owner, std::string assetName, std::string poolName, float seconds,
                                            Vec2 worldPosition, Node* parent, Spawned onSpawned) {
   Spawn(std::move(owner), std::move(assetName), poolName, worldPosition, parent, [=, this](Node* object) {
-    Delay(Find(poolName, object)->use, seconds, [this, poolName, object = Ref(object)] { Unspawn(poolName, object); });
+    Delay(Find(poolName, object)->use, seconds,
+          [this, poolName, object = Ref(object)] { Unspawn(poolName, object.Get()); });
     Invoke(onSpawned, object);
   });
 }
@@ -71,7 +72,7 @@ Node* ObjectPoolComponent::SpawnNow(std::string_view assetName, const std::strin
   }
   pooled->inUse = true;
   pooled->target->SetActive(true);
-  return pooled->target;
+  return pooled->target.Get();
 }
 
 void ObjectPoolComponent::Reserve(std::string_view assetName, const std::string& poolName, int count) {

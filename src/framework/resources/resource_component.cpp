@@ -57,7 +57,7 @@ AssetHandle ResourceComponent::InstantiateAsync(Owner owner, const std::string& 
                                                 std::function<void(Node*)> onBuilt, Failure onFailed) {
   const Ref<Node> home = parent ? parent : Node::Root();
   return Begin(std::move(owner), assetName, "Instantiate", std::move(onFailed), [=, this](int id, const Action& fail) {
-    Node* instance = home ? Layouts::Instantiate(assetName, home) : nullptr;
+    Node* instance = home ? Layouts::Instantiate(assetName, home.Get()) : nullptr;
     if (!instance) return fail();
     requests[id] = {.loading = false, .instance = instance};
     Invoke(onBuilt, instance);
@@ -94,7 +94,7 @@ void ResourceComponent::HasAsset(Owner owner, const std::string& assetName,
 void ResourceComponent::Release(const AssetHandle& handle) {
   if (const auto request = requests.extract(handle.id)) {
     Log::Debug("Release:assetHandle is {0}!", handle.name);
-    ReleaseInstance(request.mapped().instance);
+    ReleaseInstance(request.mapped().instance.Get());
   }
 }
 

@@ -40,8 +40,10 @@ std::vector<TaskTarget> TaskComponent::GetAllTaskTargets() const {
 }
 
 std::vector<TaskManagerBase*> TaskComponent::Managers() const {
-  std::vector<TaskManagerBase*> managers(taskManagerList.begin(), taskManagerList.end());
-  std::erase(managers, nullptr);
+  std::vector<TaskManagerBase*> managers;
+  for (const Ref<TaskManagerBase>& manager : taskManagerList) {
+    if (manager) managers.push_back(manager.Get());
+  }
   return managers;
 }
 

@@ -120,10 +120,10 @@ bool GameUIComponent::CreateUIForm(std::string_view name, Owner owner, std::func
 UIForm* GameUIComponent::TakeForReuse(std::string_view name) {
   UIForm* form = GetUIForm(name);
   if (!form) {
-    const auto hidden =
-        std::ranges::find_if(recycleList, [name](UIForm* other) { return other && other->UIFormName() == name; });
+    const auto hidden = std::ranges::find_if(
+        recycleList, [name](const Ref<UIForm>& other) { return other && other->UIFormName() == name; });
     if (hidden == recycleList.end()) return nullptr;
-    form = *hidden;
+    form = hidden->Get();
     recycleList.erase(hidden);
     GetUIGroup(form->UIType)->AddUIForm(form);
   }
@@ -156,7 +156,7 @@ bool GameUIComponent::Adopt(UIForm& form, const std::string& name) {
 }
 
 void GameUIComponent::ShowReadyForms() {
-  for (UIForm* form : GetAllLoadedUIForms()) {
+  for (const Ref<UIForm>& form : GetAllLoadedUIForms()) {
     if (form) form->CompleteInitIfReady();
   }
 }
@@ -197,8 +197,9 @@ void GameUIComponent::HideUIForm(std::string_view name, Owner owner, Action onHi
 
 void GameUIComponent::HideAllUIForm(const std::vector<UIForm*>& exceptForms) {
   for (const UIGroup* group : groups) {
-    for (UIForm* form : group->GetAllUIForms()) {
-      if (form && form->UIFormName() != kBorder && std::ranges::count(exceptForms, form) == 0) HideUIForm(form);
+    for (const Ref<UIForm>& form : group->GetAllUIForms()) {
+      if (form && form->UIFormName() != kBorder && std::ranges::count(exceptForms, form.Get()) == 0)
+        HideUIForm(form.Get());
     }
   }
 }
@@ -210,9 +211,10 @@ void GameUIComponent::ReleaseOneHiddenForm() {
     return;
   }
   recycleTimer = 0;
-  const auto oldest = std::ranges::find_if(recycleList, [](UIForm* form) { return !form || form->IsAutoRelease(); });
+  const auto oldest =
+      std::ranges::find_if(recycleList, [](const Ref<UIForm>& form) { return !form || form->IsAutoRelease(); });
   if (oldest == recycleList.end()) return;
-  UIForm* form = *oldest;
+  UIForm* form = oldest->Get();
   recycleList.erase(oldest);
   form ? formHelper->ReleaseUIForm(*form) : Log::Warning("UIform recycle fail");
 }

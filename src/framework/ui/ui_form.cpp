@@ -10,7 +10,7 @@ template <class Call>
 void UIForm::TellChildren(Call call) {
   // By index, because a child may register more.
   for (size_t index = 0; index < childUIForms.size(); ++index) {
-    if (UIForm* child = childUIForms[index]) std::invoke(call, *child);
+    if (UIForm* child = childUIForms[index].Get()) std::invoke(call, *child);
   }
 }
 

@@ -26,7 +26,7 @@ void UIGroup::Bind(Binder& bind) {
 
 UIForm* UIGroup::GetUIForm(std::string_view name) const {
   for (const auto& info : uiFormInfos) {
-    if (info->form && info->form->UIFormName() == name) return info->form;
+    if (info->form && info->form->UIFormName() == name) return info->form.Get();
   }
   return nullptr;
 }
@@ -110,7 +110,7 @@ void UIGroup::ShowAllLoadedUIForms() {
 }
 
 void UIGroup::RefocusAllLoadedUIForms() {
-  for (UIForm* form : GetAllUIForms()) {
+  for (const Ref<UIForm>& form : GetAllUIForms()) {
     if (form) form->OnRefocus();
   }
 }
@@ -118,21 +118,21 @@ void UIGroup::RefocusAllLoadedUIForms() {
 void UIGroup::RemoveAllCoveredUIForms() {
   std::vector<UIForm*> covered;
   for (const auto& info : uiFormInfos) {
-    if (info->form && info->covered) covered.push_back(info->form);
+    if (info->form && info->covered) covered.push_back(info->form.Get());
   }
   for (UIForm* form : covered) form->Hide();
 }
 
 void UIGroup::OnInit() {
   if (std::exchange(isInit, true)) return Log::Warning("Group {0} is already init", groupName);
-  for (UIForm* form : GetAllUIForms()) {
+  for (const Ref<UIForm>& form : GetAllUIForms()) {
     if (form) form->Init(this);
   }
 }
 
 void UIGroup::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   for (const auto& info : Infos(uiFormInfos)) {
-    UIForm* form = info->form;
+    UIForm* form = info->form.Get();
     if (!form) continue;
     if (info->paused) return;
     Log::Catching(form->UIFormName(), [&] { form->OnUpdate(elapseSeconds, realElapseSeconds); });
@@ -140,7 +140,7 @@ void UIGroup::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIGroup::OnReset() {
-  for (UIForm* form : GetAllUIForms()) {
+  for (const Ref<UIForm>& form : GetAllUIForms()) {
     // Resetting a form that is on its way in would leave it in the group, never to be shown.
     if (form && !form->IsInitializing()) form->OnReset();
   }

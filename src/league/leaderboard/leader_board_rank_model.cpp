@@ -39,6 +39,8 @@ void UpdateRankDataScore(LeaderBoardRows& rows) {
   const LeaderBoardTaskManager& board = LeaderBoard();
   const int rank = std::clamp(board.CurrentRank(), 1, count), lastRank = std::clamp(board.LastRank(), 1, count);
   const auto score = static_cast<float>(board.Score()), lastScore = static_cast<float>(board.LastScore());
+  // The step is taken by its size: a climb has the rank fall as the score rises, and a signed step would have the
+  // rows below the player score more than those above. The player's own row shows the player's score.
   const float step = rank == lastRank ? 0 : std::abs((score - lastScore) / static_cast<float>(rank - lastRank));
   const auto gap = [&](float least, float most) { return step * Random::Shared().Range(least, most); };
 

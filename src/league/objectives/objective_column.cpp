@@ -78,12 +78,13 @@ void ObjectiveColumn::ShowObjective(const ObjectiveData& objective) {
 
   const TotalItemData item = TotalItemData::FromInt(objective.RewardType);
   rewardImage->SetSprite(VantorUtility::GetRewardSpriteAddress(item));
-  VantorExtension::SetItemText(rewardText, objective.RewardNum, item);
+  VantorExtension::SetItemText(rewardText.Get(), objective.RewardNum, item);
   reward->anchoredPosition.y = complete ? kRewardAboveButton : kRewardUnderCaption;
 }
 
 void ObjectiveColumn::OnClaimButtonClick() {
   const ObjectiveData* objective = GameManager::Objective->GetData(id, panel->IsAllTime());
+  // The claim comes before the reward, so that only an accepted claim pays.
   if (!GameManager::Objective->OnObjectiveClaim(id, panel->IsAllTime())) return;
   claimButton->interactable = false;
   const TotalItemData item = TotalItemData::FromInt(objective->RewardType);

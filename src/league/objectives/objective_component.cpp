@@ -99,6 +99,8 @@ void ObjectiveComponent::ClearObjectiveProgress(ObjectiveType type, bool isAllTi
 void ObjectiveComponent::ResetDailyObjectiveProgress() {
   for (const ObjectiveType type : EnumValues<ObjectiveType>()) ClearObjectiveProgress(type, false);
   Preferences::Instance().SetString(ClaimedKey(false), "");
+  // The new day's group is offered at once: a claim from yesterday's list would otherwise save yesterday's ids into
+  // today's and hide objectives that were never claimed.
   if (!daily.table) return;
   RefreshDailyObjective();
   onDailyListRenewed.Emit();
@@ -220,6 +222,7 @@ void ObjectiveComponent::Offer(bool isAllTime, bool keepCurrent,
 bool ObjectiveComponent::OnObjectiveClaim(int id, bool isAllTime) {
   GameManager::Event->Fire(CommonEventType::Objective);
   Kind& kind = KindOf(isAllTime);
+  // A claim of an objective that is not complete is refused, so that a stale button cannot pay twice or early.
   if (!Holds(kind.current, id) || !CheckObjectiveCompleted(id, isAllTime)) return false;
   std::erase(kind.current, id);
   kind.claimed.push_back(id);

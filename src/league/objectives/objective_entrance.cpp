@@ -48,7 +48,7 @@ void ObjectiveEntrance::ShowGuide() {
     }
     button->interactable = true;
     behavior.RecordObjectiveGuide();
-    guide.LiftUntilTapped(button);
+    guide.LiftUntilTapped(button.Get());
     guide.SetText("Objective.Tap here to the Task system");
     guide.tipBox->SetOkButton(false);
     // The column may still be sliding in, and a lifted button no longer follows it.

@@ -23,7 +23,7 @@ void RulesOverlay::Bind(Binder& bind) {
 void RulesOverlay::OnShowInit() {
   isAnimFinish = false;
   Motion last;
-  for (float delay = 0; Node * guide : guides) {
+  for (float delay = 0; const Ref<Node>& guide : guides) {
     guide->scale = Vec2(0);
     last = Tween(guide).ScaleThrough({{1.1f, 0.25f}, {1, 0.25f}}).SetDelay(delay).OwnedBy(opening);
     delay += kGuideInterval;

@@ -72,7 +72,7 @@ void PersonRankWelcomeMenu::ShowRulesGuide() {
   GameManager::UI->ShowUIForm<CommonGuideMenu>(opening, [this](CommonGuideMenu& guide) {
     League().SetHasShownPersonRankGuide(true);
     const Vec2 button = infoButton->GetNode()->WorldPosition();
-    guide.LiftUntilTapped(infoButton);
+    guide.LiftUntilTapped(infoButton.Get());
     guide.ShowGuideArrow(button + Vec2(0.2f, 0), button + Vec2(0.35f, 0), PromptBoxShowDirection::Left);
     guide.SetText("PersonRank.Tap to see how the league works");
     guide.OnShow();

@@ -45,7 +45,7 @@ void RankingList::Open(Owner opening) {
 void RankingList::Build(const RankRows& rows, int centredRow) {
   Close();
   for (const PersonRankData& row : rows) {
-    auto column = std::make_unique<LeaderBoardRankScrollColumn>(scrollArea, row, scrollArea->Count());
+    auto column = std::make_unique<LeaderBoardRankScrollColumn>(scrollArea.Get(), row, scrollArea->Count());
     if (row.IsSelf()) {
       myScrollColumn = column.get();
       myRankPanel->InitPanel(row);
@@ -101,7 +101,7 @@ Routine RankingList::Slide() {
   for (int index = 0; index < scrollArea->Count(); ++index) {
     if (Node* panel = scrollArea->At(index)->Instance()) panels.emplace_back(panel);
   }
-  for (Node* panel : panels) panel->SetLocalPosition({kSlideStartX, panel->LocalPosition().y});
+  for (const Ref<Node>& panel : panels) panel->SetLocalPosition({kSlideStartX, panel->LocalPosition().y});
   for (const Ref<Node>& panel : panels) {
     Tween slide(panel);
     slide.Sequence()

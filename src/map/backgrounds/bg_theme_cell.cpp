@@ -21,14 +21,15 @@ void BGThemeCell::Init(int theme) {
 
   const int look = std::max((theme - 1) % static_cast<int>(BGSprites.size()), 0);
   BG_Image->SetSprite(BGSprites[look]);
-  for (GlyphonLocalize* label : {ThemeName_Text, LevelNum_Text}) label->Target()->SetPreset(TextMaterial.at(look));
+  for (const Ref<GlyphonLocalize>& label : {ThemeName_Text, LevelNum_Text})
+    label->Target()->SetPreset(TextMaterial.at(look));
   ThemeName_Text->SetTerm("General." + bgList.front()->ThemeName);
   const auto [first, last] = DTBGID::Get().GetLevelInterval(theme);
   LevelNum_Text->GetNode()->SetActive(first > 0);
   LevelNum_Text->SetTerm("BG.Levels {0}-{1}", {std::to_string(first), std::to_string(last)});
 
   VantorUtility::FillObjectWithFirstChild<BGImageCell>(
-      BGParent, static_cast<int>(bgList.size()),
+      BGParent.Get(), static_cast<int>(bgList.size()),
       [this](int index, BGImageCell& cell) { cell.Init(*bgList[index], [this] { RefreshEvent(); }); });
 }
 

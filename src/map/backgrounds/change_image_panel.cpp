@@ -141,7 +141,7 @@ class ChangeImagePanel final : public CenterForm {
     const std::vector<int> themes = DTBGID::Get().Themes();
     const int themeCount = static_cast<int>(themes.size());
     VantorUtility::FillObjectWithFirstChild<BGThemeCell>(
-        NormalBG_Parent, themeCount, [&](int index, BGThemeCell& block) { block.Init(themes[index]); });
+        NormalBG_Parent.Get(), themeCount, [&](int index, BGThemeCell& block) { block.Init(themes[index]); });
     scrolling.Cancel();
     Launch(scrolling, ScrollTo(GameManager::PlayerData->BGImageIndex(), themeCount));
   }

@@ -40,14 +40,15 @@ class GetBGOrTileItemPanel final : public GrantPopup {
     titleForNewTile->SetActive(!IsBackground());
     blackBg->alpha = 1;
     Restore(*inputItemParent);
-    for (Node* part : {BG_Parent, Btn_Trans, effectBehindBg, effectBehindItem, startEffect}) part->SetActive(false);
+    for (const Ref<Node>& part : {BG_Parent, Btn_Trans, effectBehindBg, effectBehindItem, startEffect})
+      part->SetActive(false);
     Launch(opening, IsBackground() ? SpinIntoThumbnail() : Pulse());
   }
 
   Routine SpinIntoThumbnail() {
     co_await Tween(inputItemParent).YawTo(kFiveTurns, 1).SetEase(Ease::InQuart).OwnedBy(opening);
     inputItemParent->SetActive(false);
-    for (Node* part : {BG_Parent, effectBehindBg, startEffect}) part->SetActive(true);
+    for (const Ref<Node>& part : {BG_Parent, effectBehindBg, startEffect}) part->SetActive(true);
     co_await Tween(BG_Parent).YawTo(-kFiveTurns, 1).SetEase(Ease::OutQuart).OwnedBy(opening);
     startEffect->SetActive(false);
     Btn_Trans->SetActive(true);

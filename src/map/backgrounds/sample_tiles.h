@@ -10,7 +10,7 @@ namespace pellor {
 /// Puts a skin's first kinds on some tile faces, one each.
 inline void ShowSampleTiles(const std::vector<Ref<Picture>>& faces, int skin) {
   constexpr int kFirstKind = 2;
-  for (int kind = kFirstKind; Picture * face : faces) face->sprite = PellorUtil::GetTileSprite(skin, kind++);
+  for (int kind = kFirstKind; const Ref<Picture>& face : faces) face->sprite = PellorUtil::GetTileSprite(skin, kind++);
 }
 
 }  // namespace pellor

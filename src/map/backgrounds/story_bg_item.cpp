@@ -24,7 +24,7 @@ void StoryBGItem::Init(int allStoryCount) {
   const bool folds = allStoryCount > kPerRow;
   isMore = isMore && folds;
   const int shown = isMore ? allStoryCount : std::min(allStoryCount, kPerRow);
-  VantorUtility::FillObjectWithFirstChild<BGStoryCell>(BGParent_Rect, shown,
+  VantorUtility::FillObjectWithFirstChild<BGStoryCell>(BGParent_Rect.Get(), shown,
                                                        [](int index, BGStoryCell& cell) { cell.Init(index + 1); });
 
   const int rows = (shown + kPerRow - 1) / kPerRow;

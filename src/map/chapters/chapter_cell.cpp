@@ -13,7 +13,7 @@ class ChapterCell final : public ListCell {
  public:
   void Initialize() override {
     GameManager::PlayerData->SetEachChapterLevelNum(static_cast<int>(levels.size()));
-    for (DelayButton* button : levels) {
+    for (const Ref<DelayButton>& button : levels) {
       button->OnInit(this, [] {
         GameManager::UI->HideUIForm("MapChapterPanel");
         StartCurrentLevel();
@@ -24,7 +24,7 @@ class ChapterCell final : public ListCell {
   void UpdateContent(int chapter) override {
     const int current = GameManager::PlayerData->NowLevel();
     int level = static_cast<int>(levels.size()) * (chapter - 1);
-    for (DelayButton* button : levels) {
+    for (const Ref<DelayButton>& button : levels) {
       Node& entry = *button->GetNode();
       entry.name = std::to_string(++level);
       entry.SetActive(level <= GameManager::PlayerData->MaxLevel());

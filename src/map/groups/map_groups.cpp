@@ -45,7 +45,7 @@ void SideGroup::RefreshLayout() {
   const bool tight = UIFormCount() > kRoomyEntrances && !isTall;
   std::vector<Ref<UIForm>> forms = GetAllUIForms();
   std::ranges::sort(forms, {}, [](const Ref<UIForm>& form) { return form->SerialId(); });
-  for (Vec2 place = kFirstEntrance * Vec2(inwards, 1); const UIForm* form : forms) {
+  for (Vec2 place = kFirstEntrance * Vec2(inwards, 1); const Ref<UIForm>& form : forms) {
     form->GetNode()->anchoredPosition = place;
     form->GetNode()->scale = Vec2(tight ? 0.95f : 1);
     place.y -= tight ? 215 : 229;

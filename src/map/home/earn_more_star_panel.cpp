@@ -23,8 +23,8 @@ class EarnMoreStarPanel final : public PopupMenuForm {
 
     const int lackNum = userData.Or(0);
     const bool isShort = lackNum > 0;
-    for (Node* part : earnMoreStarVerGOs) part->SetActive(!isShort);
-    for (Node* part : notEnoughStarVerGOs) part->SetActive(isShort);
+    for (const Ref<Node>& part : earnMoreStarVerGOs) part->SetActive(!isShort);
+    for (const Ref<Node>& part : notEnoughStarVerGOs) part->SetActive(isShort);
     if (isShort) earnMoreStarInfoText->SetParameterValue("value", lackNum);
     guideFingerObject->SetActive(isShort && !PlayerBehaviorModel::Instance().HasShownEarnMoreStarGuide());
     PopupMenuForm::OnInit(userData);

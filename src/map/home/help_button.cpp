@@ -78,7 +78,7 @@ void HelpButton::ShowFirstGuide() {
   if (GameManager::UI->HasUIForm("CommonGuideMenu") || std::exchange(hasShownGuide, true)) return;
   GameManager::UI->ShowUIForm<CommonGuideMenu>(GameManager::UI, [self = Ref(this)](CommonGuideMenu& guide) {
     if (!self || !self->Help_Btn->GetNode()->ActiveInHierarchy()) return guide.Hide();
-    guide.LiftUntilTapped(self->Help_Btn, self, [] { PlayerBehaviorModel::Instance().RecordHelpFirstGuide(); });
+    guide.LiftUntilTapped(self->Help_Btn.Get(), self, [] { PlayerBehaviorModel::Instance().RecordHelpFirstGuide(); });
     guide.SetText("Story.ThePoorGirlNeedsHelp");
     guide.PointDownAt(self->Help_Btn->GetNode()->WorldPosition());
   });

@@ -25,8 +25,8 @@ void MapLevelBtn::Bind(Binder& bind) { BIND(Hard_Objs, Level_Glyphons, UILevel_E
 void MapLevelBtn::SetLevelText() {
   const int level = GameManager::DataNode->GetData(kShownLevel, GameManager::PlayerData->NowLevel());
   const int difficulty = DTLevelUtil::GetLevelHard(GameManager::PlayerData->RealLevel(level));
-  for (int index = 0; Node * look : Hard_Objs) look->SetActive(index++ == difficulty);
-  for (GlyphonLocalize* label : Level_Glyphons) label->SetParameterValue("{0}", level);
+  for (int index = 0; const Ref<Node>& look : Hard_Objs) look->SetActive(index++ == difficulty);
+  for (const Ref<GlyphonLocalize>& label : Level_Glyphons) label->SetParameterValue("{0}", level);
 }
 
 void MapLevelBtn::PlayLevelAnim(Owner owner, Action finishAction) {
@@ -42,6 +42,6 @@ void MapLevelBtn::PlayLevelAnim(Owner owner, Action finishAction) {
   });
 }
 
-void MapLevelBtn::PlayLevelBtnEffect() { Particles::PlayAll(UILevel_Effect); }
+void MapLevelBtn::PlayLevelBtnEffect() { Particles::PlayAll(UILevel_Effect.Get()); }
 
 }  // namespace pellor

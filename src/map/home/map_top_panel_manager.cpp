@@ -135,20 +135,20 @@ void MapTopPanelManager::MoveOffScreen() {
   RightTrans->anchoredPosition = {300, 0};
   LeftTrans->anchoredPosition = {-300, 0};
   BottomTrans->anchoredPosition = {0, -800};
-  for (Node* button : popping) button->scale = Vec2(0.4f);
+  for (const Ref<Node>& button : popping) button->scale = Vec2(0.4f);
 }
 
 void MapTopPanelManager::StopSliding() {
-  for (Node* bar : {TopTrans, RightTrans, LeftTrans, BottomTrans}) Tween(bar).Kill();
-  for (Node* button : popping) Tween(button).Kill();
+  for (const Ref<Node>& bar : {TopTrans, RightTrans, LeftTrans, BottomTrans}) Tween(bar).Kill();
+  for (const Ref<Node>& button : popping) Tween(button).Kill();
 }
 
 void MapTopPanelManager::OnShow(const UserData& userData) {
   StopSliding();
-  for (Node* bar : {TopTrans, BottomTrans}) Tween(bar).AnchorMoveTo({0, 0}, 0.4f).SetEase(Ease::OutBack);
-  for (Node* bar : {RightTrans, LeftTrans})
+  for (const Ref<Node>& bar : {TopTrans, BottomTrans}) Tween(bar).AnchorMoveTo({0, 0}, 0.4f).SetEase(Ease::OutBack);
+  for (const Ref<Node>& bar : {RightTrans, LeftTrans})
     Tween(bar).AnchorMoveTo({0, 0}, 0.3f).SetEase(Ease::OutBack).SetDelay(0.15f);
-  for (Node* button : popping) {
+  for (const Ref<Node>& button : popping) {
     Motion growth = Tween(button).ScaleTo(1, 0.5f).SetEase(Ease::OutBack);
     if (button == helpButton->GetNode()) growth.OnComplete(opening, [this] { helpButton->ShowFirstGuide(); });
   }

@@ -19,7 +19,7 @@ class HeadPortraitPanel final : public PopupMenuForm {
   void OnInit(const UserData& userData) override {
     Close_Btn->OnInit(opening, [this] { OnClose(); });
     firstHeadIndex = GameManager::PlayerData->HeadPortrait();
-    for (int avatar = 1; Toggle * toggle : avatars) {
+    for (int avatar = 1; const Ref<Toggle>& toggle : avatars) {
       toggle->SetOnSilently(avatar == firstHeadIndex);
       toggle->onValueChanged.Set(opening, [avatar](bool on) { OnToggled(avatar, on); });
       ++avatar;

@@ -32,7 +32,7 @@ void MapSettingMenuPanel::Bind(Binder& bind) {
 void MapSettingMenuPanel::OnInit(const UserData& userData) {
   switches->OnInit(opening);
   Notification_Btn->onClick.Set(opening, [this] { ToggleNotifications(); });
-  for (DelayButton* button : {Close_Btn, BG_Btn}) button->OnInit(opening, [this] { Hide(); });
+  for (const Ref<DelayButton>& button : {Close_Btn, BG_Btn}) button->OnInit(opening, [this] { Hide(); });
   Service_Btn->OnInit(opening, OpensPage("links.terms", "https://pellor.example/terms"));
   Policy_Btn->OnInit(opening, OpensPage("links.privacy", "https://pellor.example/privacy"));
   Email_Btn->OnInit(opening, [] { Device::Instance().OpenUrl(SupportMailLink()); });

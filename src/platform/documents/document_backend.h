@@ -6,6 +6,9 @@
 #include <memory>
 #include <random>
 #include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/documents/document.h"
 
@@ -38,6 +41,10 @@ class DocumentBackend {
   /// Atomically replaces the document with what `change` makes of it, and gives that.
   virtual Json Update(const DocumentPath& path, const Change& change) = 0;
 
+  /// What the calls so far have to tell the player's log. The calls run on a worker, so it is said later, by the main
+  /// thread.
+  std::vector<std::string> TakeNotices() { return std::exchange(notices, {}); }
+
  protected:
   /// Refuses anything but an object of modest depth.
   static Json ParseObject(std::string_view text);
@@ -50,8 +57,10 @@ class DocumentBackend {
   bool Stopping() const { return stop.stop_requested(); }
   /// Sleeps for a random time that grows with the attempts, so that rivals for one document spread out.
   void BackOff(int attempt);
+  void Notice(std::string text) { notices.push_back(std::move(text)); }
 
  private:
+  std::vector<std::string> notices;
   Deadline deadline;
   std::stop_token stop;
   std::minstd_rand jitter{std::random_device()()};

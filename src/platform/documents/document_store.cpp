@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "platform/documents/document_worker.h"
 #include "platform/platform.h"
@@ -54,6 +55,9 @@ Routine AwaitJob(std::shared_ptr<DocumentJob> job, ResultCallback<Json> done) {
   // A job is held back for as long as saving fails.
   co_await Until(
       [&] { return job->finished || (!job->submitted && std::chrono::steady_clock::now() > job->deadline); });
+  if (job->finished) {
+    for (const std::string& notice : job->notices) Log::Error("{0}", notice);
+  }
   Invoke(done, job->finished ? job->result : TimedOut());
 }
 

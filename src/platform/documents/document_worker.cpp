@@ -38,6 +38,7 @@ void DocumentWorker::Perform(DocumentJob& job, std::stop_token stop) {
   } catch (const std::exception& failure) {
     job.result = {Outcome::Fault(failure.what())};
   }
+  if (backend) job.notices = backend->TakeNotices();
   job.finished = true;
 }
 

@@ -20,6 +20,8 @@ struct DocumentJob {
   /// The result belongs to the worker until this is set.
   std::atomic<bool> finished = false;
   Result<Json> result;
+  /// Errors for the log.
+  std::vector<std::string> notices;
 };
 
 /// The thread that does the store's blocking work, one job at a time. It starts with the first job.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/documents/document_backend.h"
 #include "platform/storage/database.h"
 
@@ -48,14 +50,42 @@ class SqliteBackend final : public DocumentBackend {
   }
 
   void WhenFree(const std::function<void()>& work) {
+    bool setAside = false;
     for (int attempt = 0;; BackOff(attempt++)) {
       try {
         if (!database) Open();
         return work();
       } catch (const DatabaseError& failure) {
-        if (!failure.Busy()) throw;
+        if (failure.Unreadable() && !std::exchange(setAside, true)) {
+          Recover(failure);
+        } else if (!failure.Busy()) {
+          throw;
+        }
       }
     }
+  }
+
+  /// A damaged file would fail every request for good. It is kept under another name, and the store starts afresh:
+  /// rows carry totals, so the next win writes the player's row again.
+  void Recover(const DatabaseError& failure) {
+    database.reset();
+    // Another game on the same file may have set it aside already.
+    if (Sound()) return;
+    const std::filesystem::path aside = SetAside(file);
+    Notice(fmt::format("{0}. It is kept as {1}, and the league starts a fresh file.", failure.what(), aside.string()));
+  }
+
+  bool Sound() const {
+    bool sound = true;
+    try {
+      Database(file, kPatience).Run("PRAGMA quick_check", {}, [&](Database::Row row) {
+        sound = sound && row[0] == "ok";
+      });
+    } catch (const DatabaseError& failure) {
+      if (!failure.Unreadable()) throw;
+      sound = false;
+    }
+    return sound;
   }
 
   void Open() {

@@ -7,6 +7,18 @@
 
 namespace pellor {
 
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = fmt::format("{}.unreadable-{}", file.string(), number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+  }
+  return aside;
+}
+
 bool DatabaseError::Unreadable() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 bool DatabaseError::Busy() const { return code == SQLITE_BUSY || code == SQLITE_PROTOCOL; }
 

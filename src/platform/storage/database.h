@@ -51,4 +51,8 @@ class Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 
+/// Moves a damaged file and its journal out of the way, under the first free name like "x.db.unreadable-1", and gives
+/// that name. Nothing is deleted.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 }  // namespace pellor

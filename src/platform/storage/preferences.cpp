@@ -10,17 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SetAside(const fs::path& file) {
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-    aside = fmt::format("{}.unreadable-{}", file.string(), number);
-  }
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
-  }
-  return aside;
-}
-
 }  // namespace
 
 Preferences::Preferences(const fs::path& file) : file(file) {

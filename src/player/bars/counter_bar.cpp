@@ -19,7 +19,7 @@ void CounterBar::OnRelease() {
 void CounterBar::PunchCoinBar() {
   Tween(cachedTransform).Kill();
   Tween(cachedTransform).ScaleThrough({{0.9f, 0.05f}, {1, 0.05f}});
-  if (punchEffect) Particles::PlayAll(punchEffect);
+  if (punchEffect) Particles::PlayAll(punchEffect.Get());
 }
 
 }  // namespace pellor

@@ -39,7 +39,7 @@ Routine EntranceFlyObject::Fly(Vec2 startPos, Vec2 targetPos, Ref<Node> target, 
   if (hop.narrows) Tween(body).ScaleTo(0.4f, 0.2f).SetDelay(0.1f).SetEase(Ease::OutQuad);
   co_await Tween(body).JumpTo(targetPos, hop.height, 1, hop.seconds).SetEase(Ease::InOutQuad);
   body->SetActive(false);
-  ShowFlyObjectReachAnim(target);
+  ShowFlyObjectReachAnim(target.Get());
 }
 
 void EntranceFlyObject::ShowFlyObjectReachAnim(Node* target) {
@@ -110,7 +110,7 @@ void NormalEntranceFlyObject::ShowFlyToTargetAnim(Vec2 startPos, Vec2 targetPos,
     greenFlyText->GetNode()->SetActive(true);
   });
   tag.onAllAnimComplete =
-      Guarded(flight, [=, this, target = Ref(target)] { ShowFlyToTargetAnim(startPos, targetPos, target); });
+      Guarded(flight, [=, this, target = Ref(target)] { ShowFlyToTargetAnim(startPos, targetPos, target.Get()); });
   const Vec2 amount = greenFlyText->GetNode()->LocalPosition();
   tag.FlyDoubleTag(amount + Vec2(130, 0), amount, greenFlyText->GetNode());
 }

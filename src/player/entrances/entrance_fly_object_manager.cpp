@@ -49,7 +49,7 @@ void EntranceFlyObjectManager::EntranceFlyObjectAnim(const Registration& registr
   const EntranceFlyObjectEvent& event = registration.event;
   Node* object = nullptr;
   if (registration.owner.Alive() && event.targetEntance) {
-    object = GameManager::ObjectPool->SpawnNow("NormalEntranceFlyObject", kPoolName, event.targetEntance);
+    object = GameManager::ObjectPool->SpawnNow("NormalEntranceFlyObject", kPoolName, event.targetEntance.Get());
   }
   if (!object) {
     Log::Error("Fly Event is invalid");
@@ -62,7 +62,7 @@ void EntranceFlyObjectManager::EntranceFlyObjectAnim(const Registration& registr
   icon->onAllAnimComplete = [this, icon, registration] {
     std::erase(flyObjects, icon);
     SoundExtension::PlayAudio(SoundType::SFX_itemget);
-    Recycle(icon);
+    Recycle(icon.Get());
     if (!registration.owner.Alive()) return EndEntranceFlyEvent();
     Invoke(registration.event.endAction);
   };
@@ -88,7 +88,7 @@ void EntranceFlyObjectManager::Update() {
 
 void EntranceFlyObjectManager::Clear() {
   starts.Cancel();
-  for (NormalEntranceFlyObject* icon : std::exchange(flyObjects, {})) Recycle(icon);
+  for (const Ref<NormalEntranceFlyObject>& icon : std::exchange(flyObjects, {})) Recycle(icon.Get());
   EndStep();
 }
 

@@ -31,7 +31,7 @@ void HeadPortrait::Release() {
 
 void HeadPortrait::OnFlyHit(const TotalItemData&) {
   Tween(node).PunchScale(-0.1f, 0.1f, 1);
-  Particles::PlayAll(punchEffect);
+  Particles::PlayAll(punchEffect.Get());
 }
 
 }  // namespace pellor

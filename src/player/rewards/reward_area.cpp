@@ -106,7 +106,7 @@ Routine RewardArea::Collect(Action onGetRewardComplete) {
   }
 
   if (special) {
-    OfferToUse(special, std::move(onGetRewardComplete));
+    OfferToUse(special.Get(), std::move(onGetRewardComplete));
   } else {
     OnHide();
     Invoke(onGetRewardComplete);
@@ -128,7 +128,7 @@ void RewardArea::OfferToUse(FlyReward* icon, Action onGetRewardComplete) {
 }
 
 void RewardArea::OnHide() {
-  for (FlyReward* icon : rewardFlyObjects) {
+  for (const Ref<FlyReward>& icon : rewardFlyObjects) {
     if (icon) icon->OnHide();
   }
   GameManager::PlayerData->SyncAllItemData();
@@ -139,7 +139,7 @@ void RewardArea::OnReset() {
   loadingItems.clear();
   rewardTypeCount = 0;
   GetRewardWorldPositionFunc = nullptr;
-  for (FlyReward* icon : std::exchange(rewardFlyObjects, {})) {
+  for (const Ref<FlyReward>& icon : std::exchange(rewardFlyObjects, {})) {
     if (!icon || icon->IsLocked()) continue;
     icon->OnReset();
     icon->OnRelease();
@@ -149,7 +149,7 @@ void RewardArea::OnReset() {
 
 void RewardArea::OnRelease() {
   isRleased = true;
-  for (FlyReward* icon : rewardFlyObjects) {
+  for (const Ref<FlyReward>& icon : rewardFlyObjects) {
     if (icon) icon->OnRelease();
   }
   OnReset();

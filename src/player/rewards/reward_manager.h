@@ -42,9 +42,9 @@ class RewardManager final : public Component {
   int GettingRewardCount() const { return static_cast<int>(gettingRewardDic.size()); }
 
   /// The current panel's own area, or else the default one.
-  RewardArea* GetRewardArea() const { return currentRewardArea ? currentRewardArea : rewardArea; }
+  RewardArea* GetRewardArea() const { return currentRewardArea ? currentRewardArea.Get() : rewardArea.Get(); }
   /// That of the running show, if it has one.
-  RewardPanel* GetRewardPanel() const { return currentRewardPanel; }
+  RewardPanel* GetRewardPanel() const { return currentRewardPanel.Get(); }
   /// Null until it has been made.
   RewardPanel* GetRewardPanel(RewardPanelType type) const;
   /// Does nothing for a panel that is already made. Calls back with null on failure.

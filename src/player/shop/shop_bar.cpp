@@ -40,7 +40,7 @@ void ShopBar::OnReset() {
 void ShopBar::OnShow(float delayTime, bool skipAnim) {
   node->SetActive(true);
   root->anchoredPosition.x = 0;
-  if (!skipAnim) SlideIn(root, 1010, -40, delayTime);
+  if (!skipAnim) SlideIn(root.Get(), 1010, -40, delayTime);
 }
 
 void ShopBar::OnHide() {

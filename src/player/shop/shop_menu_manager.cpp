@@ -67,7 +67,7 @@ void ShopMenuManager::InitShopBars(Packages packages, size_t index) {
     InitShopBars(packages, index + 1);
   };
   if (ShopBar* idle = GetShopBar(package->BarName)) return list(idle);
-  VantorUtility::InstantiateAsync(listing, package->BarName, shopBarPoolRoot,
+  VantorUtility::InstantiateAsync(listing, package->BarName, shopBarPoolRoot.Get(),
                                   [list](Node* built) { list(built ? built->GetComponent<ShopBar>() : nullptr); });
 }
 
@@ -81,7 +81,7 @@ void ShopMenuManager::ShowShopBars() {
   isInitComplete = true;
   int shown = 0;
   for (const Ref<ShopBar>& bar : shopBars) {
-    bar->GetNode()->SetParent(packageBarsRoot);
+    bar->GetNode()->SetParent(packageBarsRoot.Get());
     bar->OnShow(shown++ * kSlideInterval);
   }
   if (isUnfold) return;
@@ -94,7 +94,7 @@ void ShopMenuManager::ShowShopBars() {
 ShopBar* ShopMenuManager::GetShopBar(std::string_view barName) {
   const auto idle = std::ranges::find(shopBarPool, barName, &ShopBar::BarName);
   if (idle == shopBarPool.end()) return nullptr;
-  ShopBar* bar = *idle;
+  ShopBar* bar = idle->Get();
   shopBarPool.erase(idle);
   return bar;
 }
@@ -102,13 +102,13 @@ ShopBar* ShopMenuManager::GetShopBar(std::string_view barName) {
 void ShopMenuManager::RecycleShopBar(ShopBar* bar) {
   bar->OnReset();
   bar->OnHide();
-  bar->GetNode()->SetParent(shopBarPoolRoot);
+  bar->GetNode()->SetParent(shopBarPoolRoot.Get());
   shopBarPool.emplace_back(bar);
 }
 
 void ShopMenuManager::RecycleShopBars() {
   listing.Cancel();
-  for (ShopBar* bar : std::exchange(shopBars, {})) RecycleShopBar(bar);
+  for (const Ref<ShopBar>& bar : std::exchange(shopBars, {})) RecycleShopBar(bar.Get());
 }
 
 }  // namespace pellor

@@ -36,7 +36,7 @@ void ItemPromptBox::Init(const std::vector<TotalItemData>& types, const std::vec
 
 void ItemPromptBox::SupplySlots() {
   if (itemSlots.size() < rewards.size()) {
-    return VantorUtility::InstantiateAsync(supplying, slotAssetName, box, [this](Node* built) {
+    return VantorUtility::InstantiateAsync(supplying, slotAssetName, box.Get(), [this](Node* built) {
       if (built) {
         itemSlots.emplace_back(built->GetComponent<ItemSlot>());
       } else {

@@ -66,13 +66,13 @@ void PromptItemSlot::OnInit(const TotalItemData& type, int num) {
     itemImage->SetNativeSize();
     if (IsBgOrTile(type)) itemImage->GetNode()->SetSize(Vec2(350));
   });
-  VantorExtension::SetItemText(itemNumText, num, type);
+  VantorExtension::SetItemText(itemNumText.Get(), num, type);
 }
 
 void AddItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
   LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type), [this] { itemImage->SetNativeSize(); });
-  VantorExtension::SetItemAddText(itemNumText, num);
+  VantorExtension::SetItemAddText(itemNumText.Get(), num);
 }
 
 void NormalItemSlot::OnInit(const TotalItemData& type, int num) {

@@ -11,7 +11,7 @@ PELLOR_COMPONENT(LostObjectItemSlot);
 void LostObjectItemSlot::Bind(Binder& bind) { BIND(objectImage, objectText); }
 
 void LostObjectItemSlot::OnInit(Owner owner, const std::string& spriteName, int num, Action completeAction) {
-  VantorExtension::SetItemAddText(objectText, num);
+  VantorExtension::SetItemAddText(objectText.Get(), num);
   objectText->GetNode()->SetActive(num > 0);
   const auto complete = [this, owner, completeAction] {
     isInitComplete = true;

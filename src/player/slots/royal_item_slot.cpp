@@ -23,7 +23,7 @@ void RoyalItemSlot::OnInit(const TotalItemData& type, int num) {
   ShowPicture(VantorUtility::GetRewardSpriteKey(type), {isRoyalReward ? -51 : -72, 12}, 0.4f);
   itemNumText->format.fontSize = 55;
   itemNumText->format.characterSpacing = type == TotalItemData::Coin ? 0 : 20;
-  VantorExtension::SetItemText(itemNumText, num, type);
+  VantorExtension::SetItemText(itemNumText.Get(), num, type);
   itemNumText->GetNode()->SetActive(true);
 }
 

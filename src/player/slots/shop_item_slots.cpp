@@ -23,7 +23,7 @@ void ShopItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
   LoadPictureIfChanged(VantorUtility::GetRewardSpriteKey(type));
   PlaceImage(type.Type());
-  if (type != TotalItemData::RemoveAds) return SetAmount(itemNumText, type, num);
+  if (type != TotalItemData::RemoveAds) return SetAmount(itemNumText.Get(), type, num);
   itemNumText->format.fontSize = 50;
   itemNumText->format.align = TextAlign::Center;
   Localized(*itemNumText).SetTerm("Shop.Remove Pop-up Ads");
@@ -55,7 +55,7 @@ void ShopPackageItemSlot::Bind(Binder& bind) {
 void ShopPackageItemSlot::OnInit(const TotalItemData& type, int num) {
   ItemSlot::OnInit(type, num);
   if (type.ID != itemType) return;
-  SetAmount(itemNumText, type, num);
+  SetAmount(itemNumText.Get(), type, num);
   OnShow();
 }
 

@@ -38,7 +38,7 @@ void DeleteAccountMenu::OnRelease() {
 }
 
 void DeleteAccountMenu::ShowCurrentArea() {
-  for (int index = 0; Node * area : areas) area->SetActive(index++ == currentArea);
+  for (int index = 0; const Ref<Node>& area : areas) area->SetActive(index++ == currentArea);
   continueButton->GetNode()->Parent()->SetActive(currentArea == kWarningArea);
   okButton->GetNode()->SetActive(currentArea != kWarningArea);
   RefreshOkButtonState();
@@ -54,7 +54,7 @@ void DeleteAccountMenu::RefreshOkButtonState() {
 void DeleteAccountMenu::OnOkButtonClick() {
   if (currentArea == kConfirmArea) DeleteAccount();
   if (OnLastArea()) return Application::Instance().Quit();
-  Node* next = areas[++currentArea];
+  Node* next = areas[++currentArea].Get();
   ShowCurrentArea();
   next->scale = Vec2(0);
   Tween(next).ScaleThrough({{1.03f, 0.2f}, {1, 0.2f}});

@@ -62,7 +62,7 @@ void EvaluationMenu::OnInit(const UserData& userData) {
 }
 
 void EvaluationMenu::SetBtnEvent() {
-  for (int stars = 0; DelayButton * button : Star_Btns) {
+  for (int stars = 0; const Ref<DelayButton>& button : Star_Btns) {
     button->OnInit(opening, [this, stars = ++stars] { OnStarButtonClick(stars); });
   }
   Close_Btn->OnInit(opening, [this] {
@@ -78,7 +78,7 @@ void EvaluationMenu::SetBtnEvent() {
 
 void EvaluationMenu::OnStarButtonClick(int index) {
   starNum = index;
-  for (int place = 0; Node * star : Stars) {
+  for (int place = 0; const Ref<Node>& star : Stars) {
     star->SetActive(place++ < index);
     Tween(star).Complete();
     Tween(star).ScaleThrough({{1.2f, 0.1f}, {1, 0.15f}});

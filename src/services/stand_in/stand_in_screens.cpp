@@ -38,7 +38,7 @@ void StandInScreens::ShowFullScreenAd(const TestAd& ad, float seconds, std::func
   fullScreenAd->GetComponent<TestAdScreen>()->Play(ad, seconds, std::move(close));
 }
 
-void StandInScreens::HideFullScreenAd() { Uncover(fullScreenAd); }
+void StandInScreens::HideFullScreenAd() { Uncover(fullScreenAd.Get()); }
 
 void StandInScreens::ShowBanner(const TestAd&, int heightInPixels, std::optional<int> topInPixels) {
   HideBanner();

@@ -21,7 +21,7 @@ void ObjectSwitchAnim::Bind(Binder& bind) { BIND(switchObjects, switchInterval);
 Routine ObjectSwitchAnim::Cycle() {
   for (size_t index = 0;; index = (index + 1) % switchObjects.size()) {
     const Ref<Node> current = switchObjects[index];
-    for (Node* object : switchObjects) object->SetActive(object == current);
+    for (const Ref<Node>& object : switchObjects) object->SetActive(object == current);
     current->scale = Vec2(0);
     Tween(current).ScaleThrough({{1.1f, 0.2f}, {0.95f, 0.2f}, {1, 0.2f}});
     co_await Seconds(switchInterval);
@@ -29,7 +29,7 @@ Routine ObjectSwitchAnim::Cycle() {
 }
 
 void ObjectSwitchAnim::OnDisable() {
-  for (Node* object : switchObjects) Tween(object).Kill();
+  for (const Ref<Node>& object : switchObjects) Tween(object).Kill();
 }
 
 void UIAnimUtil::Bind(Binder& bind) { BIND(TargetScale, AnimTime); }

@@ -66,7 +66,7 @@ void CommonGuideMenuUtil::ShowSkillGuide(GuideType type, Button* button, Owner o
   GameManager::UI->ShowUIForm<CommonGuideMenu>(GameManager::UI, [=, button = Ref(button)](CommonGuideMenu& guide) {
     // Only that button closes the guide, so without it there must be none.
     if (!button || !button->GetNode()->ActiveInHierarchy()) return guide.Hide();
-    guide.LiftUntilTapped(button);
+    guide.LiftUntilTapped(button.Get());
     guide.SetText(kSkillTerms.at(static_cast<size_t>(type)));
     guide.PointDownAt(button->GetNode()->WorldPosition());
     if (owner.Alive()) Invoke(showFinishAction);

@@ -68,7 +68,7 @@ void GuideMenu::OnRelease() {
     }
     if (standIn) standIn->Destroy();
   }
-  for (Node* extra : std::exchange(extraList, {})) VantorUtility::UnloadInstance(extra);
+  for (const Ref<Node>& extra : std::exchange(extraList, {})) VantorUtility::UnloadInstance(extra.Get());
 
   Tween(guideImage).Kill();
   guideImage->GetNode()->SetActive(true);
@@ -81,13 +81,13 @@ void GuideMenu::OnRelease() {
 }
 
 void GuideMenu::Lift(Node* control) {
-  if (control->IsWithin(stage)) return;
+  if (control->IsWithin(stage.Get())) return;
   Node* standIn = control->Parent()->CreateChild("StandIn");
   standIn->SetSiblingIndex(control->SiblingIndex());
   standIn->ignoresLayout = control->ignoresLayout;
   CopyPlacing(*control, *standIn);
   lifted.push_back({control, standIn});
-  control->SetParent(stage, true);
+  control->SetParent(stage.Get(), true);
 }
 
 void GuideMenu::LiftUntilTapped(Button* button, Owner owner, Action onTapped) {
@@ -99,7 +99,7 @@ void GuideMenu::LiftUntilTapped(Button* button, Owner owner, Action onTapped) {
 }
 
 void GuideMenu::AttachButton(DelayButton* button) {
-  Node* copy = extraList.emplace_back(button->GetNode()->Clone(stage));
+  Node* copy = extraList.emplace_back(button->GetNode()->Clone(stage.Get())).Get();
   copy->SetSize(button->GetNode()->Size());
   copy->SetCanvasPosition(button->GetNode()->CanvasPosition());
   DelayButton* attached = copy->GetComponent<DelayButton>();
@@ -112,7 +112,7 @@ void GuideMenu::AttachButton(DelayButton* button) {
 }
 
 void GuideMenu::AttachAsset(std::string address) {
-  VantorUtility::InstantiateAsync(opening, std::move(address), stage,
+  VantorUtility::InstantiateAsync(opening, std::move(address), stage.Get(),
                                   [this](Node* built) { extraList.emplace_back(built); });
 }
 

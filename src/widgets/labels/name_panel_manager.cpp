@@ -24,7 +24,7 @@ void NamePanelManager::Bind(Binder& bind) { BIND(normalName, tmpName); }
 
 void NamePanelManager::OnInit(std::string_view name) {
   const bool latin = !name.empty() && std::ranges::all_of(DecodeUtf8(name), SuitsDisplayFont);
-  for (Text* label : {normalName, tmpName}) {
+  for (const Ref<Text>& label : {normalName, tmpName}) {
     label->format.markup = false;
     label->SetText(name);
   }

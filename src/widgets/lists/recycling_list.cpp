@@ -27,8 +27,8 @@ void RecyclingList::UpdateData(std::vector<int> newItems) {
 
 std::vector<ListCell*> RecyclingList::VisibleCells() const {
   std::vector<ListCell*> visible;
-  for (ListCell* cell : cells) {
-    if (cell->Index >= 0) visible.push_back(cell);
+  for (const Ref<ListCell>& cell : cells) {
+    if (cell->Index >= 0) visible.push_back(cell.Get());
   }
   return visible;
 }
@@ -139,7 +139,7 @@ void RecyclingList::Arrange(bool refresh) {
 
   while (std::ssize(cells) < end - first) {
     Node* model = cellTemplate->GetNode();
-    ListCell* cell = cells.emplace_back(model->Clone(model->Parent())->GetComponent<ListCell>());
+    ListCell* cell = cells.emplace_back(model->Clone(model->Parent())->GetComponent<ListCell>()).Get();
     cell->context = &context;
     cell->Initialize();
   }

@@ -17,7 +17,7 @@ void PooledColumn::Spawn(Spawned onSpawned) {
   if (std::exchange(spawning, true)) return;
   Defer(request, [this] {
     spawning = false;
-    instance = GameManager::ObjectPool->SpawnNow(assetName, poolName, scrollArea->content);
+    instance = GameManager::ObjectPool->SpawnNow(assetName, poolName, scrollArea->content.Get());
     if (!instance) return;
     OnSpawn();
     InvokeOnce(whenSpawned, true);
@@ -28,7 +28,7 @@ void PooledColumn::Unspawn() {
   if (std::exchange(spawning, false)) request.Cancel();
   if (!instance) return;
   OnUnspawn();
-  GameManager::ObjectPool->Unspawn(poolName, std::exchange(instance, nullptr));
+  GameManager::ObjectPool->Unspawn(poolName, std::exchange(instance, nullptr).Get());
 }
 
 }  // namespace pellor

@@ -20,7 +20,7 @@ class ScrollColumn : public Object {
 
   const std::string& ID() const { return id; }
   float Height() const { return height; }
-  Node* Instance() const { return instance; }
+  Node* Instance() const { return instance.Get(); }
 
   /// The row's kind.
   virtual std::string_view ColumnName() const { return {}; }

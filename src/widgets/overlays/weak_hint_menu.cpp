@@ -30,7 +30,7 @@ void WeakHintMenu::SetHintText(std::string_view term, Vec2 startPos, std::vector
 void WeakHintMenu::OnShow(const UserData& userData) {
   Rewind();
   root->SetActive(true);
-  PopIn(root);
+  PopIn(root.Get());
   Tween(root).MoveYTo(kRise, kRiseSeconds).SetRelative().SetDelay(kPopSeconds).OnComplete(this, [this] { Hide(); });
   Tween(weakHintText).FadeTo(0, 0.5f).SetDelay(kPopSeconds + 0.9f);
   UIForm::OnShow(userData);

@@ -21,7 +21,7 @@ void LeaderBoardLevelUpMenu::Bind(Binder& bind) {
 
 void LeaderBoardLevelUpMenu::OnInit(const UserData& userData) {
   delayTime = 0;
-  for (int tier = 0; Node * effect : effectObjs) effect->SetActive(tier++ == LeaderBoard().Tier());
+  for (int tier = 0; const Ref<Node>& effect : effectObjs) effect->SetActive(tier++ == LeaderBoard().Tier());
   levelImage->SetSprite(PresentTierEmblem());
   PopupMenuForm::OnInit(userData);
 }

@@ -33,7 +33,7 @@ void LeaderBoardMainMenu::OnInit(const UserData& userData) {
   RunLeaderBoardClock(opening, *Clock);
 
   const int tier = LeaderBoard().Tier() - (Promoted() ? 1 : 0);
-  for (LeaderBoardLevelPanel* panel : LeaderBoardLevelPanels) panel->Refresh(tier);
+  for (const Ref<LeaderBoardLevelPanel>& panel : LeaderBoardLevelPanels) panel->Refresh(tier);
   SetLocks(tier);
   ProgressSlider->SetValue(ProgressOf(tier));
   headTransform->SetLocalPosition({headTransform->LocalPosition().x, HeightOf(tier)});
@@ -41,7 +41,7 @@ void LeaderBoardMainMenu::OnInit(const UserData& userData) {
 }
 
 void LeaderBoardMainMenu::SetLocks(int tier) {
-  for (int rung = 0; Node * lock : LockImages) lock->SetActive(rung++ >= tier);
+  for (int rung = 0; const Ref<Node>& lock : LockImages) lock->SetActive(rung++ >= tier);
 }
 
 float LeaderBoardMainMenu::ProgressOf(int tier) const {

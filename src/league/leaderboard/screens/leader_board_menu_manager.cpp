@@ -35,7 +35,8 @@ void LeaderBoardMenuManager::OnInit(const UserData& userData) {
   rankIcon->SetSprite(PresentTierEmblem());
   SetPanels();
   myRankPanel->GetNode()->SetActive(false);
-  for (DelayButton* button : {closeButton, playButton}) button->OnInit(opening, [this] { OnPlayButtonClick(); });
+  for (const Ref<DelayButton>& button : {closeButton, playButton})
+    button->OnInit(opening, [this] { OnPlayButtonClick(); });
   RunLeaderBoardClock(opening, *clock);
   LeaderBoard().ShowAnim();
   UIForm::OnInit(userData);
@@ -48,7 +49,7 @@ void LeaderBoardMenuManager::SetPanels() {
   for (const LeaderBoardRankData& row : rows) {
     const PersonRankData data = AsLeagueRow(row);
     if (row.rank == currentRank) myRankPanel->InitPanel(data, lastRank);
-    scrollArea->AddColumnLast(std::make_unique<LeaderBoardRankScrollColumn>(scrollArea, data, row.rank - 1));
+    scrollArea->AddColumnLast(std::make_unique<LeaderBoardRankScrollColumn>(scrollArea.Get(), data, row.rank - 1));
   }
   scrollArea->currentIndex = lastRank - 1;
   scrollArea->OnInit();

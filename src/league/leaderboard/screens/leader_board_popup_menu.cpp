@@ -28,7 +28,8 @@ void LeaderBoardPopupMenu::OnInit(const UserData& userData) {
   } else {
     LeaderBoard().SetTaskState(LeaderBoardState::End);
   }
-  for (DelayButton* button : {closeButton, greenButton}) button->OnInit(opening, [this] { OnGreenButtonClick(); });
+  for (const Ref<DelayButton>& button : {closeButton, greenButton})
+    button->OnInit(opening, [this] { OnGreenButtonClick(); });
   PopupMenuForm::OnInit(userData);
 }
 

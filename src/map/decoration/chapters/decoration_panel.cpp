@@ -50,7 +50,7 @@ void DecorationPanel::InitializePanel(int areaId) {
   SetLockedLabels(locked);
   unlockLockAnimation->GetNode()->SetActive(locked);
   unlockLockAnimation->Play("lock", true);
-  for (Node* extra : {unlockLockAnimationBackEffect, unlockEffect, panelFinishEffect, arrowGOOnButton}) {
+  for (const Ref<Node>& extra : {unlockLockAnimationBackEffect, unlockEffect, panelFinishEffect, arrowGOOnButton}) {
     extra->SetActive(false);
   }
 
@@ -80,7 +80,7 @@ void DecorationPanel::LoadPicture(Picture& target, std::string_view state) {
 }
 
 void DecorationPanel::SetGreyness(float factor) {
-  for (Picture* picture : grayscaleEffectList) {
+  for (const Ref<Picture>& picture : grayscaleEffectList) {
     picture->material = factor > 0 ? Material{.shading = Shading::Grey, .amount = factor} : Material{};
   }
   chapterDescriptionText->Target()->color = kInk + (kLockedInk - kInk) * factor;

@@ -56,7 +56,7 @@ void DecorationViewPanel::OnInit(const UserData& userData) {
   inAnim = showUnlockNewAreaAnim;
 
   for (int areaID = kComingSoon; areaID >= 1; --areaID) {
-    scrollArea->AddColumnLast(std::make_unique<DecorationScrollPanel>(areaID, scrollArea));
+    scrollArea->AddColumnLast(std::make_unique<DecorationScrollPanel>(areaID, scrollArea.Get()));
   }
   scrollArea->SetColumnCountDelta(2);
   scrollArea->currentIndex = RowOf(complete && unlocked == kLastArea && !announced ? kComingSoon : unlocked);

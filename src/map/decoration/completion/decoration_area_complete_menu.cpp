@@ -47,7 +47,7 @@ Routine DecorationAreaCompleteMenu::Celebrate() {
 }
 
 void DecorationAreaCompleteMenu::CheerAll(std::string_view clip) {
-  for (Skeleton* character : characterAnimations) Cheer(*character, clip);
+  for (const Ref<Skeleton>& character : characterAnimations) Cheer(*character, clip);
 }
 
 void DecorationAreaCompleteMenu::ShowFireworks(bool shown) {

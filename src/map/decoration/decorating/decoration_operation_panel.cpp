@@ -73,9 +73,9 @@ void DecorationOperationPanel::OnShow(const UserData& userData) {
 
 void DecorationOperationPanel::OnRelease() {
   ChangeHelpSE(true);
-  for (UnlockDecorationItemBtn* button : unlockBtnList) button->OnRelease();
-  for (Node* star : starFlyObjects) PutAway(star);
-  PutAway(shinningFlyObject);
+  for (const Ref<UnlockDecorationItemBtn>& button : unlockBtnList) button->OnRelease();
+  for (const Ref<Node>& star : starFlyObjects) PutAway(star.Get());
+  PutAway(shinningFlyObject.Get());
   if (broomAnimation->GetNode()->ActiveSelf()) {
     broomAnimation->GetNode()->SetActive(false);
     if (auto* room = MapDecorationBGPanel::Find()) room->FinishUpgradeAnims();
@@ -145,7 +145,7 @@ void DecorationOperationPanel::ShowUnlockBtn() {
     positions = room->GetAllUnlockBtnPosition();
   }
   while (unlockBtnList.size() < positions.size()) {
-    Node* button = unlockDecorationItemBtnTemplate->Clone(unlockBtnRoot);
+    Node* button = unlockDecorationItemBtnTemplate->Clone(unlockBtnRoot.Get());
     button->name = fmt::format("UnlockBtn{}", unlockBtnList.size());
     unlockBtnList.emplace_back(button->GetComponent<UnlockDecorationItemBtn>());
   }
@@ -184,9 +184,9 @@ Node* DecorationOperationPanel::CheapestButton() const {
   if (InAnim() || DecorationModel::Instance().GetDecorationOperatingAreaID() > 1) return nullptr;
   if (!PlayerBehaviorModel::Instance().HasShownHelpSecondGuide()) return nullptr;
   const UnlockDecorationItemBtn* cheapest = nullptr;
-  for (const UnlockDecorationItemBtn* button : unlockBtnList) {
+  for (const Ref<UnlockDecorationItemBtn>& button : unlockBtnList) {
     if (!button->Running() || button->StarCost() <= 0) continue;
-    if (!cheapest || button->StarCost() < cheapest->StarCost()) cheapest = button;
+    if (!cheapest || button->StarCost() < cheapest->StarCost()) cheapest = button.Get();
   }
   return cheapest ? cheapest->GetNode() : nullptr;
 }
@@ -200,7 +200,7 @@ void DecorationOperationPanel::PlayStarFlyingAnim(int starCount, Vec2 target, Ac
   }
 }
 
-Routine DecorationOperationPanel::FlyStar(Node* star, float delay, Vec2 target, Action onArrival) {
+Routine DecorationOperationPanel::FlyStar(Ref<Node> star, float delay, Vec2 target, Action onArrival) {
   star->SetWorldPosition(starFlyStartTrans->WorldPosition());
   star->SetActive(true);
   co_await Tween(star).WorldMoveTo(target, kFlightSeconds).SetDelay(delay);

@@ -66,7 +66,7 @@ class DecorationOperationPanel final : public CenterForm {
   void UpdateProgressBar();
   /// Where the idle finger points, in the first chapter only.
   Node* CheapestButton() const;
-  Routine FlyStar(Node* star, float delay, Vec2 target, Action onArrival);
+  Routine FlyStar(Ref<Node> star, float delay, Vec2 target, Action onArrival);
   Routine PlayShinningFlyAnim(Vec2 from);
 
   void QueueDueSteps();

@@ -25,7 +25,7 @@ void DecorationOperationSlider::SetSliderValue(int finishNum, int totalNum) {
   for (int index = 0; index < std::ssize(foreGroundMarks); ++index) {
     foreGroundMarks[index]->SetActive(totalNum - finishNum <= index && index < totalNum);
   }
-  for (int number = totalNum - static_cast<int>(numText.size()) + 1; Text * label : numText) {
+  for (int number = totalNum - static_cast<int>(numText.size()) + 1; const Ref<Text>& label : numText) {
     label->SetText(std::to_string(number));
     label->GetNode()->SetActive(number++ > finishNum);
   }
@@ -38,7 +38,8 @@ void DecorationOperationSlider::SetSliderValue(int finishNum, int totalNum) {
 }
 
 Vec2 DecorationOperationSlider::GetShinningFlyDestinationPosition() const {
-  const auto next = std::ranges::find_if(numText, [](const Text* label) { return label->GetNode()->ActiveSelf(); });
+  const auto next =
+      std::ranges::find_if(numText, [](const Ref<Text>& label) { return label->GetNode()->ActiveSelf(); });
   return (next != numText.end() ? (*next)->GetNode() : node)->WorldPosition();
 }
 

@@ -84,7 +84,7 @@ void DecorationOperationPanel::ShowHelpGuide() {
     guide.tipBox->SetOkButton(false);
     guide.AutoHide = false;
     guide.SetGuideImageVisibility(true);
-    guide.LiftUntilTapped(button, this, [] { PlayerBehaviorModel::Instance().RecordHelpSecondGuide(); });
+    guide.LiftUntilTapped(button.Get(), this, [] { PlayerBehaviorModel::Instance().RecordHelpSecondGuide(); });
     guide.SetHideAction(this, done);
     // Above the middle of the screen, where it would hide the first item's button.
     guide.OnShow(Vec2(0, 420));

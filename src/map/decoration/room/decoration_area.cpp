@@ -17,7 +17,7 @@ PELLOR_COMPONENT(DecorationArea);
 void DecorationArea::Bind(Binder& bind) { BIND(areaId, decorationObjects, audioForCharacterActiveAnim); }
 
 void DecorationArea::OnInit() {
-  for (int slot = 0; DecorationObject * object : decorationObjects) {
+  for (int slot = 0; const Ref<DecorationObject>& object : decorationObjects) {
     object->areaID = areaId;
     object->positionID = slot + 1;
     object->OnInit(DecorationModel::Instance().GetTargetDecorationType(areaId, slot++) > 0 ? 1 : 0);
@@ -25,11 +25,11 @@ void DecorationArea::OnInit() {
 }
 
 void DecorationArea::OnRelease() {
-  for (DecorationObject* object : decorationObjects) object->OnRelease();
+  for (const Ref<DecorationObject>& object : decorationObjects) object->OnRelease();
 }
 
 void DecorationArea::FinishUpgradeAnims() {
-  for (DecorationObject* object : decorationObjects) object->FinishUpgradeAnim();
+  for (const Ref<DecorationObject>& object : decorationObjects) object->FinishUpgradeAnim();
 }
 
 void DecorationArea::FirstTimeDecorate(int slot, Action onChanged) {
@@ -69,7 +69,7 @@ void DecorationArea::FadePeople(float alpha, float seconds) {
 
 void DecorationArea::HighlightOfferedItems() {
   DecorationModel& model = DecorationModel::Instance();
-  for (DecorationObject* object : decorationObjects) {
+  for (const Ref<DecorationObject>& object : decorationObjects) {
     const DecorateItem* item = model.GetTargetDecorationItem(areaId, object->positionID - 1);
     if (item && model.GetTargetDecorationItemIsUnlocked(*item)) {
       object->SetDecorationObjectPartToRedShineMaterial();
@@ -80,12 +80,13 @@ void DecorationArea::HighlightOfferedItems() {
 }
 
 void DecorationArea::ClearHighlights() {
-  for (DecorationObject* object : decorationObjects) object->SetDecorationObjectPartToNormalMaterial();
+  for (const Ref<DecorationObject>& object : decorationObjects) object->SetDecorationObjectPartToNormalMaterial();
 }
 
 std::vector<Vec2> DecorationArea::GetAllUnlockBtnPosition() const {
   std::vector<Vec2> positions;
-  for (const DecorationObject* object : decorationObjects) positions.push_back(object->unlockBtnPos->WorldPosition());
+  for (const Ref<DecorationObject>& object : decorationObjects)
+    positions.push_back(object->unlockBtnPos->WorldPosition());
   return positions;
 }
 

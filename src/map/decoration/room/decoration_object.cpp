@@ -45,7 +45,7 @@ void DecorationObject::Bind(Binder& bind) {
 void DecorationObject::OnInit(int nowUseAnimFlag) {
   for (int index = 0; index < std::ssize(parts); ++index) {
     parts[index] = WakePart(index, nowUseAnimFlag);
-    if (Skeleton* skeleton = SkeletonOf(parts[index])) {
+    if (Skeleton* skeleton = SkeletonOf(parts[index].Get())) {
       AnimationExtension::SetToEnd(*skeleton);
       Idle(*skeleton);
     }
@@ -87,8 +87,8 @@ void DecorationObject::ShowUpgradeAnim(int animationType, float timeScale) {
 
 Routine DecorationObject::AwaitChange(float timeScale) {
   std::vector<Ref<Skeleton>> skeletons;
-  for (Part* part : parts) {
-    Skeleton* skeleton = SkeletonOf(part);
+  for (const Ref<Part>& part : parts) {
+    Skeleton* skeleton = SkeletonOf(part.Get());
     if (!skeleton) continue;
     skeletons.emplace_back(skeleton);
     skeleton->timeScale = timeScale;
@@ -96,7 +96,7 @@ Routine DecorationObject::AwaitChange(float timeScale) {
     part->GetNode()->SetAsFirstSibling();
     Delay(changing, kMoment, [part] { Particles::PlayAll(part->GetNode()); });
   }
-  if (!SkeletonOf(parts.front())) {
+  if (!SkeletonOf(parts.front().Get())) {
     co_await Seconds(upgradeEffect == BackgroundStyle_AlphaUp ? kBackgroundChangeSeconds : kMoment);
   }
   for (size_t index = 0; index < skeletons.size(); ++index) {
@@ -113,7 +113,7 @@ void DecorationObject::AnimateAway(Part& part, int index) {
     case CharacterSkeletonStyle_DisableEnable:
       GameManager::ObjectPool->SpawnWithRecycle(changing, "DecorationObjectUpgradeEffect", kEffectPool, kEffectSeconds,
                                                 part.effectRootForCharacterDisappear->WorldPosition(),
-                                                animParents[index],
+                                                animParents[index].Get(),
                                                 [](Node* puff) { puff->GetComponent<Skeleton>()->Play("active"); });
       return DestroyAfter(part, kPuffSeconds);
     case BackgroundStyle_AlphaUp:
@@ -145,7 +145,7 @@ void DecorationObject::SpringIn(Part& part, int index) {
   if (index > 0) return;
   Delay(changing, 0.25f, [this, content] {
     const Node* point = content->ChildCount() > 0 ? content->Child(0) : content;
-    if (upgradeEffectOverrideTransform) point = upgradeEffectOverrideTransform;
+    if (upgradeEffectOverrideTransform) point = upgradeEffectOverrideTransform.Get();
     GameManager::ObjectPool->SpawnWithRecycle(changing, "DecorationObjectFinishEffect", kEffectPool, kEffectSeconds,
                                               point->WorldPosition(), node,
                                               [this](Node* burst) { burst->scale = Vec2(upgradeEffectOverrideScale); });
@@ -166,15 +166,15 @@ void DecorationObject::FadeIn(Part& part, int index) {
 void DecorationObject::FinishUpgradeAnim() {
   changing.Cancel();
   afterAnimPlay = nullptr;
-  for (Part* part : std::exchange(leavingParts, {})) {
+  for (const Ref<Part>& part : std::exchange(leavingParts, {})) {
     if (part) part->GetNode()->Destroy();
   }
-  for (Part* part : parts) {
+  for (const Ref<Part>& part : parts) {
     if (!part) continue;
     part->GetNode()->alpha = 1;
     part->Content()->scale = Vec2(1);
     part->Content()->SetActive(true);
-    if (Skeleton* skeleton = SkeletonOf(part)) Idle(*skeleton);
+    if (Skeleton* skeleton = SkeletonOf(part.Get())) Idle(*skeleton);
   }
 }
 
@@ -184,13 +184,13 @@ void DecorationObject::PlayCharacterAction() {
 
 void DecorationObject::SetDecorationObjectPartToRedShineMaterial() {
   if (SystemInfoManager::IsLowPerformanceMachine()) return SetDecorationObjectPartToNormalMaterial();
-  for (Part* part : parts) {
+  for (const Ref<Part>& part : parts) {
     if (part) part->SetToRedShine();
   }
 }
 
 void DecorationObject::SetDecorationObjectPartToNormalMaterial() {
-  for (Part* part : parts) {
+  for (const Ref<Part>& part : parts) {
     if (part) part->SetToNormal();
   }
 }

@@ -55,7 +55,7 @@ void MapDecorationBGPanel::ShowOperatingArea() {
   initAreaFinished = false;
   building.Cancel();
   ReleaseArea();
-  VantorUtility::InstantiateAsync(building, address, decorationAreaRoot, [this](Node* room) {
+  VantorUtility::InstantiateAsync(building, address, decorationAreaRoot.Get(), [this](Node* room) {
     // Even a room that failed to load counts as ready, so that the chapter list never waits for it for good.
     initAreaFinished = true;
     if (room) AdoptArea(*Ref(room->GetComponent<DecorationArea>()));
@@ -132,7 +132,7 @@ void MapDecorationBGPanel::InitClickToPlayDialogScript() {
 
 void MapDecorationBGPanel::PlayDialogueForSpecificCharacter(int characterIndex, std::string_view term) {
   if (term.empty()) return;
-  for (const ClickToPlayDialog* character : ctpdScriptInThisAreaList) {
+  for (const Ref<ClickToPlayDialog>& character : ctpdScriptInThisAreaList) {
     if (character && character->characterIndex == characterIndex) Say(term, *character, true);
   }
 }
@@ -152,7 +152,8 @@ void MapDecorationBGPanel::CountIdleTime(float elapseSeconds) {
   if (accumulatedTime <= kAutoPlayDialogBubbleInterval) return;
   accumulatedTime = 0;
   if (ctpdScriptInThisAreaList.empty()) return;
-  if (const ClickToPlayDialog* speaker = Random::Shared().Pick(ctpdScriptInThisAreaList)) SayIdleLine(*speaker, true);
+  if (const ClickToPlayDialog* speaker = Random::Shared().Pick(ctpdScriptInThisAreaList).Get())
+    SayIdleLine(*speaker, true);
 }
 
 const IdleDialogueData* MapDecorationBGPanel::ChooseIdleLine(int characterIndex) {

@@ -41,7 +41,7 @@ void RotateCoin::OnShow(float size) {
   Tween(skeletonGraphic).ScaleTo(size, 0.4f);
 }
 
-Routine CoinBurst::Play(Node* icon, Node* pile, Text* fadeText, int amount, Vec2 targetPos) {
+Routine CoinBurst::Play(Ref<Node> icon, Ref<Node> pile, Ref<Text> fadeText, int amount, Vec2 targetPos) {
   Clear();
   if (pile->ActiveSelf()) {
     Tween(pile).ScaleThrough({{1.1f * pile->scale.x, 0.15f}, {0, 0.2f}}).OwnedBy(flights);
@@ -49,11 +49,11 @@ Routine CoinBurst::Play(Node* icon, Node* pile, Text* fadeText, int amount, Vec2
     pile->SetActive(false);
   }
   SoundExtension::PlayAudio(SoundType::SFX_GetCoin);
-  VantorExtension::SetItemAddText(fadeText, amount);
-  FloatUp(fadeText, flights);
+  VantorExtension::SetItemAddText(fadeText.Get(), amount);
+  FloatUp(fadeText.Get(), flights);
 
   for (int index = 0; index < coinCount; ++index) {
-    Node* object = GameManager::ObjectPool->SpawnNow(RotateCoin::kName, RotateCoin::kName, icon);
+    Node* object = GameManager::ObjectPool->SpawnNow(RotateCoin::kName, RotateCoin::kName, icon.Get());
     if (!object) break;
     fadeText->GetNode()->SetAsLastSibling();
     const Vec2 centre = icon->WorldPosition();
@@ -86,7 +86,7 @@ Routine CoinBurst::SendCoin(Ref<RotateCoin> coin, Vec2 from, Vec2 targetPos, int
 
 void CoinBurst::Clear() {
   flights.Cancel();
-  for (RotateCoin* coin : std::exchange(rotateCoins, {})) {
+  for (const Ref<RotateCoin>& coin : std::exchange(rotateCoins, {})) {
     if (coin) GameManager::ObjectPool->Unspawn(RotateCoin::kName, coin->GetNode());
   }
 }

@@ -30,7 +30,7 @@ class CoinBurst {
 
   /// Shrinks `pile` away if it is shown, then sends the coins from `icon` one by one while `fadeText` floats up. The
   /// shares need not add up: the bar reads the true count at the end.
-  Routine Play(Node* icon, Node* pile, Text* fadeText, int amount, Vec2 targetPos);
+  Routine Play(Ref<Node> icon, Ref<Node> pile, Ref<Text> fadeText, int amount, Vec2 targetPos);
   /// Puts the coins back in their pool.
   void Clear();
 

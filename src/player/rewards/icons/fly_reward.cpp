@@ -57,7 +57,7 @@ void FlyReward::DoubleNumberText() {
 void FlyReward::RefreshAmountText() {
   if (!numText) return;
   numText->GetNode()->SetActive(true);
-  VantorExtension::SetItemText(numText, rewardNum, rewardType, false);
+  VantorExtension::SetItemText(numText.Get(), rewardNum, rewardType, false);
 }
 
 void FlyReward::PopIn(Node* part, float growSeconds, float settleSeconds, float dip, Action callback) {

@@ -25,10 +25,10 @@ class FlyReward : public Component {
   /// Doubles the count shown, and grants nothing.
   virtual void DoubleNumberText();
   virtual void RefreshAmountText();
-  void ShowRewardBgEffect() { SetShown(rewardBgEffect, true); }
-  void HideRewardBgEffect() { SetShown(rewardBgEffect, false); }
-  void ShowRewadShowEffect() { SetShown(rewardShowEffect, true); }
-  void HideRewardShowEffect() { SetShown(rewardShowEffect, false); }
+  void ShowRewardBgEffect() { SetShown(rewardBgEffect.Get(), true); }
+  void HideRewardBgEffect() { SetShown(rewardBgEffect.Get(), false); }
+  void ShowRewadShowEffect() { SetShown(rewardShowEffect.Get(), true); }
+  void HideRewardShowEffect() { SetShown(rewardShowEffect.Get(), false); }
 
   /// Starts the flight to a world position. A flight that fails counts as finished.
   void Fly(Vec2 targetPos) { Launch(use, FlyAndFinish(targetPos)); }

@@ -8,7 +8,7 @@ namespace pellor {
 class LifeFlyReward : public FlyReward {
  public:
   std::string_view Name() const override { return "LifeFlyReward"; }
-  void OnShow(Action callback = {}) override { PopIn(body, 0.16f, 0.2f, 0.95f, std::move(callback)); }
+  void OnShow(Action callback = {}) override { PopIn(body.Get(), 0.16f, 0.2f, 0.95f, std::move(callback)); }
 
  protected:
   Routine ShowGetRewardAnim(Vec2 targetPos) override;

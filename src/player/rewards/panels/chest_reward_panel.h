@@ -9,7 +9,7 @@ namespace pellor {
 
 class ChestRewardPanel : public RewardPanel {
  public:
-  RewardArea* CustomRewardArea() const override { return chestRewardArea; }
+  RewardArea* CustomRewardArea() const override { return chestRewardArea.Get(); }
   void OnShow(RewardArea* rewardArea, Action onShowComplete) override;
   void OnHide(bool quickHide, Action onHideComplete) override;
 

@@ -35,7 +35,7 @@ float AdUnitBase::AdsTimeout() {
 Node* AdUnitBase::AdsCanvas() {
   Ref<Node>& canvas = Singleton<SharedByUnits>().adsCanvas;
   if (!canvas) canvas = Layouts::Instantiate("AdsCanvas", nullptr);
-  return canvas;
+  return canvas.Get();
 }
 
 bool AdUnitBase::AddLocalPriceLog(std::string_view precision, int64_t value, std::string_view currencyCode) {
@@ -125,7 +125,8 @@ void AdUnitBase::ListenToAdEvents(Ad& ad) {
   ad.onLoaded.Set(this, [this, &ad] { Post(ad, [this] { OnLoaded(); }); });
   ad.onFailedToLoad.Set(this, [this, &ad](std::string error) { Post(ad, [this, error] { OnFailedToLoad(error); }); });
   if (profile.paidSource.empty()) return;
-  ad.onPaid.Set(this, [this, payer = Ref(&ad)](AdValue paid) { Defer(this, [=, this] { OnPaid(payer, paid); }); });
+  ad.onPaid.Set(this,
+                [this, payer = Ref(&ad)](AdValue paid) { Defer(this, [=, this] { OnPaid(payer.Get(), paid); }); });
 }
 
 void AdUnitBase::Post(const Ad& ad, Action handler) {
