@@ -172,6 +172,7 @@ class LayoutLint {
     if (!shown["ok"]) return Note(form, language, shape, "cannot be shown: " + shown["error"].get<std::string>());
     driver.Wait(kSettleSeconds);
     const Survey survey = TakeSurvey();
+    for (const auto& [owner, labels] : survey.labels) seen += labels.size();
     for (const auto& [owner, labels] : survey.labels) CheckLabels(owner.className, labels, language, shape);
     for (const auto& [owner, controls] : survey.controls) {
       for (size_t a = 0; a < controls.size(); ++a) {
@@ -205,6 +206,8 @@ class LayoutLint {
   }
 
   size_t Count() const { return faults.size(); }
+  /// Labels looked at, so that a survey that found nothing cannot pass for a clean one.
+  size_t LabelsLookedAt() const { return seen; }
 
  private:
   void CheckLabels(const std::string& form, const std::vector<Seen>& labels, const std::string& language,
@@ -243,6 +246,7 @@ class LayoutLint {
   }
 
   std::map<std::string, std::set<std::string>> faults;
+  size_t seen = 0;
 };
 
 class LayoutLintTest : public testing::TestWithParam<std::string> {};
@@ -260,6 +264,7 @@ TEST_P(LayoutLintTest, EveryFormLooksRight) {
       lint.Check(forms[index], GetParam(), kShapes[shape]);
     }
   }
+  EXPECT_GT(lint.LabelsLookedAt(), forms.size() / (kSlice ? languages.size() : 1));
   EXPECT_EQ(lint.Count(), 0u) << lint.Report();
 }
 
