@@ -142,7 +142,9 @@ void AdsManager::CreateAndLoadBannerAd(const AdsIdChoice& choice) {
     return;
   }
   Log::Info("CreateAndLoadBannerAd:{0}:{1}", PopupAdsAllowedText(), Describe(choice.ids));
-  if (!IsRemovePopupAds()) Load(bannerAdUnit.get(), choice);
+  if (IsRemovePopupAds()) return;
+  bannerDue = bannerAdUnit != nullptr;
+  Load(bannerAdUnit.get(), choice);
 }
 
 void AdsManager::CreateAndLoadNativeBannerAd(const AdsIdChoice& choice) {

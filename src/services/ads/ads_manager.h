@@ -29,6 +29,10 @@ class AdsManager final : public IAdsManager, public Object {
   bool ShowNative(std::string_view) override { return false; }
   void SetChildDirectedTreatment(bool open) override;
   int GetBannerAdsHeight() override { return ShowBanner() ? bannerAdUnit->GetHeight() : 0; }
+  int GetReservedBannerHeight() override {
+    if (ShowBanner()) return GetBannerAdsHeight();
+    return bannerDue && bannerAdUnit && !IsRemovePopupAds() ? bannerAdUnit->ExpectedHeight() : 0;
+  }
   void ReLoadNativeBanner() override;
   void OnApplicationQuit() override;
 
@@ -58,6 +62,8 @@ class AdsManager final : public IAdsManager, public Object {
   std::deque<AdsEvent> adsEventQueue;
   std::unique_ptr<AdUnitBase> interstitialAdUnit, rewardAdUnit, bannerAdUnit, nativeBannerAdUnit;
   bool isInitComplete = false;
+  /// A banner has been asked for in this run.
+  bool bannerDue = false;
   bool isInit = false;
   /// Read from the player's data on first use.
   std::optional<bool> isRemovePopupAds;
