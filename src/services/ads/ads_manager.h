@@ -29,10 +29,7 @@ class AdsManager final : public IAdsManager, public Object {
   bool ShowNative(std::string_view) override { return false; }
   void SetChildDirectedTreatment(bool open) override;
   int GetBannerAdsHeight() override { return ShowBanner() ? bannerAdUnit->GetHeight() : 0; }
-  int GetReservedBannerHeight() override {
-    if (ShowBanner()) return GetBannerAdsHeight();
-    return bannerDue && bannerAdUnit && !IsRemovePopupAds() ? bannerAdUnit->ExpectedHeight() : 0;
-  }
+  int GetReservedBannerHeight() override;
   void ReLoadNativeBanner() override;
   void OnApplicationQuit() override;
 
@@ -56,14 +53,14 @@ class AdsManager final : public IAdsManager, public Object {
   void CreateAndLoadBannerAd(const AdsIdChoice& choice);
   void CreateAndLoadNativeBannerAd(const AdsIdChoice& choice);
   void CreateAndLoadNativeAd(const AdsIdChoice&) {}
+  /// A device short of memory takes no banner, unless the remote settings allow one.
+  bool BannerFitsDevice();
   std::string_view PopupAdsAllowedText() { return IsRemovePopupAds() ? "False" : "True"; }
 
   AdsIdLists idLists;
   std::deque<AdsEvent> adsEventQueue;
   std::unique_ptr<AdUnitBase> interstitialAdUnit, rewardAdUnit, bannerAdUnit, nativeBannerAdUnit;
   bool isInitComplete = false;
-  /// A banner has been asked for in this run.
-  bool bannerDue = false;
   bool isInit = false;
   /// Read from the player's data on first use.
   std::optional<bool> isRemovePopupAds;
