@@ -131,7 +131,7 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   EXPECT_FALSE(driver.FindVisible("myRankPanel"));
   Press("PersonRankMyPanel/rewardButton");
   EXPECT_TRUE(driver.FindVisible("promptBox"));
-  driver.Drag({540, 1400}, {540, 500});
+  driver.Drag({540, 1250}, {540, 350});
   driver.Wait(1);
   EXPECT_FALSE(driver.FindVisible("promptBox"));
   EXPECT_EQ(Shown("myRankPanel/rankText"), "3");
