@@ -1,6 +1,10 @@
 #include "services/ads/ads_manager.h"
 
+#include <algorithm>
+
+#include "engine/scene/screen.h"
 #include "framework/constant.h"
+#include "platform/device/device.h"
 #include "player/data/player_data_component.h"
 #include "services/ads/units/admob_units.h"
 #include "services/ads/units/yandex_units.h"
@@ -16,6 +20,8 @@ constexpr int kFirstAdLevel = 8;
 constexpr int kDefaultPopupAdLevel = 10;
 constexpr float kRequestDelay = 2;
 constexpr float kAdVolume = 0.3f;
+/// How tall the banners of both networks are, in device-independent pixels.
+constexpr float kBannerDp = 50;
 
 AdNetwork& Admob() { return AdNetwork::Instance(AdNetworkId::Admob); }
 
@@ -137,12 +143,24 @@ void AdsManager::CreateAndLoadInterstitialAd(const AdsIdChoice& choice) {
 }
 
 void AdsManager::CreateAndLoadBannerAd(const AdsIdChoice& choice) {
-  if (!GameManager::Firebase->GetBool(Remote::If_Low_Device_Load_Banner, false) &&
-      SystemInfoManager::IsSurpLowMenorySize()) {
-    return;
-  }
+  if (!BannerFitsDevice()) return;
   Log::Info("CreateAndLoadBannerAd:{0}:{1}", PopupAdsAllowedText(), Describe(choice.ids));
   if (!IsRemovePopupAds()) Load(bannerAdUnit.get(), choice);
+}
+
+bool AdsManager::BannerFitsDevice() {
+  return GameManager::Firebase->GetBool(Remote::If_Low_Device_Load_Banner, false) ||
+         !SystemInfoManager::IsSurpLowMenorySize();
+}
+
+int AdsManager::GetReservedBannerHeight() {
+  if (ShowBanner()) return GetBannerAdsHeight();
+  const int bannerLevel =
+      std::max(kFirstAdLevel, GameManager::Firebase->GetInt(Remote::Show_Banner_Start_Level, kDefaultPopupAdLevel));
+  if (IsRemovePopupAds() || !BannerFitsDevice() || GameManager::PlayerData->NowLevel() < bannerLevel) return 0;
+  if (bannerAdUnit) return bannerAdUnit->ExpectedHeight();
+  // Before a network is chosen: both networks' banners are this tall.
+  return static_cast<int>(kBannerDp * Device::Instance().Density() / Screen::PixelsPerUnit());
 }
 
 void AdsManager::CreateAndLoadNativeBannerAd(const AdsIdChoice& choice) {
