@@ -53,12 +53,13 @@ TEST_F(LayoutTest, TemplatesTakeParametersAndRowsPlaceTheirCopies) {
   EXPECT_THAT(row->Child(3)->LocalPosition(), IsNear(Vec2(165, 0)));
 }
 
-TEST_F(LayoutTest, ButtonsSideBySideDrawTheirTextsAtOneScale) {
+TEST_F(LayoutTest, ButtonsOfOneSetDrawTheirTextsAtOneScale) {
   Node* popup = Build(R"(<Node size="1000 600">
     <Node id="Short" class="SharedTextScale" size="300 100" pos="-320 0"><Text id="Label" text="Go" anchor="fill"/></Node>
     <Node id="Long" class="SharedTextScale" size="300 100" pos="0 0"><Text id="Label" text="Continue playing" anchor="fill"/></Node>
     <Node id="Other" class="SharedTextScale" size="300 100" pos="320 0"><Text id="Count" text="12" anchor="fill"/></Node>
     <Node id="Below" class="SharedTextScale" size="300 100" pos="0 -200"><Text id="Label" text="Go" anchor="fill"/></Node>
+    <Node id="Big" class="SharedTextScale" size="500 140" pos="0 200"><Text id="Label" text="Go" anchor="fill"/></Node>
   </Node>)");
   RunFrames(2);
   const auto text = [&](std::string_view path) { return popup->Find(path)->GetComponent<Text>(); };
@@ -66,9 +67,10 @@ TEST_F(LayoutTest, ButtonsSideBySideDrawTheirTextsAtOneScale) {
   ASSERT_LT(shrunk, 1);
   EXPECT_FLOAT_EQ(text("Short/Label")->format.maxScale, shrunk);
   EXPECT_FLOAT_EQ(text("Short/Label")->TextBounds().Size().y, text("Long/Label")->TextBounds().Size().y);
+  EXPECT_FLOAT_EQ(text("Below/Label")->format.maxScale, shrunk) << "a grid is one set";
   EXPECT_EQ(text("Short/Label")->NaturalScale(), 1) << "what it would take alone is kept";
   EXPECT_EQ(text("Other/Count")->format.maxScale, 1) << "another name";
-  EXPECT_EQ(text("Below/Label")->format.maxScale, 1) << "another row";
+  EXPECT_EQ(text("Big/Label")->format.maxScale, 1) << "another size";
 
   text("Long/Label")->SetText("Ok");
   RunFrames(2);

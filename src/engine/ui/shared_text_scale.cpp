@@ -5,10 +5,8 @@
 namespace pellor {
 namespace {
 
-/// Canvas units by which buttons in one row may stand apart.
-constexpr float kLevel = 2;
-
-float MiddleHeight(const Node& node) { return node.LocalPosition().y + (0.5f - node.pivot.y) * node.Size().y; }
+/// Canvas units by which buttons of one set may differ in size.
+constexpr float kLike = 2;
 
 }  // namespace
 
@@ -19,9 +17,9 @@ void SharedTextScale::OnEnable() {
   for (Text* text : node->GetComponentsInChildren<Text>(Search::IncludeInactive)) texts.emplace_back(text);
 }
 
-bool SharedTextScale::StandsBeside(const Node& other) const {
-  return std::abs(MiddleHeight(other) - MiddleHeight(*node)) <= kLevel &&
-         std::abs(other.Size().y - node->Size().y) <= kLevel;
+bool SharedTextScale::IsAlike(const Node& other) const {
+  const Vec2 difference = glm::abs(other.Size() - node->Size());
+  return difference.x <= kLike && difference.y <= kLike;
 }
 
 void SharedTextScale::LateUpdate() {
@@ -30,7 +28,7 @@ void SharedTextScale::LateUpdate() {
     for (int index = 0; index < parent->ChildCount(); ++index) {
       const Node* sibling = parent->Child(index);
       const auto* shared = sibling->GetComponent<SharedTextScale>();
-      if (shared && shared->Running() && StandsBeside(*sibling)) row.push_back(shared);
+      if (shared && shared->Running() && IsAlike(*sibling)) row.push_back(shared);
     }
   }
   for (const Ref<Text>& text : texts) {
