@@ -20,7 +20,7 @@ class ICoinFlyReceiver {
   /// Shown in place of the player's count unless it is 0.
   virtual int ShownNum() const = 0;
   virtual void SetShownNum(int value) = 0;
-  virtual void OnCoinFlyHit() = 0;
+  /// Each coin that lands comes as a `CoinNumChangeEventArgs` that names its receiver; this comes after the last.
   virtual void OnCoinFlyEnd() = 0;
 
  protected:
