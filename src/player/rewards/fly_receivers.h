@@ -13,6 +13,9 @@ namespace pellor {
 
 enum class ReceiverType { None, Common, Coin, Star };
 
+/// How an item receiver flinches when an icon lands on it: `PunchScale(kLandingPunch, kLandingPunchSeconds, 1)`.
+inline constexpr float kLandingPunch = -0.1f, kLandingPunchSeconds = 0.1f;
+
 class ICoinFlyReceiver {
  public:
   virtual Vec2 CoinFlyTargetPos() const = 0;
