@@ -9,14 +9,12 @@
 #include "platform/device/device.h"
 #include "player/data/player_data_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor::MapSteps {
 namespace {
 
 using enum ProcessType;
-
-constexpr int kDefaultRateLevel = 10;
-constexpr int kDefaultDailyGiftLevel = 18;
 
 struct Step {
   ProcessType type;
@@ -120,13 +118,15 @@ bool AskForRating() {
   PlayerDataComponent& player = *GameManager::PlayerData;
   const int level = player.NowLevel();
   const bool due = player.IsShowRateByLevel(level) || player.IsShowRateByWinCount() || player.IsShowRateByUnlockBG();
-  return due && level >= GameManager::Firebase->GetInt(Constant::RemoteConfig::ShowRateLevel, kDefaultRateLevel) &&
+  return due &&
+         level >= GameManager::Firebase->GetInt(Constant::RemoteConfig::ShowRateLevel, RemoteDefault::ShowRateLevel) &&
          OpenUntilReleased(ShowRate, "EvaluationMenu");
 }
 
 bool OfferDailyGift() {
   PlayerDataComponent& player = *GameManager::PlayerData;
-  const int from = GameManager::Firebase->GetInt(Constant::RemoteConfig::Show_DayliyGift_Level, kDefaultDailyGiftLevel);
+  const int from = GameManager::Firebase->GetInt(Constant::RemoteConfig::Show_DayliyGift_Level,
+                                                 RemoteDefault::Show_DayliyGift_Level);
   if (player.NowLevel() < from) return false;
   const bool due = !player.IsLockDaliyGift() || (player.IsFirstGameToMapByDay() && player.IsShowDaliyGiftByToday());
   return due && OpenUntilReleased(ShowDaliyGift, "DaliyGiftPanel");

@@ -121,7 +121,9 @@ TEST_F(SceneTest, TouchesGoToTheTopmostCatcherThatIsNotCutAway) {
       <Node id="raised" size="100" pos="-300 0" sortingOrder="10" catchesTouches="true"/>
       <Node id="back" size="1000" catchesTouches="true"/>
       <Node size="200" clips="true"><Node id="cut" size="500" catchesTouches="true"/></Node>
-      <Node size="200" pos="0 -300" clips="true" clipInset="0 0 0 120"><Node id="inset" size="200" catchesTouches="true"/></Node>
+      <Node id="holder" size="200" pos="0 -300" clips="true" clipInset="0 0 0 120" catchesTouches="true">
+        <Node id="inset" size="200" catchesTouches="true"/>
+      </Node>
       <Node size="1000" ignoresTouches="true"><Node size="1000" catchesTouches="true"/></Node>
       <Node size="1000" scale="0" catchesTouches="true"/></Node>)",
                            nullptr);
@@ -129,9 +131,9 @@ TEST_F(SceneTest, TouchesGoToTheTopmostCatcherThatIsNotCutAway) {
   EXPECT_EQ(Scene::Instance().HitTest({200, 0})->name, "back");
   EXPECT_EQ(Scene::Instance().HitTest({-300, 0})->name, "raised");
   EXPECT_EQ(Scene::Instance().HitTest({0, 900}), nullptr);
-  // The inset cuts the bottom 120 of its 200, while the node keeps its size.
+  // The inset cuts the bottom 120 of what the holder holds, while the holder keeps its size and its touches.
   EXPECT_EQ(Scene::Instance().HitTest({0, -250})->name, "inset");
-  EXPECT_EQ(Scene::Instance().HitTest({0, -350})->name, "back");
+  EXPECT_EQ(Scene::Instance().HitTest({0, -350})->name, "holder");
   EXPECT_THAT(Scene::Instance().HitTest({0, -250})->Parent()->Size(), IsNear(Vec2(200)));
 }
 

@@ -256,6 +256,53 @@ TEST_F(RewardShowTest, CoinsGoToTheLatestBarOnScreenAndAHiddenBarDoesNotCount) {
   EXPECT_EQ(Rewards().CoinFlyReceiver(), nullptr);
 }
 
+TEST_F(RewardShowTest, OnlyTheBarTheCoinsLandOnFlinchesAndEveryBarOnScreenCounts) {
+  UIForm& lower = Open("CoinBarManager");
+  CoinBarManager& upper = Build<CoinBarManager>();
+  upper.Init(nullptr);
+  const auto scaleOf = [](const UIForm& bar) { return Ref(bar.GetNode()->Find("cachedTransform"))->scale.x; };
+  const int coins = Main(kCoin);
+  Rewards().AddNeedGetReward(kCoin, 70);
+  Show(None, true);
+  float upperLeast = 1, lowerLeast = 1;
+  for (int frame = 0; frame < 250; ++frame) {
+    RunFrames();
+    upperLeast = std::min(upperLeast, scaleOf(upper));
+    lowerLeast = std::min(lowerLeast, scaleOf(lower));
+  }
+  EXPECT_LT(upperLeast, 0.95f);
+  EXPECT_EQ(lowerLeast, 1);
+  EXPECT_THAT(Texts(upper), ElementsAre(std::to_string(coins + 70)));
+  EXPECT_THAT(Texts(lower), ElementsAre(std::to_string(coins + 70)));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RewardShowTest, AShowsOptionsHoldForThatShowWhileItsOwnerLives) {
+  int starts = 0;
+  const auto count = [&] { ++starts; };
+  const auto show = [](const Owner& owner, RewardShowOptions options) {
+    Rewards().AddNeedGetReward(kCoin, 10);
+    Rewards().ShowNeedGetRewards(owner, DefaultRewardPanel, false, {}, {}, {}, std::move(options));
+  };
+  const auto dimmingThenCollect = [this] {
+    RunSeconds(2);
+    const float alpha = Ref(Rewards().GetRewardPanel())->blackBg->GetNode()->GetGraphic()->color.a;
+    Rewards().OnBackKey();
+    RunSeconds(4);
+    return alpha;
+  };
+  show(this, {.clearDimming = true, .onPanelStartShow = count});
+  EXPECT_EQ(dimmingThenCollect(), 0);
+  EXPECT_EQ(starts, 1);
+  show(this, {});
+  EXPECT_GT(dimmingThenCollect(), 0.5f) << "the next show dims again";
+  Scope gone;
+  show(gone, {.clearDimming = true, .onPanelStartShow = count});
+  gone.Cancel();
+  EXPECT_GT(dimmingThenCollect(), 0.5f);
+  EXPECT_EQ(starts, 1);
+}
+
 TEST(CoinFormat, ShortensFromTenThousand) {
   EXPECT_EQ(FormatCoins(9999), "9999");
   EXPECT_EQ(FormatCoins(10000), "10.0k");

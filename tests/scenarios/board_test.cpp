@@ -145,6 +145,13 @@ TEST_F(LevelPlay, ComingBackFromTheBackgroundPauses) {
   Do("pause");
   Do("resume");
   driver.Until("GameSettingPanel", 0.3f);
+  driver.Wait(1);
+  // A short word keeps to its icon, and the two stand in the middle of their button.
+  const Node& quit = *driver.FindVisible("Quit_Btn");
+  const Rect icon = driver.FindVisible("Quit_Btn/Icon")->CanvasRect();
+  const Node& label = *driver.FindVisible("Quit_Btn/Label");
+  const float textRight = label.ToCanvas().Apply(label.GetComponent<Text>()->TextBounds().max).x;
+  EXPECT_NEAR((icon.min.x + textRight) / 2, quit.CanvasRect().Center().x, 2);
 }
 
 TEST_F(LevelPlay, NeitherBackNorAReturnOpensTheSettingsBeforeAnOutcomesPopup) {

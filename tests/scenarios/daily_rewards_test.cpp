@@ -154,8 +154,11 @@ TEST_F(DailyRewardsTest, TheGiftIsKeptFromItsDrawDoubledAtMostOnceAndBackTheNext
   const int wealthAtStart = Wealth();
   Press("DaliyGift_Btn");
   driver.Wait(1);
+  // Until a gift is open, the place of its buttons says what to do.
+  EXPECT_TRUE(driver.FindVisible("pickHint"));
   Press("Gifts");
   driver.Wait(0.3f);
+  EXPECT_FALSE(driver.FindVisible("pickHint"));
   const int gift = Wealth() - wealthAtStart;
   EXPECT_GT(gift, 0);
   Press("Double_Btn");
@@ -191,8 +194,11 @@ TEST_F(DailyRewardsTest, BackAsAnAdClosesForfeitsNothing) {
   const int wealthAtStart = Wealth();
   Press("DaliyGift_Btn");
   driver.Wait(1);
+  // Until a gift is open, the place of its buttons says what to do.
+  EXPECT_TRUE(driver.FindVisible("pickHint"));
   Press("Gifts");
   driver.Wait(0.3f);
+  EXPECT_FALSE(driver.FindVisible("pickHint"));
   const int gift = Wealth() - wealthAtStart;
   Press("Double_Btn");
   HammerBackThroughTheAd();

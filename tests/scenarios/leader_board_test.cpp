@@ -2,6 +2,7 @@
 #include "engine/ui/picture.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/leaderboard/leader_board_task_manager.h"
+#include "league/leaderboard/screens/leader_board_main_menu.h"
 #include "league/leaderboard/screens/leader_board_rank_panel_manager.h"
 #include "map/home/map_top_panel_manager.h"
 #include "player/data/player_data_component.h"
@@ -33,7 +34,18 @@ TEST_F(LeaderBoardTest, OnceStartedItIsClimbedTierByTierUntilTheWeekEnds) {
   driver.Until("LeaderBoardLevelUpMenu");
   driver.Wait(0.5f);
   driver.Tap(Vec2(540, 900));
-  driver.Wait(1);
+  driver.Wait(0.3f);
+  // Before the avatar climbs, the new tier is already the one picked out, though its gift is not yet ticked.
+  const std::vector<LeaderBoardLevelPanel*> rungs =
+      GameManager::UI->GetUIForm<LeaderBoardMainMenu>()->GetNode()->GetComponentsInChildren<LeaderBoardLevelPanel>();
+  ASSERT_GT(rungs.size(), 1u);
+  const auto background = [&](int tier) {
+    return rungs[tier]->GetNode()->Find("BG")->GetComponent<Picture>()->sprite->name;
+  };
+  EXPECT_EQ(background(1), "BG2");
+  EXPECT_EQ(background(0), "BG1");
+  EXPECT_FALSE(rungs[1]->GetNode()->Find("Tick")->ActiveSelf());
+  driver.Wait(0.7f);
   Press("CloseButton");
   EXPECT_TRUE(driver.IsVisible("LeaderBoardMainMenu"));
   driver.Until("DefaultRewardPanel");

@@ -134,7 +134,7 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   EXPECT_FALSE(driver.FindVisible("myRankPanel"));
   Press("PersonRankMyPanel/rewardButton");
   EXPECT_TRUE(driver.FindVisible("promptBox"));
-  driver.Drag({540, 1400}, {540, 500});
+  driver.Drag({540, 1250}, {540, 350});
   driver.Wait(1);
   EXPECT_FALSE(driver.FindVisible("promptBox"));
   EXPECT_EQ(Shown("myRankPanel/rankText"), "3");
@@ -157,6 +157,28 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   EXPECT_THAT(driver.events.dump(), HasSubstr(R"("PersonRank_Reward_Claim","params":{"RankLevel":"Bronze","Rank":3})"));
   EXPECT_TRUE(League().CheckIsOpen());
   EXPECT_EQ(League().Score(), 0);
+}
+
+TEST_F(LeagueTest, ThePinnedRowHasAPlaceOfItsOwnBesideTheList) {
+  GoHome();
+  Do("show PersonRankFinishedMenu");
+  driver.Wait(4);
+  const auto rects = [this](std::string_view within) {
+    std::vector<Rect> found;
+    for (Json answer = Do("nodes"); const Json& node : answer["nodes"]) {
+      const std::string path = node["path"];
+      if (path.find(within) == std::string::npos || !path.ends_with("rankText")) continue;
+      const auto box = node["rect"].get<std::vector<float>>();
+      found.push_back({{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}});
+    }
+    return found;
+  };
+  const std::vector<Rect> pinned = rects("myRankPanel"), listed = rects("scrollArea");
+  ASSERT_EQ(pinned.size(), 1);
+  ASSERT_FALSE(listed.empty());
+  for (const Rect& row : listed) EXPECT_TRUE(row.Intersect(pinned[0]).Empty());
+  // The rows run in order down to where the list stops, and the player's comes after a gap.
+  EXPECT_LT(listed.back().max.y, pinned[0].min.y);
 }
 
 TEST_F(LeagueTest, StreaksMultiplyUntilALevelIsGivenUp) {

@@ -68,6 +68,18 @@ TEST_F(ServicesScenario, ATestAdHoldsTheGameUntilItIsClosed) {
   EXPECT_THAT(earned, ElementsAre(false, true));
 }
 
+TEST_F(ServicesScenario, ALevelKeepsTheBannersRoomFromTheStartAndNeverJumpsWhenItComes) {
+  Do(R"(pref Player.LevelModelData {"Level":14})");
+  Do("show PellorPanel");
+  const auto props = [this] { return driver.FindVisible("SkillItemParent")->CanvasPosition().y; };
+  const float before = props();
+  EXPECT_EQ(GameManager::Ads->BannerAdsHeight(), 0);
+  driver.Wait(10);
+  EXPECT_GT(GameManager::Ads->BannerAdsHeight(), 0);
+  EXPECT_EQ(GameManager::Ads->ReservedBannerHeight(), GameManager::Ads->BannerAdsHeight());
+  EXPECT_FLOAT_EQ(props(), before);
+}
+
 TEST_F(ServicesScenario, TheBoardPausesForARealInterruptionButNotForAnAd) {
   ExpectError("InterstitialAd Failed To Show");
   Start();

@@ -1,4 +1,5 @@
 #include "engine/layout/layouts.h"
+#include "engine/scene/screen.h"
 #include "platform/time/clock.h"
 #include "player/items/item_display.h"
 #include "support/framework_fixture.h"
@@ -96,6 +97,19 @@ TEST_F(WidgetTest, ABubbleStandsOnTheSideAskedAndMayDieBeforeItsSecondLayout) {
   prompt.GetNode()->Destroy();
   RunSeconds(0.1f);
   EXPECT_THAT(log.errors, ElementsAre());
+}
+
+TEST_F(WidgetTest, ABubbleByTheScreenEdgeKeepsItsRimInsideAndItsPointerOnThePoint) {
+  auto& prompt = Build<TextPromptBox>("<TextPromptBox/>");
+  constexpr float kEdge = 540, kMargin = 16, kPoint = 500;
+  for (const float side : {-1.0f, 1.0f}) {
+    prompt.ShowPromptBox(PromptBoxShowDirection::Up, {side * kPoint / kWorldUnit, 0});
+    RunSeconds(0.5f);
+    const Rect rim = prompt.GetNode()->Find("box")->Children().front()->CanvasRect();
+    EXPECT_GE(rim.min.x, -kEdge + kMargin - 0.5f) << side;
+    EXPECT_LE(rim.max.x, kEdge - kMargin + 0.5f) << side;
+    EXPECT_NEAR(prompt.GetNode()->Find("body/triangleDown")->CanvasPosition().x, side * kPoint, 0.5f) << side;
+  }
 }
 
 TEST(ArcMapping, PutsASegmentOnItsCircleAndSurvivesDegenerateOnes) {

@@ -11,6 +11,7 @@
 #include "framework/tasks/task_component.h"
 #include "player/data/player_data_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 namespace {
@@ -108,7 +109,7 @@ void SplashLoadingMenuManager::SetTargetValue(float value) {
     Log::Error("invalid target value");
   }
   if (targetValue < 1 || std::exchange(isActiveVideo, true)) return;
-  if (GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_CG_Video, false) &&
+  if (GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_CG_Video, RemoteDefault::If_Use_CG_Video) &&
       GameManager::PlayerData->IsShowLogoVideo()) {
     PrepareVideo();
   } else {

@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "player/data/player_data_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 
@@ -21,7 +22,8 @@ std::optional<Pellor_LevelData> LoadLevel(int fileNumber) {
   const auto read = [](const std::string& address) {
     return Assets::KindOf(address) == AssetKind::Text ? Assets::ReadText(address) : std::nullopt;
   };
-  const int typeIndex = GameManager::Firebase->GetInt(Constant::RemoteConfig::Use_Level_Type_Index, 0);
+  const int typeIndex =
+      GameManager::Firebase->GetInt(Constant::RemoteConfig::Use_Level_Type_Index, RemoteDefault::Use_Level_Type_Index);
   return Pellor_LevelData::GetPellorLevelTypeData(fileNumber, {typeIndex, RecordedLevelFolder(), read});
 }
 

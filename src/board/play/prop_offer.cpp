@@ -5,6 +5,7 @@
 #include "framework/game_manager.h"
 #include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 namespace {
@@ -29,7 +30,8 @@ void PropOffer::Refresh(const Attempt* attempt) {
 
 Node* PropOffer::Anchor() const {
   // A remote value out of range takes the first place rather than none.
-  const int index = GameManager::Firebase->GetInt(Constant::RemoteConfig::Daliy_WatchAds_Pos, 0);
+  const int index =
+      GameManager::Firebase->GetInt(Constant::RemoteConfig::Daliy_WatchAds_Pos, RemoteDefault::Daliy_WatchAds_Pos);
   return DaliyWatchPos_Objs[index >= 0 && index < std::ssize(DaliyWatchPos_Objs) ? index : 0].Get();
 }
 

@@ -24,6 +24,8 @@ namespace {
 constexpr char kAdTag[] = "GameWellDonePanel";
 constexpr float kRevealSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.6f;
+/// The height of the background's progress, which the frame gives up when there is none to show.
+constexpr float kProgressBand = 200;
 
 Motion Reveal(Node* part) { return Tween(part).FadeTo(1, kRevealSeconds); }
 
@@ -44,6 +46,18 @@ void GameWellDonePanel::Bind(Binder& bind) {
        AdsCoins_Text, AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn, Progress_Image, BGSmall_Image, taskControl,
        winStreakAnimRoot, winStreakAnimRootStartTrans, currentWinStreakText);
   starTargetPos = star->anchoredPosition;
+  frameHeight = frame->sizeDelta.y;
+  buttonsY = buttons->anchoredPosition.y;
+}
+
+void GameWellDonePanel::CloseUpOver(bool progressShown) {
+  // The frame keeps its top, and what it holds keeps its place on the screen.
+  const float band = progressShown ? 0 : kProgressBand;
+  const float lift = (frameHeight - band - frame->sizeDelta.y) / 2;
+  frame->sizeDelta.y = frameHeight - band;
+  frame->anchoredPosition.y -= lift;
+  for (int index = 0; index < frame->ChildCount(); ++index) frame->Child(index)->anchoredPosition.y += lift;
+  buttons->anchoredPosition.y = buttonsY + band;
 }
 
 void GameWellDonePanel::OnInit(const UserData& userData) {
@@ -84,6 +98,7 @@ Routine GameWellDonePanel::OnShowAnim(std::optional<BackgroundGoal> goal) {
   for (const Ref<Node>& part : {frame, shine, CoinParent, Progress_Obj, buttons}) part->alpha = 0;
   SetButtonsUsable(false);
   Progress_Obj->SetActive(goal.has_value());
+  CloseUpOver(goal.has_value());
 
   PlayWinStreakAnim();
   Reveal(frame.Get());

@@ -56,7 +56,10 @@ class GameWellDonePanel final : public PopupMenuForm {
   Ref<DelayButton> AdsFreeCoin_Btn, HomeSmall_Btn, Home_Btn;
   Ref<Picture> Progress_Image, BGSmall_Image;
   Ref<WellDoneTaskControl> taskControl;
+  /// Without a background to fill, the frame closes up over the progress bar's place.
+  void CloseUpOver(bool progressShown);
   Vec2 starTargetPos{0};
+  float frameHeight = 0, buttonsY = 0;
 
   WellDoneData win;
   int recordCoinNum = 0;

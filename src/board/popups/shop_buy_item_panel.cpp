@@ -16,6 +16,7 @@
 #include "services/ads/ad_events.h"
 #include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 
@@ -46,8 +47,8 @@ void ShopBuyItemPanel::OnInit(const UserData& userData) {
   ShowOthers();
   CoverLevelCoins();
 
-  const bool adOnlyOnce =
-      GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Only_Once_Show_Ads_Continue_Btn, true);
+  const bool adOnlyOnce = GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Only_Once_Show_Ads_Continue_Btn,
+                                                         RemoteDefault::If_Only_Once_Show_Ads_Continue_Btn);
   const bool adUsedUp = adOnlyOnce && offer.isHaveAdsContinue;
   WatchAds_Btn->GetNode()->SetActive(!adUsedUp && GameManager::Ads->CheckRewardedAdIsLoaded());
   GameManager::Event->Subscribe<RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) {

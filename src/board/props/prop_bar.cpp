@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "framework/game_manager.h"
 #include "player/data/player_data_component.h"
+#include "player/rewards/fly_receivers.h"
 
 namespace pellor {
 
@@ -48,7 +49,8 @@ void PropBar::RefreshSkillItemState(const BoardState& board) const {
 }
 
 void PropBar::OnFlyEnd(const TotalItemData& item) {
-  if (const DelayButton* button = ButtonOf(item)) Tween(button->body).PunchScale(-0.1f, 0.1f, 1);
+  if (const DelayButton* button = ButtonOf(item))
+    Tween(button->body).PunchScale(kLandingPunch, kLandingPunchSeconds, 1);
   if (!std::exchange(isRefresh, true)) return;
   if (SkillItem* button = ItemOf(item)) ShowSkillItm(*button);
   if (item == kExtraSlot.item) AddOneTile_Btn->ShowAddOneStep();

@@ -125,7 +125,8 @@ class Node final : public Object {
   float alpha = 1;
   /// Cuts the subtree to this rectangle.
   bool clips = false;
-  /// Draws the cut that much inside the rectangle, leaving the layout, and so a scroll view's travel, as it is.
+  /// Cuts the subtree that much inside the rectangle, leaving the layout, and so a scroll view's travel, as it is.
+  /// The node itself keeps its whole rectangle.
   Insets clipInset;
   /// Above 0, the subtree is drawn after everything of a lower order, wherever it lies in the tree.
   int sortingOrder = 0;

@@ -36,8 +36,12 @@ class SceneWalk {
   static void Descend(Node& node, const Placement& parent, Rect clip, std::vector<Raised>& raised, Visit& visit) {
     const Placement placement{parent.toCanvas * node.ToParent(parent.rect),
                               node.RectOfSize(node.SizeIn(parent.rect.Size())), parent.alpha * node.alpha};
-    if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect.Inset(node.clipInset)));
+    if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect));
     if (clip.Empty() || !visit(node, placement, clip)) return;
+    // The inset cuts only what the node holds: a scroll view still takes a drag that begins over the cut.
+    if (node.clips && node.clipInset != Insets()) {
+      clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect.Inset(node.clipInset)));
+    }
     for (const auto& child : node.children) {
       if (!child->activeSelf) continue;
       if (child->sortingOrder > 0) {

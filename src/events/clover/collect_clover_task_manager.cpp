@@ -5,18 +5,18 @@
 #include "framework/data/data_table_component.h"
 #include "player/data/player_data_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 
 namespace {
 
-constexpr int kDefaultOpenLevel = 23;
 constexpr int kClosingHour = 15;
 
 }  // namespace
 
 int CollectCloverTaskManager::OpenLevel() {
-  return GameManager::Firebase->GetInt(Constant::RemoteConfig::Openlevel_MapTask, kDefaultOpenLevel);
+  return GameManager::Firebase->GetInt(Constant::RemoteConfig::Openlevel_MapTask, RemoteDefault::Openlevel_MapTask);
 }
 
 // A Monday from 15:00 to 16:00 looks ahead to Friday: the hour alone would choose today's 15:00, already past.

@@ -38,10 +38,11 @@ Motion Bounce(const Ref<Node>& part, float size, float squash, float stretch, fl
       .Append(tween.ScaleTo(size, stepSeconds));
 }
 
-Routine CollectRewards(RewardPanelType panel) {
+Routine CollectRewards(RewardPanelType panel, RewardShowOptions options = {}) {
   const Scope waiting;
   bool collected = false;
-  RewardManager::Instance().ShowNeedGetRewards(waiting, panel, false, [&collected] { collected = true; });
+  RewardManager::Instance().ShowNeedGetRewards(
+      waiting, panel, false, [&collected] { collected = true; }, {}, {}, std::move(options));
   while (!collected) co_await NextFrame();
 }
 
@@ -76,7 +77,6 @@ void MapTaskBarManager::OnRelease() {
   for (Node* part : {targetFlyObject.Get(), taskReward->GetNode(), lockSkeleton->GetNode()}) Tween(part).Kill();
   targetFlyObject->SetActive(false);
   bar->sortingOrder = 0;
-  if (!taskReward->GetNode()->IsWithin(node)) RewardManager::Instance().ForceHideRewardPanelBg = false;
   taskReward->OnRelease();
   TakeBackTaskReward();
   slider->OnReset();
@@ -272,15 +272,12 @@ Routine MapTaskBarManager::TaskRewardJumpToScreenCenter() {
   co_await Seconds(0.6f);
   Bounce(icon, 2, 0.14f, 0.06f, 0.13f);
   taskReward->ShowRewardBgEffect();
-  rewards.ForceHideRewardPanelBg = true;
-  co_await CollectRewards(RewardPanelType::DefaultRewardPanel);
-  rewards.ForceHideRewardPanelBg = false;
+  co_await CollectRewards(RewardPanelType::DefaultRewardPanel, {.clearDimming = true});
 }
 
 Routine MapTaskBarManager::RewardChestJumpToScreenCenter() {
-  RewardManager::Instance().onRewardPanelStartShow =
-      Guarded(opening, [this] { taskReward->GetNode()->SetActive(false); });
-  co_await CollectRewards(RewardPanelType::MapTaskChestRewardPanel);
+  const auto hideChest = [this] { taskReward->GetNode()->SetActive(false); };
+  co_await CollectRewards(RewardPanelType::MapTaskChestRewardPanel, {.onPanelStartShow = hideChest});
 }
 
 Routine MapTaskBarManager::TaskRewardJumpBack() {

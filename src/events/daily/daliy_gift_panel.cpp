@@ -30,7 +30,8 @@ constexpr float kRiseSeconds = 0.3f;
 
 void DaliyGiftPanel::Bind(Binder& bind) {
   CenterForm::Bind(bind);
-  BIND(Collect_Btn, Double_Btn, Gifts, Reward_Obj, Reward_Text, Tittle_Text, Reward_CanvasGroup, OpenChest_Effect);
+  BIND(Collect_Btn, Double_Btn, Gifts, Reward_Obj, Reward_Text, Tittle_Text, Reward_CanvasGroup, OpenChest_Effect,
+       pickHint);
   if (Gifts.size() != kAnimNames.size()) bind.Fail("there must be three Gifts");
   for (const Ref<Skeleton>& gift : Gifts) giftPlaces.push_back(gift->GetNode()->anchoredPosition);
 }
@@ -56,6 +57,7 @@ void DaliyGiftPanel::OnInit(const UserData& userData) {
   Double_Btn->OnInit(opening, [this] { OnDoubleClick(); });
   OpenChest_Effect->SetActive(false);
   Reward_CanvasGroup->SetActive(false);
+  pickHint->SetActive(true);
   RefreshBtn();
   Tittle_Text->SetTerm("Common.Pick your daily gift!");
   CenterForm::OnInit(userData);
@@ -63,6 +65,7 @@ void DaliyGiftPanel::OnInit(const UserData& userData) {
 
 Routine DaliyGiftPanel::Open(size_t box) {
   if (std::exchange(picked, true)) co_return;
+  pickHint->SetActive(false);
   for (const Ref<Skeleton>& gift : Gifts) {
     gift->GetNode()->ignoresTouches = true;
     if (gift != Gifts[box]) Tween(gift).FadeTo(0, 0.2f).OwnedBy(opening);

@@ -35,6 +35,8 @@ class DaliyGiftPanel final : public CenterForm {
   Ref<Text> Reward_Text;
   Ref<GlyphonLocalize> Tittle_Text;
   Ref<Node> Reward_CanvasGroup, OpenChest_Effect;
+  /// Says what to do while no gift is open, where the buttons will stand once one is.
+  Ref<Node> pickHint;
 
   std::optional<ItemData> recordItemRewardData;
   bool picked = false;

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/picture.h"
 #include "events/daily/prop_offer_host.h"
+#include "framework/localization/glyphon_localize.h"
 #include "framework/sound/sound_extension.h"
 #include "player/records/player_behavior_model.h"
 #include "widgets/helpers/vantor_utility.h"
@@ -16,6 +17,17 @@ namespace {
 /// A player who has picked before gets the arrows only after this long.
 constexpr float kArrowPatience = 8;
 constexpr float kArrowDip = -20;
+
+std::string_view NameOf(TotalItemType prop) {
+  switch (prop) {
+    case TotalItemType::Prop_Back: return "Prop.Undo";
+    case TotalItemType::Prop_ChangePos: return "Prop.Shuffle";
+    case TotalItemType::Prop_Absorb: return "Prop.Magnet";
+    case TotalItemType::Prop_AddOneStep: return "Prop.Extra Slot";
+    case TotalItemType::Prop_Grab: return "Prop.Crane";
+    default: return {};
+  }
+}
 
 }  // namespace
 
@@ -38,6 +50,7 @@ void DaliyWatchAdsPanel::OnInit(const UserData& userData) {
     items[index]->Find("Icon")->GetComponent<Picture>()->SetSprite(
         VantorUtility::GetAltasSpriteName(EnumName(prop), "TotalItemAtlas"));
     items[index]->Find("Arrow")->SetActive(false);
+    if (Node* name = items[index]->Find("Name")) name->GetComponent<GlyphonLocalize>()->SetTerm(NameOf(prop));
     shakes.Insert(0.1f * static_cast<float>(index + 1), Tween(button).ShakeRotation(0.8f, 8, 8, 15));
   }
   shakes.AppendInterval(2).SetLoops(kForever);

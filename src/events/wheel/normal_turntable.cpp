@@ -248,7 +248,9 @@ Node* NormalTurntable::GetReceiverObject() const {
       ->GetNode();
 }
 
-void NormalTurntable::OnFlyHit(const TotalItemData&) { Tween(GetReceiverObject()).PunchScale(-0.1f, 0.1f, 1); }
+void NormalTurntable::OnFlyHit(const TotalItemData&) {
+  Tween(GetReceiverObject()).PunchScale(kLandingPunch, kLandingPunchSeconds, 1);
+}
 
 void NormalTurntable::OnFlyEnd(const TotalItemData& type) {
   OnFlyHit(type);

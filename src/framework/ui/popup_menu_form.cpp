@@ -28,15 +28,15 @@ void PopupMenuForm::PlayEntrance() {
     body.Kill();
     cachedTransform->scale = Vec2(1);
     body.Sequence()
-        .Append(body.ScaleTo(1.03f, 0.12f))
-        .Append(body.ScaleTo(0.99f, 0.1f))
+        .Append(body.ScaleTo(kPopupSpringOver.scale, kPopupSpringOver.seconds))
+        .Append(body.ScaleTo(kPopupSpringUnder.scale, kPopupSpringUnder.seconds))
         .AppendCallback(this, [this] { isAvailable = true; })
-        .Append(body.ScaleTo(1, 0.1f));
+        .Append(body.ScaleTo(kPopupSpringBack.scale, kPopupSpringBack.seconds));
   }
   if (bgImage) {
     Tween(bgImage).Kill();
     bgImage->alpha = 0.01f;
-    Tween(bgImage).FadeTo(1, 0.2f);
+    Tween(bgImage).FadeTo(1, kPopupDimSeconds);
   }
 }
 

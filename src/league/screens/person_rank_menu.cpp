@@ -6,6 +6,7 @@
 #include "framework/events/event_component.h"
 #include "framework/flow/process_component.h"
 #include "framework/sound/sound_extension.h"
+#include "framework/ui/popup_menu_form.h"
 #include "league/person_rank_activity_manager.h"
 #include "league/screens/league_look.h"
 #include "league/screens/person_rank_name.h"
@@ -67,9 +68,9 @@ void PersonRankMenu::SetPanels() {
 
 void PersonRankMenu::OnShowInit() {
   cachedTransform->scale = Vec2(1);
-  Tween(cachedTransform).ScaleThrough({{1.03f, 0.12f}, {0.99f, 0.1f}, {1, 0.1f}}).OwnedBy(opening);
+  Tween(cachedTransform).ScaleThrough({kPopupSpringOver, kPopupSpringUnder, kPopupSpringBack}).OwnedBy(opening);
   bgImage->alpha = 0.01f;
-  Tween(bgImage).FadeTo(1, 0.2f).OwnedBy(opening);
+  Tween(bgImage).FadeTo(1, kPopupDimSeconds).OwnedBy(opening);
   SoundExtension::PlayUIOpenSound();
   if (!NoInternetPanel->ActiveSelf()) Launch(opening, Enter());
   UIForm::OnShowInit();

@@ -22,6 +22,12 @@ float LandingPosition(const RankClimb& climb) {
   return range > 0 ? Clamp01(1 - depth / range) : 1;
 }
 
+/// On the canvas, where the middle of the target row is at the list's present scroll.
+float TargetHeight(const RankClimb& climb) {
+  const ScrollArea& list = *climb.list;
+  return list.content->ToCanvas().Apply(list.GetColumnLocalPosition(climb.targetIndex)).y;
+}
+
 void ScaleRow(const RankClimb& climb, float scale) {
   if (Node* row = climb.list->At(climb.targetIndex)->Instance()) row->scale = Vec2(scale);
 }
@@ -44,12 +50,20 @@ Routine RankClimb::Play(RankClimb climb) {
 
   const float start = view->NormalizedPosition().y, end = LandingPosition(climb);
   const float way = std::abs(end - start);
+  // The panel closes on its new place as the list runs, so that it always stands on the row whose rank it shows.
+  const float lead = TargetHeight(climb) - lifted->CanvasPosition().y;
   for (float progress = 0; progress < 1;) {
     ScaleRow(climb, 0);
     progress = way > 0 ? Clamp01(progress + std::max(climb.GetSpeed(progress), climb.endSpeed) / way) : 1;
     view->SetVerticalPosition(Lerp(start, end, progress));
     const float rank = Lerp(static_cast<float>(climb.fromRank), static_cast<float>(climb.toRank), progress);
     climb.ownPanel->UpdatePanel(static_cast<int>(std::ceil(rank)));
+    // The rank shown is rounded up, so the panel leans that way by up to half a row, but not where it starts or lands.
+    const float fromEnds = std::min(std::abs(rank - static_cast<float>(climb.toRank)),
+                                    std::abs(static_cast<float>(climb.fromRank) - rank));
+    const float lean = 0.5f * std::clamp(fromEnds, 0.0f, 1.0f);
+    const float height = TargetHeight(climb) - (1 - progress) * lead - lean * climb.list->recycleWidth;
+    lifted->SetCanvasPosition({lifted->CanvasPosition().x, height});
     co_await NextFrame();
   }
 

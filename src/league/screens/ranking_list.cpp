@@ -17,6 +17,8 @@ constexpr float kSlideOvershootX = -20;
 constexpr float kSlideInterval = 0.1f;
 constexpr float kBottomEdge = 0, kTopEdge = 1;
 constexpr float kHalfRow = LeaderBoardRankScrollColumn::kHeight / 2;
+/// A pinned row and the gap that sets it apart from the list.
+constexpr float kPinnedBand = LeaderBoardRankScrollColumn::kHeight + 18;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ RankRows RankingList::ListedRows() {
   return rows;
 }
 
-void RankingList::Bind(Binder& bind) { BIND(scrollArea, myRankPanel, promptBox, textPromptBox); }
+void RankingList::Bind(Binder& bind) { BIND(scrollArea, myRankPanel, promptBox, textPromptBox, pinnedGap); }
 
 void RankingList::Open(Owner opening) {
   HideBubbles();
@@ -139,12 +141,23 @@ void RankingList::ShowMyRankPanel() {
   const bool above = y > view.max.y, below = y < view.min.y + kHalfRow;
   if (above || below) PinTo(above ? kTopEdge : kBottomEdge);
   myRankPanel->GetNode()->SetActive(above || below);
+  // The pinned row has a place of its own: the list stops short of it, so it covers no other row.
+  Insets& cut = scrollArea->scrollRect->GetNode()->clipInset;
+  cut.top = above ? kPinnedBand : 0;
+  cut.bottom = below ? kPinnedBand : 0;
+  pinnedGap->SetActive(above || below);
+  pinnedGap->anchorMin.y = pinnedGap->anchorMax.y = above ? kTopEdge : kBottomEdge;
+  pinnedGap->anchoredPosition = {0, (above ? -1 : 1) * (kPinnedBand + LeaderBoardRankScrollColumn::kHeight) / 2};
 }
 
 void RankingList::PinTo(float edge) {
   Node& panel = *myRankPanel->GetNode();
   panel.anchorMin.y = panel.anchorMax.y = edge;
   panel.anchoredPosition = {0, edge == kTopEdge ? -kHalfRow : kHalfRow};
+  if (edge == kBottomEdge) {
+    scrollArea->scrollRect->GetNode()->clipInset = {};
+    pinnedGap->SetActive(false);
+  }
 }
 
 void RankingList::ShowTextPromptBox(PromptBoxShowDirection direction, Vec2 worldPosition) {

@@ -48,6 +48,7 @@ class RankingList final : public Component {
   Ref<ItemPromptBox> promptBox;
   Ref<TextPromptBox> textPromptBox;
   Ref<ScrollColumn> myScrollColumn;
+  Ref<Node> pinnedGap;
   /// Owns the animation and the scroll listener of one `Build`.
   Scope showing;
 };

@@ -10,6 +10,7 @@
 #include "services/ads/ad_events.h"
 #include "services/ads/ads_component.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 #include "services/play/start_level.h"
 #include "widgets/overlays/weak_hint_menu.h"
 
@@ -24,7 +25,6 @@ namespace Unlock = Constant::GameConfig;
 constexpr int kLastBeginnerLevel = 5;
 constexpr std::string_view kDailyAdTag = "DaliyWatchAds_Btn";
 constexpr int kCoinsPerAd = 100;
-constexpr int kDefaultGiftLevel = 18;
 
 Action Opens(std::string_view form) {
   return [form] { GameManager::UI->ShowUIForm(form); };
@@ -93,7 +93,8 @@ void MapTopPanelManager::BindButtons() {
 void MapTopPanelManager::RefreshEntrances() {
   const PlayerDataComponent& player = *GameManager::PlayerData;
   const int level = player.NowLevel();
-  const int giftLevel = GameManager::Firebase->GetInt(Constant::RemoteConfig::Show_DayliyGift_Level, kDefaultGiftLevel);
+  const int giftLevel = GameManager::Firebase->GetInt(Constant::RemoteConfig::Show_DayliyGift_Level,
+                                                      RemoteDefault::Show_DayliyGift_Level);
   RemoveAds_btn->GetNode()->SetActive(level >= Unlock::UnlockRemoveAdsButtonLevel &&
                                       !GameManager::Ads->IsRemovePopupAds());
   ChangeBG_Btn->GetNode()->SetActive(level >= Unlock::UnlockChangeBgLevel);
@@ -175,7 +176,9 @@ Routine MapTopPanelManager::Shine() {
 
 void MapTopPanelManager::OnFlyHit(const TotalItemData&) {
   Node* button = GetLevelBtnTrans();
-  Tween(button).PunchScale(-0.1f, 0.1f, 1).OnComplete(button, [button] { button->scale = Vec2(1); });
+  Tween(button).PunchScale(kLandingPunch, kLandingPunchSeconds, 1).OnComplete(button, [button] {
+    button->scale = Vec2(1);
+  });
 }
 
 void MapTopPanelManager::OnFlyEnd(const TotalItemData& type) {

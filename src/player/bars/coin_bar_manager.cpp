@@ -72,6 +72,7 @@ void CoinBarManager::OnCoinNumChange(const CoinNumChangeEventArgs& args) {
   targetCoinNum = std::min(cap, targetCoinNum + args.ChangeNum);
   startCoinNum = currentCoinNum;
   timer = 0;
+  if (args.CoinFlyReceiver == this) PunchCoinBar();
 }
 
 void CoinBarManager::OnAddButtonClick() {

@@ -21,7 +21,6 @@ class CoinBarManager final : public CounterBar, public ICoinFlyReceiver {
   Node* GetReceiverObject() const override { return node; }
   int ShownNum() const override { return shownNum; }
   void SetShownNum(int value) override { shownNum = value; }
-  void OnCoinFlyHit() override { PunchCoinBar(); }
   void OnCoinFlyEnd() override;
 
   /// Jumps to the saved count.

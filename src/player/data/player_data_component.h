@@ -63,8 +63,9 @@ class PlayerDataComponent final : public KestrumComponent {
   void SetUserID(std::string_view value);
   std::string UserName() const;
   void SetUserName(std::string_view value);
-  /// Saved only by the next `SetUserID` or `SetUserName`.
   std::string LoginSdkName() const;
+  /// Changes the name in memory only, on purpose: it reaches the disk with the login record's next save, which the next
+  /// `SetUserID` or `SetUserName` makes. So a sign-in sets it before the id.
   void SetLoginSdkName(std::string_view value);
   DateTime FirstDateTime() const;
 

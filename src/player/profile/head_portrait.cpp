@@ -30,7 +30,7 @@ void HeadPortrait::Release() {
 }
 
 void HeadPortrait::OnFlyHit(const TotalItemData&) {
-  Tween(node).PunchScale(-0.1f, 0.1f, 1);
+  Tween(node).PunchScale(kLandingPunch, kLandingPunchSeconds, 1);
   Particles::PlayAll(punchEffect.Get());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "framework/constant.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 namespace {
@@ -18,7 +19,8 @@ int LevelModel::RealLevel(int levelNum) const {
 }
 
 bool LevelModel::IsUseRecordLevelData() const {
-  return GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_Record_Level_Data, false);
+  return GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_Record_Level_Data,
+                                        RemoteDefault::If_Use_Record_Level_Data);
 }
 
 }  // namespace pellor

@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 namespace {
@@ -33,19 +34,20 @@ void PlayerBehaviorModel::Refresh() {
 }
 
 int PlayerBehaviorModel::OneVersionOpenRateCount() const {
-  return GameManager::Firebase->GetInt(Remote::Can_Open_Rate_MaxCount_ByVersion, 3);
+  return GameManager::Firebase->GetInt(Remote::Can_Open_Rate_MaxCount_ByVersion,
+                                       RemoteDefault::Can_Open_Rate_MaxCount_ByVersion);
 }
 
 bool PlayerBehaviorModel::IfOpenRateByLevel() const {
-  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByLevel, true);
+  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByLevel, RemoteDefault::If_Open_Rate_ByLevel);
 }
 
 bool PlayerBehaviorModel::IfOpenRateByUnlockBg() const {
-  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByUnlockBG, true);
+  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByUnlockBG, RemoteDefault::If_Open_Rate_ByUnlockBG);
 }
 
 bool PlayerBehaviorModel::IfOpenRateByFiveWin() const {
-  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByFiveWin, true);
+  return GameManager::Firebase->GetBool(Remote::If_Open_Rate_ByFiveWin, RemoteDefault::If_Open_Rate_ByFiveWin);
 }
 
 bool PlayerBehaviorModel::IsShowRate() const {

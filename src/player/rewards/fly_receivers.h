@@ -13,6 +13,9 @@ namespace pellor {
 
 enum class ReceiverType { None, Common, Coin, Star };
 
+/// How an item receiver flinches when an icon lands on it: `PunchScale(kLandingPunch, kLandingPunchSeconds, 1)`.
+inline constexpr float kLandingPunch = -0.1f, kLandingPunchSeconds = 0.1f;
+
 class ICoinFlyReceiver {
  public:
   virtual Vec2 CoinFlyTargetPos() const = 0;
@@ -20,7 +23,7 @@ class ICoinFlyReceiver {
   /// Shown in place of the player's count unless it is 0.
   virtual int ShownNum() const = 0;
   virtual void SetShownNum(int value) = 0;
-  virtual void OnCoinFlyHit() = 0;
+  /// Each coin that lands comes as a `CoinNumChangeEventArgs` that names its receiver; this comes after the last.
   virtual void OnCoinFlyEnd() = 0;
 
  protected:

@@ -72,7 +72,7 @@ void RewardManager::SaveRewardData(const TotalItemData& rewardType, int rewardNu
 }
 
 bool RewardManager::ShowNeedGetRewards(Owner owner, RewardPanelType panelType, bool autoGetReward, Action onComplete,
-                                       Action onStart, Action onCreatePanelSuccess) {
+                                       Action onStart, Action onCreatePanelSuccess, RewardShowOptions options) {
   // The earlier show's completion may itself start one.
   while (GettingRewardCount() > 0) CutShowShort();
 
@@ -93,6 +93,8 @@ bool RewardManager::ShowNeedGetRewards(Owner owner, RewardPanelType panelType, b
   gettingRewardDic = std::exchange(needGetRewardsDic, {});
   onGetRewardComplete = std::move(onComplete);
   onStartGetReward = Owned(owner, std::move(onStart));
+  onRewardPanelStartShow = Owned(owner, std::move(options.onPanelStartShow));
+  if (options.clearDimming) clearDimming = owner;
   const Action onCreated = Owned(owner, std::move(onCreatePanelSuccess));
   if (panelType == RewardPanelType::None || GetRewardPanel(panelType)) {
     SetUpShow(GetRewardPanel(panelType), autoGetReward, onCreated);
@@ -136,7 +138,7 @@ Routine RewardManager::ShowWhenLoaded(bool autoGetReward) {
 
 void RewardManager::WaitForCollection(bool autoGetReward) {
   const Action collect = Guarded(show, [this] { ShowGetRewardAnim(); });
-  if (autoGetReward) return Delay(show, AutoGetRewardDelayTime, collect);
+  if (autoGetReward) return Delay(show, kAutoGetRewardDelay, collect);
   if (currentRewardPanel) return currentRewardPanel->SetOnClickEvent(collect);
   Log::Error("Can't click get reward because currentRewardPanel is null");
   collect();
@@ -231,7 +233,7 @@ void RewardManager::OnReset() {
   currentRewardArea = nullptr;
   currentRewardPanel = nullptr;
   onGetRewardComplete = onRewardPanelStartShow = onStartGetReward = nullptr;
-  AutoGetRewardDelayTime = kAutoGetRewardDelay;
+  clearDimming = {};
   for (const auto& [type, panel] : rewardPanelDic) panel->OnReset();
 }
 

@@ -11,6 +11,15 @@
 
 namespace pellor {
 
+/// What one show asks for beyond its panel and callbacks. It holds for that show alone, and only while the show's
+/// owner lives.
+struct RewardShowOptions {
+  /// Makes the panel's dimming clear.
+  bool clearDimming = false;
+  /// Runs once, when the panel starts to show.
+  Action onPanelStartShow;
+};
+
 /// Every reward passes through here (docs/rewards.md). It is saved when it is added and only then shown, so nothing
 /// that happens to a show can lose or double it.
 class RewardManager final : public Component {
@@ -28,7 +37,8 @@ class RewardManager final : public Component {
   /// Shows all that is queued, cutting short a show that is still running. With nothing queued it only runs
   /// `onGetRewardComplete`, and answers false. `owner` owns the callbacks; the show runs regardless.
   bool ShowNeedGetRewards(Owner owner, RewardPanelType panelType, bool autoGetReward, Action onGetRewardComplete,
-                          Action onStartGetReward = {}, Action onCreatePanelSuccess = {});
+                          Action onStartGetReward = {}, Action onCreatePanelSuccess = {},
+                          RewardShowOptions options = {});
   bool ShowNeedGetRewards(RewardPanelType panelType, bool autoGetReward = false) {
     return ShowNeedGetRewards({}, panelType, autoGetReward, {});
   }
@@ -45,6 +55,8 @@ class RewardManager final : public Component {
   RewardArea* GetRewardArea() const { return currentRewardArea ? currentRewardArea.Get() : rewardArea.Get(); }
   /// That of the running show, if it has one.
   RewardPanel* GetRewardPanel() const { return currentRewardPanel.Get(); }
+  /// Whether the running show asked for a clear dimming.
+  bool ClearsDimming() const { return clearDimming.Alive(); }
   /// Null until it has been made.
   RewardPanel* GetRewardPanel(RewardPanelType type) const;
   /// Does nothing for a panel that is already made. Calls back with null on failure.
@@ -71,13 +83,8 @@ class RewardManager final : public Component {
   IItemFlyReceiver* GetLastReceiverByType(ReceiverType type) const;
   IItemFlyReceiver* GetReceiverByItemType(const TotalItemData& type) const;
 
+  /// How long a show that collects by itself lets its icons be seen first.
   static constexpr float kAutoGetRewardDelay = 0.2f;
-  float AutoGetRewardDelayTime = kAutoGetRewardDelay;
-  /// Makes the panels' dimming clear.
-  bool ForceHideRewardPanelBg = false;
-  bool ForbidHideRewardPanelBg = false;
-  /// Runs once, when the next panel starts to show.
-  Action onRewardPanelStartShow;
 
  private:
   void Awake() override;
@@ -100,9 +107,11 @@ class RewardManager final : public Component {
   Scope loading;
   /// Owns every step of the running show.
   Scope show;
-  Action onStartGetReward, onGetRewardComplete;
+  Action onStartGetReward, onGetRewardComplete, onRewardPanelStartShow;
   /// The completion of the show being collected; a new show forgets it.
   Action tempCompleteAction;
+  /// The running show's owner, while that show asked for a clear dimming.
+  Owner clearDimming;
   ReceiverList<ICoinFlyReceiver> coinFlyReceivers;
   ReceiverList<IItemFlyReceiver> itemFlyReceivers;
   ReceiverList<ILifeFlyReceiver> lifeFlyReceivers;

@@ -12,7 +12,7 @@ class ShopCancelMenu final : public PopupMenuForm {
     node->SetAsLastSibling();
     Tween(root).Kill();
     root->scale = Vec2(0.85f);
-    Tween(root).ScaleThrough({{1.03f, 0.12f}, {0.99f, 0.1f}, {1, 0.1f}});
+    Tween(root).ScaleThrough({kPopupSpringOver, kPopupSpringUnder, kPopupSpringBack});
   }
 
  private:

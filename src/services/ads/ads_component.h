@@ -27,6 +27,7 @@ class AdsComponent final : public KestrumComponent {
   bool ShowInterstitialAd();
   /// In canvas units; 0 without a banner.
   int BannerAdsHeight() { return adsManager->GetBannerAdsHeight(); }
+  int ReservedBannerHeight() { return adsManager->GetReservedBannerHeight(); }
 
   /// Whether interstitials and banners are off. Rewarded ads stay.
   bool IsRemovePopupAds() { return adsManager->IsRemovePopupAds(); }

@@ -4,11 +4,15 @@
 
 #include "framework/constant.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 
 namespace pellor {
 namespace {
 
-int MaxLoadFailCount() { return GameManager::Firebase->GetInt(Constant::RemoteConfig::Use_Max_Load_Fail_Count, 0); }
+int MaxLoadFailCount() {
+  return GameManager::Firebase->GetInt(Constant::RemoteConfig::Use_Max_Load_Fail_Count,
+                                       RemoteDefault::Use_Max_Load_Fail_Count);
+}
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 #include "services/ads/ads_manager.h"
 
+#include <algorithm>
+
+#include "engine/scene/screen.h"
 #include "framework/constant.h"
+#include "platform/device/device.h"
 #include "player/data/player_data_component.h"
 #include "services/ads/units/admob_units.h"
 #include "services/ads/units/yandex_units.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 #include "services/core/system_info_manager.h"
 
 namespace pellor {
@@ -13,9 +18,10 @@ namespace {
 namespace Remote = Constant::RemoteConfig;
 
 constexpr int kFirstAdLevel = 8;
-constexpr int kDefaultPopupAdLevel = 10;
 constexpr float kRequestDelay = 2;
 constexpr float kAdVolume = 0.3f;
+/// How tall the banners of both networks are, in device-independent pixels.
+constexpr float kBannerDp = 50;
 
 AdNetwork& Admob() { return AdNetwork::Instance(AdNetworkId::Admob); }
 
@@ -50,7 +56,8 @@ void AdsManager::SetIsUseMytarget(bool value) { GameManager::PlayerData->SetIsUs
 
 void AdsManager::Init() {
   if (GameManager::PlayerData->NowLevel() < kFirstAdLevel || isInitComplete || isInit) return;
-  isUseAdmobSdk = GameManager::Firebase->GetBool(Remote::If_Use_AdmobSDK, true) && !IsUseMytarget();
+  isUseAdmobSdk =
+      GameManager::Firebase->GetBool(Remote::If_Use_AdmobSDK, RemoteDefault::If_Use_AdmobSDK) && !IsUseMytarget();
   isUseAdmobSdk ? InitAdmob() : InitYandex();
 }
 
@@ -105,14 +112,16 @@ void AdsManager::RequestAds() {
   if (!isInit) return;
   Log::Info("AdsManager.RequestAds");
   const int level = GameManager::PlayerData->NowLevel();
-  const auto startLevel = [](std::string_view key) { return GameManager::Firebase->GetInt(key, kDefaultPopupAdLevel); };
+  const auto startLevel = [](std::string_view key, int fallback) {
+    return GameManager::Firebase->GetInt(key, fallback);
+  };
 
   if (!RequestOnce(isRequestRewardAd, "Reward", &AdsManager::CreateAndLoadRewardedAd) || IsRemovePopupAds()) return;
-  if (level > startLevel(Remote::Show_Interstitial_Start_Level) &&
+  if (level > startLevel(Remote::Show_Interstitial_Start_Level, RemoteDefault::Show_Interstitial_Start_Level) &&
       !RequestOnce(isRequestInterstitialAd, "Interstitial", &AdsManager::CreateAndLoadInterstitialAd)) {
     return;
   }
-  if (level >= startLevel(Remote::Show_Banner_Start_Level)) {
+  if (level >= startLevel(Remote::Show_Banner_Start_Level, RemoteDefault::Show_Banner_Start_Level)) {
     RequestOnce(isRequestBannerAd, "Banner", &AdsManager::CreateAndLoadBannerAd);
   }
 }
@@ -137,12 +146,24 @@ void AdsManager::CreateAndLoadInterstitialAd(const AdsIdChoice& choice) {
 }
 
 void AdsManager::CreateAndLoadBannerAd(const AdsIdChoice& choice) {
-  if (!GameManager::Firebase->GetBool(Remote::If_Low_Device_Load_Banner, false) &&
-      SystemInfoManager::IsSurpLowMenorySize()) {
-    return;
-  }
+  if (!BannerFitsDevice()) return;
   Log::Info("CreateAndLoadBannerAd:{0}:{1}", PopupAdsAllowedText(), Describe(choice.ids));
   if (!IsRemovePopupAds()) Load(bannerAdUnit.get(), choice);
+}
+
+bool AdsManager::BannerFitsDevice() {
+  return GameManager::Firebase->GetBool(Remote::If_Low_Device_Load_Banner, RemoteDefault::If_Low_Device_Load_Banner) ||
+         !SystemInfoManager::IsSurpLowMenorySize();
+}
+
+int AdsManager::GetReservedBannerHeight() {
+  if (ShowBanner()) return GetBannerAdsHeight();
+  const int bannerLevel =
+      std::max(kFirstAdLevel, GameManager::Firebase->GetInt(Remote::Show_Banner_Start_Level, RemoteDefault::Show_Banner_Start_Level));
+  if (IsRemovePopupAds() || !BannerFitsDevice() || GameManager::PlayerData->NowLevel() < bannerLevel) return 0;
+  if (bannerAdUnit) return bannerAdUnit->ExpectedHeight();
+  // Before a network is chosen: both networks' banners are this tall.
+  return static_cast<int>(kBannerDp * Device::Instance().Density() / Screen::PixelsPerUnit());
 }
 
 void AdsManager::CreateAndLoadNativeBannerAd(const AdsIdChoice& choice) {

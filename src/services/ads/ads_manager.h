@@ -29,6 +29,7 @@ class AdsManager final : public IAdsManager, public Object {
   bool ShowNative(std::string_view) override { return false; }
   void SetChildDirectedTreatment(bool open) override;
   int GetBannerAdsHeight() override { return ShowBanner() ? bannerAdUnit->GetHeight() : 0; }
+  int GetReservedBannerHeight() override;
   void ReLoadNativeBanner() override;
   void OnApplicationQuit() override;
 
@@ -52,6 +53,8 @@ class AdsManager final : public IAdsManager, public Object {
   void CreateAndLoadBannerAd(const AdsIdChoice& choice);
   void CreateAndLoadNativeBannerAd(const AdsIdChoice& choice);
   void CreateAndLoadNativeAd(const AdsIdChoice&) {}
+  /// A device short of memory takes no banner, unless the remote settings allow one.
+  bool BannerFitsDevice();
   std::string_view PopupAdsAllowedText() { return IsRemovePopupAds() ? "False" : "True"; }
 
   AdsIdLists idLists;

@@ -13,7 +13,7 @@ void BannerRelatedObject::Bind(Binder& bind) {
 }
 
 void BannerRelatedObject::Update() {
-  const int height = GameManager::Ads ? GameManager::Ads->BannerAdsHeight() : 0;
+  const int height = GameManager::Ads ? GameManager::Ads->ReservedBannerHeight() : 0;
   const int growth = height - std::exchange(recordBannerHeight, height);
   if (growth == 0) return;
   if (keepsTop) node->sizeDelta.y += effectDleta * growth;

@@ -27,6 +27,9 @@ class IAdsManager {
   virtual bool ShowNative(std::string_view nativeType) = 0;
   virtual void SetChildDirectedTreatment(bool open) = 0;
   virtual int GetBannerAdsHeight() = 0;
+  /// The banner's height once one has been asked for, before it arrives as well as after: screens keep its room from
+  /// the start, rather than jump when it comes. 0 while no banner is due.
+  virtual int GetReservedBannerHeight() = 0;
   virtual void ReLoadNativeBanner() = 0;
   virtual void OnApplicationQuit() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/tween/tween.h"
+#include "framework/ui/popup_menu_form.h"
 
 namespace pellor {
 namespace {
@@ -38,7 +39,7 @@ void TopSureQuitPanel::OnInit(const UserData& userData) {
 void TopSureQuitPanel::OnShow(const UserData& userData) {
   Tween(Root_Parent).Kill();
   Root_Parent->scale = Vec2(1);
-  Tween(Root_Parent).ScaleThrough({{1.03f, 0.12f}, {0.99f, 0.1f}, {1, 0.1f}});
+  Tween(Root_Parent).ScaleThrough({kPopupSpringOver, kPopupSpringUnder, kPopupSpringBack});
   UIForm::OnShow(userData);
 }
 

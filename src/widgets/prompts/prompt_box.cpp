@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kSecondLayoutDelay = 0.02f;
 constexpr float kScreenMargin = 16;
+/// The bubble's picture stands this far out of the box on either side, so that the content keeps clear of its rim.
+constexpr float kBubbleOverhang = 20;
 
 struct Side {
   /// From the point towards the bubble.
@@ -68,7 +70,7 @@ void PromptBox::Refresh() {
   Vec2 offset = glm::abs(Vec2(side.outwards.y, side.outwards.x)) * triangelOffset;
   // A bubble above or below a point near the edge would be cut off; it slides inwards and the pointer stays put.
   if (side.outwards.x == 0) {
-    const float reach = std::max((kReferenceSize.x - boxPreferredWidth) / 2 - kScreenMargin, 0.0f);
+    const float reach = std::max((kReferenceSize.x - boxPreferredWidth) / 2 - kBubbleOverhang - kScreenMargin, 0.0f);
     const float pointer = node->CanvasPosition().x;
     offset.x = std::clamp(pointer + offset.x, -reach, reach) - pointer;
   }

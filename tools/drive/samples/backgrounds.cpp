@@ -6,7 +6,8 @@
 namespace pellor {
 
 DRIVE_SAMPLE(GetBGPanel) { GameManager::UI->ShowUIForm("GetBGPanel", 2); }
-DRIVE_SAMPLE(EarnMoreStarPanel) { GameManager::UI->ShowUIForm("EarnMoreStarPanel", 2); }
+// Three stars short of an item, not as many as the bar already holds.
+DRIVE_SAMPLE(EarnMoreStarPanel) { GameManager::UI->ShowUIForm("EarnMoreStarPanel", 3); }
 DRIVE_SAMPLE(BuyBGPanel) { GameManager::UI->ShowUIForm<BuyBGPanel>(BuyBGPanel::Offer{5, 400, {}}); }
 
 DRIVE_SAMPLE(GetBGOrTileItemPanel) {

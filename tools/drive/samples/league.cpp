@@ -28,13 +28,16 @@ void JoinSampleGroup(PersonRankState state) {
   model.Data.TaskState = state;
 }
 
-/// Starts the old competition and wins a level of it.
+/// Starts the old competition, with some medals won already, and wins a level of it.
 void ClimbLeaderBoard(int fromRank) {
+  constexpr int kEarlierMedals = 300, kLevelMedals = 60;
   LeaderBoard().StartTask();
-  LeaderBoard().SetRank(fromRank);
-  TaskTargetCollection tally;
-  tally.AddTargetCollectNum(TaskTarget::MatchTiles, 60);
-  LeaderBoard().ConfirmTargetCollection(tally);
+  for (const int medals : {kEarlierMedals, kLevelMedals}) {
+    LeaderBoard().SetRank(fromRank);
+    TaskTargetCollection tally;
+    tally.AddTargetCollectNum(TaskTarget::MatchTiles, medals);
+    LeaderBoard().ConfirmTargetCollection(tally);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ void LeaderBoardLevelPanel::Bind(Binder& bind) { BIND(RankLevel, BG, Tick, GiftB
 void LeaderBoardLevelPanel::Refresh(int playerTier) {
   Tick->SetActive(playerTier >= RankLevel);
   GiftButton->GetNode()->SetActive(playerTier < RankLevel);
-  BG->SetSprite(LadderRowSprite(playerTier == RankLevel));
+  // The tier reached stands out at once, while the avatar still waits below it to climb.
+  BG->SetSprite(LadderRowSprite(LeaderBoard().Tier() == RankLevel));
 }
 
 }  // namespace pellor

@@ -1,5 +1,7 @@
 #include "league/leaderboard/screens/leader_board_menu_manager.h"
 
+#include "engine/core/random.h"
+#include "framework/data/data_table_component.h"
 #include "framework/flow/process_component.h"
 #include "league/leaderboard/screens/leader_board_level_up_menu.h"
 #include "league/leaderboard/screens/leader_board_look.h"
@@ -19,6 +21,12 @@ constexpr int kEndStepPriority = 5;
 PersonRankData AsLeagueRow(const LeaderBoardRankData& row) {
   return {row.name, static_cast<int>(row.score), row.isSelf ? League().SerialNum() : "opponent", row.headPortrait,
           row.rank};
+}
+
+void BecomeRival(LeaderBoardRankData& row) {
+  row.isSelf = false;
+  row.name = GameManager::DataTable->GetDataTable<RandomNamesConfig>()->GetRandomName();
+  row.headPortrait = Random::Shared().Range(0, kLeagueAvatarCount);
 }
 
 }  // namespace
@@ -46,9 +54,16 @@ void LeaderBoardMenuManager::SetPanels() {
   LeaderBoardRows rows(LeaderBoard().TaskData.TotalPlayerNum);
   CastOpponents(rows);
   UpdateRankDataScore(rows);
-  for (const LeaderBoardRankData& row : rows) {
-    const PersonRankData data = AsLeagueRow(row);
-    if (row.rank == currentRank) myRankPanel->InitPanel(data, lastRank);
+  for (LeaderBoardRankData& row : rows) {
+    // The list shows the standings after the climb, in which the player's old place has gone to a rival; the
+    // lifted panel starts there with the medals of before, and sets down on the row with the medals of now.
+    if (row.rank == lastRank && lastRank != currentRank) BecomeRival(row);
+    PersonRankData data = AsLeagueRow(row);
+    if (row.rank == currentRank) {
+      PersonRankData before = data;
+      before.Score = LeaderBoard().LastScore();
+      myRankPanel->InitPanel(before, lastRank);
+    }
     scrollArea->AddColumnLast(std::make_unique<LeaderBoardRankScrollColumn>(scrollArea.Get(), data, row.rank - 1));
   }
   scrollArea->currentIndex = lastRank - 1;
@@ -66,7 +81,6 @@ Routine LeaderBoardMenuManager::ShowScrollUpAnim() {
   if (const ScrollColumn* old = scrollArea->At(lastRank - 1); old && old->Instance()) {
     myRankPanel->GetNode()->SetCanvasPosition(old->Instance()->CanvasPosition());
     myRankPanel->GetNode()->SetActive(true);
-    old->Instance()->scale = Vec2(0);
   }
   const RankClimb climb{.list = scrollArea,
                         .ownPanel = myRankPanel,

@@ -79,9 +79,7 @@ Routine CoinBurst::SendCoin(Ref<RotateCoin> coin, Vec2 from, Vec2 targetPos, int
   Tween(coin).WorldMoveTo(dip, 0.3f).SetDelay(kCoinInterval).SetEase(Ease::OutSine);
   co_await Tween(coin).WorldMoveTo(targetPos, 0.6f).SetDelay(kCoinInterval + 0.3f).SetEase(Ease::InCubic);
   if (coin) coin->OnHide();
-  ICoinFlyReceiver* receiver = RewardManager::Instance().CoinFlyReceiver();
-  GameManager::Event->Fire(CoinNumChangeEventArgs{share, receiver});
-  if (receiver) receiver->OnCoinFlyHit();
+  GameManager::Event->Fire(CoinNumChangeEventArgs{share, RewardManager::Instance().CoinFlyReceiver()});
 }
 
 void CoinBurst::Clear() {

@@ -37,7 +37,7 @@ void CoinFlyReward::OnRelease() {
 void CoinFlyReward::OnShow(Action callback) {
   node->SetActive(true);
   SetPileShown(InPanel());
-  if (InPanel()) PopIn(body.Get(), 0.16f, 0.2f, 0.95f, std::move(callback));
+  if (InPanel()) PopIn(body.Get(), kPopGrowSeconds, kPopSettleSeconds, 0.95f, std::move(callback));
 }
 
 void CoinFlyReward::SetPileShown(bool shown) {

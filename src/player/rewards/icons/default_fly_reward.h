@@ -10,7 +10,9 @@ class DefaultFlyReward : public FlyReward {
  public:
   std::string_view Name() const override { return "DefaultFlyReward"; }
   void OnInit(const TotalItemData& type, int num, int rewardTypeCount, bool autoGet) override;
-  void OnShow(Action callback = {}) override { PopIn(body.Get(), 0.15f, 0.15f, 0.95f, std::move(callback)); }
+  void OnShow(Action callback = {}) override {
+    PopIn(body.Get(), kQuickPopSeconds, kQuickPopSeconds, 0.95f, std::move(callback));
+  }
 
  protected:
   Routine ShowGetRewardAnim(Vec2 targetPos) override;

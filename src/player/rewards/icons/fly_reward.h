@@ -47,6 +47,9 @@ class FlyReward : public Component {
   /// The flight is finished when this ends.
   virtual Routine ShowGetRewardAnim(Vec2 targetPos) = 0;
 
+  /// The pop-in of coins and of the retired icons; the others pop in quicker, each step alike.
+  static constexpr float kPopGrowSeconds = 0.16f, kPopSettleSeconds = 0.2f, kQuickPopSeconds = 0.15f;
+
   /// Activates the icon and springs `part` from 0.4 of its size to 1.1, down to `dip` and back.
   void PopIn(Node* part, float growSeconds, float settleSeconds, float dip, Action callback);
   /// Backs away by `backswing` world units, dives into the target while shrinking, and tells the item's receiver.

@@ -8,7 +8,9 @@ namespace pellor {
 class LifeFlyReward : public FlyReward {
  public:
   std::string_view Name() const override { return "LifeFlyReward"; }
-  void OnShow(Action callback = {}) override { PopIn(body.Get(), 0.16f, 0.2f, 0.95f, std::move(callback)); }
+  void OnShow(Action callback = {}) override {
+    PopIn(body.Get(), kPopGrowSeconds, kPopSettleSeconds, 0.95f, std::move(callback));
+  }
 
  protected:
   Routine ShowGetRewardAnim(Vec2 targetPos) override;
@@ -19,7 +21,9 @@ class LifeFlyReward : public FlyReward {
 class IncreaseLifeLimitFlyReward final : public LifeFlyReward {
  public:
   std::string_view Name() const override { return "IncreaseLifeLimitFlyReward"; }
-  void OnShow(Action callback = {}) override { PopIn(rewardImage->GetNode(), 0.16f, 0.2f, 0.9f, std::move(callback)); }
+  void OnShow(Action callback = {}) override {
+    PopIn(rewardImage->GetNode(), kPopGrowSeconds, kPopSettleSeconds, 0.9f, std::move(callback));
+  }
 
  private:
   Routine ShowGetRewardAnim(Vec2 targetPos) override;
@@ -28,7 +32,9 @@ class IncreaseLifeLimitFlyReward final : public LifeFlyReward {
 class RoyalPassTeamFlyReward final : public FlyReward {
  public:
   std::string_view Name() const override { return "RoyalPassTeamFlyReward"; }
-  void OnShow(Action callback = {}) override { PopIn(rewardImage->GetNode(), 0.16f, 0.2f, 0.9f, std::move(callback)); }
+  void OnShow(Action callback = {}) override {
+    PopIn(rewardImage->GetNode(), kPopGrowSeconds, kPopSettleSeconds, 0.9f, std::move(callback));
+  }
 
  private:
   Routine ShowGetRewardAnim(Vec2 targetPos) override { return Dive(targetPos, 0.1f, 0.7f, 0.33f); }

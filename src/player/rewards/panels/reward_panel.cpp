@@ -70,7 +70,7 @@ void RewardPanel::Dim(float fadeTime) {
 }
 
 void RewardPanel::ApplyForceHideBg() {
-  if (RewardManager::Instance().ForceHideRewardPanelBg) blackBg->GetNode()->GetGraphic()->color = WithAlpha(kWhite, 0);
+  if (RewardManager::Instance().ClearsDimming()) blackBg->GetNode()->GetGraphic()->color = WithAlpha(kWhite, 0);
 }
 
 void RewardPanel::PopIn(Node* part) {

@@ -53,7 +53,7 @@ class RewardPanel : public Component {
 
   /// Begins a show: goes behind the icons and dims the screen.
   void Dim(float fadeTime = 0);
-  /// Makes the dimming clear when the manager asks for that.
+  /// Makes the dimming clear when the show asks for that.
   void ApplyForceHideBg();
   /// From nothing to a little too big in 0.2 s, and to its size in another 0.2 s.
   static void PopIn(Node* part);

@@ -6,6 +6,7 @@
 #include "engine/layout/layouts.h"
 #include "framework/constant.h"
 #include "services/core/firebase_component.h"
+#include "services/core/remote_defaults.h"
 #include "widgets/helpers/vantor_utility.h"
 
 namespace pellor {
@@ -14,8 +15,6 @@ namespace {
 namespace Remote = Constant::RemoteConfig;
 
 constexpr int kDefaultTimeout = 120;
-constexpr int kDefaultReloadDelay = 5;
-constexpr int kDefaultRoundDelay = 20;
 constexpr double kMicros = 1e6;
 
 struct SharedByUnits {
@@ -105,9 +104,11 @@ uint32_t AdUnitBase::CurAdsIdUint() const { return ParseNumber<uint32_t>(CurAdsI
 float AdUnitBase::AdsDelayLoadTime() const {
   const FirebaseComponent& remote = *GameManager::Firebase;
   const auto* roundRobin = dynamic_cast<const AdsIdModel_AdsIds*>(AdsIdModel.get());
-  const float rounds = roundRobin && remote.GetBool(Remote::If_Use_AdmobSDK, true) ? roundRobin->RoundsJustFailed() : 0;
-  return remote.GetInt(Remote::LoadAds_DelayTime, kDefaultReloadDelay) +
-         rounds * remote.GetInt(Remote::Round_Delay_Load_Ads_Time, kDefaultRoundDelay);
+  const float rounds = roundRobin && remote.GetBool(Remote::If_Use_AdmobSDK, RemoteDefault::If_Use_AdmobSDK)
+                           ? roundRobin->RoundsJustFailed()
+                           : 0;
+  return remote.GetInt(Remote::LoadAds_DelayTime, RemoteDefault::LoadAds_DelayTime) +
+         rounds * remote.GetInt(Remote::Round_Delay_Load_Ads_Time, RemoteDefault::Round_Delay_Load_Ads_Time);
 }
 
 void AdUnitBase::OnLoaded() {

@@ -36,6 +36,8 @@ class AdUnitBase : public Object {
   virtual void Dispose();
   /// In canvas units.
   virtual int GetHeight() { return 0; }
+  /// The height that it has, or that it will have once loaded.
+  virtual int ExpectedHeight() { return GetHeight(); }
 
   void SetAdsIds(const AdsIdList& ids);
   void SetAdsIdRule(UseAdsIdRule rule) { useAdsIdRule = rule; }

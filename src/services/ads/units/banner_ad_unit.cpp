@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/screen.h"
+#include "platform/device/device.h"
 
 namespace pellor {
 
@@ -21,6 +22,13 @@ int BannerAdUnit::GetHeight() {
   if (!IsLoaded()) return 0;
   if (heightRatio == 0) heightRatio = std::max(0, MeasureHeight());
   return heightRatio;
+}
+
+int BannerAdUnit::ExpectedHeight() {
+  if (IsLoaded()) return GetHeight();
+  if (heightRatio != 0) return heightRatio;
+  // Its size asks for so many device-independent pixels, which is what a loaded one measures.
+  return std::max(0, static_cast<int>(GetAdSize().height * Device::Instance().Density() / Screen::PixelsPerUnit()));
 }
 
 void BannerAdUnit::StartLoad(const std::string& id) {

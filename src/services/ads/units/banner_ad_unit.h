@@ -11,6 +11,7 @@ class BannerAdUnit : public AdUnitBase {
   bool Show(std::string_view userData) override;
   void Dispose() override;
   int GetHeight() override;
+  int ExpectedHeight() override;
 
   virtual AdSize GetAdSize() = 0;
 
