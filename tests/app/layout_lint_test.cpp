@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -30,6 +31,9 @@ constexpr int kShortLabel = 40;
 constexpr int kProbesAcross = 6;
 /// Long enough for a popup's opening to finish.
 constexpr float kSettleSeconds = 1.5f;
+/// Long enough for a long climb up a list to end.
+constexpr float kMostRestSeconds = 30;
+constexpr float kRestStep = 1;
 
 struct Shape {
   std::string_view name;
@@ -169,31 +173,19 @@ class LayoutLint {
     const TemporaryDirectory profile;
     Driver driver({.dataDirectory = profile.Path(), .size = shape.size, .language = language});
     const Json shown = driver.Execute("show " + form);
-    if (!shown["ok"]) return Note(form, language, shape, "cannot be shown: " + shown["error"].get<std::string>());
-    driver.Wait(kSettleSeconds);
-    const Survey survey = TakeSurvey();
-    for (const auto& [owner, labels] : survey.labels) seen += labels.size();
-    for (const auto& [owner, labels] : survey.labels) CheckLabels(owner.className, labels, language, shape);
-    for (const auto& [owner, controls] : survey.controls) {
-      for (size_t a = 0; a < controls.size(); ++a) {
-        for (size_t b = a + 1; b < controls.size(); ++b) {
-          if (Unrelated(controls[a], controls[b]) && Overlap(controls[a].shown, controls[b].shown)) {
-            Note(owner.className, language, shape,
-                 fmt::format("controls overlap: {} and {}", Name(controls[a]), Name(controls[b])));
-          }
-        }
+    std::vector<std::string> found;
+    if (!shown["ok"]) {
+      found.push_back(form + ": cannot be shown: " + shown["error"].get<std::string>());
+    } else {
+      driver.Wait(kSettleSeconds);
+      found = Inspect();
+      // A row that climbs a list passes over others on its way: what counts is where things come to rest.
+      for (float waited = 0; !found.empty() && waited < kMostRestSeconds; waited += kRestStep) {
+        driver.Wait(kRestStep);
+        found = Inspect();
       }
     }
-    if (!survey.controls.empty()) {
-      const auto& [top, controls] = survey.controls.back();
-      for (const Seen& control : controls) {
-        if (MayOverlap(control.node)) continue;
-        if (const Cover cover = CoverOf(control); cover.share > kMostHidden) {
-          Note(top.className, language, shape,
-               fmt::format("control more than a quarter hidden: {} under {}", Name(control), cover.by->Path()));
-        }
-      }
-    }
+    for (const std::string& fault : found) faults[fault].insert(fmt::format("{} {}", language, shape.name));
   }
 
   /// One line for each fault, with every language and shape where it shows.
@@ -210,23 +202,51 @@ class LayoutLint {
   size_t LabelsLookedAt() const { return seen; }
 
  private:
-  void CheckLabels(const std::string& form, const std::vector<Seen>& labels, const std::string& language,
-                   const Shape& shape) {
+  /// The faults on the screen now, each beginning with its form.
+  std::vector<std::string> Inspect() {
+    std::vector<std::string> found;
+    const auto note = [&](const std::string& form, const std::string& fault) { found.push_back(form + ": " + fault); };
+    const Survey survey = TakeSurvey();
+    for (const auto& [owner, labels] : survey.labels) {
+      seen += labels.size();
+      InspectLabels(labels, [&](const std::string& fault) { note(owner.className, fault); });
+    }
+    for (const auto& [owner, controls] : survey.controls) {
+      for (size_t a = 0; a < controls.size(); ++a) {
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+          if (Unrelated(controls[a], controls[b]) && Overlap(controls[a].shown, controls[b].shown)) {
+            note(owner.className, fmt::format("controls overlap: {} and {}", Name(controls[a]), Name(controls[b])));
+          }
+        }
+      }
+    }
+    if (!survey.controls.empty()) {
+      const auto& [top, controls] = survey.controls.back();
+      for (const Seen& control : controls) {
+        if (MayOverlap(control.node)) continue;
+        if (const Cover cover = CoverOf(control); cover.share > kMostHidden) {
+          note(top.className,
+               fmt::format("control more than a quarter hidden: {} under {}", Name(control), cover.by->Path()));
+        }
+      }
+    }
+    return found;
+  }
+
+  static void InspectLabels(const std::vector<Seen>& labels, const std::function<void(const std::string&)>& note) {
     const Rect screen = Screen::Canvas();
     for (const Seen& label : labels) {
       auto* text = label.node->GetComponent<Text>();
-      if (text->IsCut()) Note(form, language, shape, "text too big for its box: " + Name(label));
-      if (!label.clipped && StandsOut(label.box, screen)) {
-        Note(form, language, shape, "text leaves the screen: " + Name(label));
-      }
+      if (text->IsCut()) note("text too big for its box: " + Name(label));
+      if (!label.clipped && StandsOut(label.box, screen)) note("text leaves the screen: " + Name(label));
       if (text->CharacterCount() < kShortLabel && text->EndsOnLonelyWord()) {
-        Note(form, language, shape, "a lonely word on the last line: " + Name(label));
+        note("a lonely word on the last line: " + Name(label));
       }
     }
     for (size_t a = 0; a < labels.size(); ++a) {
       for (size_t b = a + 1; b < labels.size(); ++b) {
         if (Unrelated(labels[a], labels[b]) && Overlap(labels[a].shown, labels[b].shown)) {
-          Note(form, language, shape, fmt::format("labels overlap: {} and {}", Name(labels[a]), Name(labels[b])));
+          note(fmt::format("labels overlap: {} and {}", Name(labels[a]), Name(labels[b])));
         }
       }
     }
@@ -239,10 +259,6 @@ class LayoutLint {
   static std::string Name(const Seen& seen) {
     const auto* text = seen.node->GetComponent<Text>();
     return text ? fmt::format("{} \"{}\"", seen.node->Path(), text->GetText()) : seen.node->Path();
-  }
-
-  void Note(const std::string& form, const std::string& language, const Shape& shape, const std::string& fault) {
-    faults[form + ": " + fault].insert(fmt::format("{} {}", language, shape.name));
   }
 
   std::map<std::string, std::set<std::string>> faults;
