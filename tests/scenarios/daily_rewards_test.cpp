@@ -1,8 +1,10 @@
 #include "engine/scene/input.h"
+#include "engine/text/text.h"
 #include "events/wheel/wheel_rules.h"
 #include "framework/data/data_table_component.h"
 #include "framework/events/event_component.h"
 #include "player/data/player_data_component.h"
+#include "player/rewards/reward_manager.h"
 #include "player/slots/item_slot.h"
 #include "services/ads/ad_events.h"
 #include "support/game_fixture.h"
@@ -180,6 +182,34 @@ TEST_F(DailyRewardsTest, TheGiftIsKeptFromItsDrawDoubledAtMostOnceAndBackTheNext
   driver.Restart();
   GoHome();
   EXPECT_TRUE(driver.FindVisible("DaliyGift_Btn"));
+}
+
+// A quick player can take a package while the gift still flies: the gift's show is cut short, and neither is lost.
+TEST_F(DailyRewardsTest, APackageTakenWhileTheGiftFliesLosesNeither) {
+  ExpectError("Getting reward anim not finish");
+  Press("DaliyGift_Btn");
+  driver.Wait(1);
+  Press("Gifts");
+  driver.Wait(1);
+  const int gift = Wealth() - coinsAtStart;
+  driver.Tap("Collect_Btn");
+  driver.Wait(0.3f);
+  driver.Back();
+  driver.Wait(0.2f);
+  driver.Tap("CoinBarManager/cachedTransform/addButton");
+  driver.Wait(0.4f);
+  ASSERT_GT(RewardManager::Instance().GettingRewardCount(), 0) << "the gift had landed already";
+  driver.Tap("buyButton");
+  driver.Wait(1);
+  const int package = Wealth() - coinsAtStart - gift;
+  EXPECT_GT(package, 0);
+  driver.Back();
+  driver.Wait(4);
+  EXPECT_EQ(Wealth(), coinsAtStart + gift + package);
+  const Node* shown =
+      driver.FindVisible("MapTopPanelManager/SafeArea/TopTrans/CoinBarManager/cachedTransform/coinText");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetComponent<Text>()->GetText(), std::to_string(Coins()));
 }
 
 TEST_F(DailyRewardsTest, BackAsAnAdClosesForfeitsNothing) {
