@@ -165,7 +165,14 @@ TEST_F(DailyRewardsTest, TheGiftIsKeptFromItsDrawDoubledAtMostOnceAndBackTheNext
   driver.Wait(12);
   EXPECT_FALSE(driver.FindVisible("Double_Btn"));
   driver.Back();
+  driver.Wait(0.15f);
+  const Node* area = driver.FindVisible("Gift_Group");
+  ASSERT_TRUE(area) << "hidden before it faded";
+  EXPECT_GT(area->alpha, 0);
+  EXPECT_LT(area->alpha, 1);
+  driver.Back();
   driver.Wait(4);
+  EXPECT_FALSE(driver.FindVisible("DaliyGiftPanel"));
   EXPECT_EQ(Wealth(), wealthAtStart + 2 * gift);
   EXPECT_FALSE(driver.FindVisible("DaliyGift_Btn"));
 

@@ -65,6 +65,13 @@ void ShowSample(Driver& driver, const std::string& name) {
   }
 }
 
+void ReopenHomePanel(Driver& driver) {
+  constexpr std::string_view kHome = "MapTopPanelManager";
+  GameManager::UI->HideUIForm(kHome);
+  driver.RunUntil([&] { return !driver.IsVisible(kHome); }, kPatience);
+  GameManager::UI->ShowUIForm(kHome);
+}
+
 DRIVE_COMMAND(show) { ShowSample(driver, arguments.Word()); }
 
 DRIVE_COMMAND(catalogue) { answer["forms"] = SampleNames(); }

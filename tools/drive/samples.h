@@ -16,6 +16,8 @@ bool RegisterSample(std::string_view form, void (*open)(Driver& driver));
 std::vector<std::string> SampleNames();
 /// Returns once the form is visible. Any other layout is built on top of everything.
 void ShowSample(Driver& driver, const std::string& name);
+/// Opens the home screen's panel again, as a return home does, so that the entrances on it read the state just set.
+void ReopenHomePanel(Driver& driver);
 
 }  // namespace pellor
 

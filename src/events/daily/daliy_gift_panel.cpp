@@ -25,19 +25,21 @@ constexpr std::array<std::string_view, 3> kAnimNames = {"blue", "red", "green"};
 constexpr int kBoxTrack = 1;
 constexpr Vec2 kOpeningPlace{0, -0.35f};
 constexpr float kRiseSeconds = 0.3f;
+constexpr float kLeaveSeconds = 0.3f;
 
 }  // namespace
 
 void DaliyGiftPanel::Bind(Binder& bind) {
   CenterForm::Bind(bind);
   BIND(Collect_Btn, Double_Btn, Gifts, Reward_Obj, Reward_Text, Tittle_Text, Reward_CanvasGroup, OpenChest_Effect,
-       pickHint);
+       pickHint, Gift_Group);
   if (Gifts.size() != kAnimNames.size()) bind.Fail("there must be three Gifts");
   for (const Ref<Skeleton>& gift : Gifts) giftPlaces.push_back(gift->GetNode()->anchoredPosition);
 }
 
 void DaliyGiftPanel::OnInit(const UserData& userData) {
-  picked = isWatchAds = doubled = false;
+  picked = isWatchAds = doubled = collected = false;
+  Gift_Group->alpha = 1;
   recordItemRewardData.reset();
   GameManager::Event->Subscribe<RewardAdLoadCompleteEventArgs>(opening, [this](const auto&) { RefreshBtn(); });
   GameManager::Event->Subscribe<RewardAdEarnedRewardEventArgs>(opening, [this](const auto& result) {
@@ -109,6 +111,7 @@ void DaliyGiftPanel::RefreshBtn() {
 }
 
 void DaliyGiftPanel::OnDoubleClick() {
+  if (collected) return;
   GameManager::Firebase->RecordMessageByEvent("Daily_Gift_Ad_Double");
   isWatchAds = GameManager::Ads->ShowRewardedAd(kAdTag);
   RefreshBtn();
@@ -127,10 +130,16 @@ void DaliyGiftPanel::OnRewardAdEarned() {
 
 void DaliyGiftPanel::Collect() {
   // The ad's result comes a few frames after the ad has closed.
-  if (isWatchAds && !doubled) return;
+  if ((isWatchAds && !doubled) || std::exchange(collected, true)) return;
   GameManager::Firebase->RecordMessageByEvent("Daily_Gift_Claim");
-  Hide();
   RewardManager::Instance().ShowNeedGetRewards(RewardPanelType::None, true);
+  Launch(opening, Leave());
+}
+
+// The gift fades out as its rewards fly, and the form hides once it has: hidden at once, the fade would never show.
+Routine DaliyGiftPanel::Leave() {
+  co_await Tween(Gift_Group).FadeTo(0, kLeaveSeconds).OwnedBy(opening);
+  Hide();
 }
 
 void DaliyGiftPanel::OnEscapeBtnClicked() {

@@ -27,6 +27,7 @@ class DaliyGiftPanel final : public CenterForm {
   void OnDoubleClick();
   void OnRewardAdEarned();
   void Collect();
+  Routine Leave();
 
   Ref<DelayButton> Collect_Btn, Double_Btn;
   std::vector<Ref<Skeleton>> Gifts;
@@ -34,7 +35,7 @@ class DaliyGiftPanel final : public CenterForm {
   Ref<Picture> Reward_Obj;
   Ref<Text> Reward_Text;
   Ref<GlyphonLocalize> Tittle_Text;
-  Ref<Node> Reward_CanvasGroup, OpenChest_Effect;
+  Ref<Node> Reward_CanvasGroup, OpenChest_Effect, Gift_Group;
   /// Says what to do while no gift is open, where the buttons will stand once one is.
   Ref<Node> pickHint;
 
@@ -42,6 +43,7 @@ class DaliyGiftPanel final : public CenterForm {
   bool picked = false;
   bool isWatchAds = false;
   bool doubled = false;
+  bool collected = false;
 };
 
 }  // namespace pellor

@@ -8,19 +8,26 @@ namespace pellor {
 
 namespace {
 
-void ShowMidClimb(std::string_view form) {
+void StartMidClimb() {
   GameManager::PlayerData->SetNowLevel(60);
   Climb().OnInit();
   ClimbBeanstalkModel::Instance().SetHighestClaimRewardNum(2);
   Climb().SetCurrentWinStreak(3);
   Climb().SetLastWinStreakNum(3);
+}
+
+void ShowMidClimb(std::string_view form) {
+  StartMidClimb();
   GameManager::UI->ShowUIForm(form);
 }
 
 }  // namespace
 
 DRIVE_SAMPLE(ClimbBeanstalkMenu) { ShowMidClimb("ClimbBeanstalkMenu"); }
-DRIVE_SAMPLE(ClimbBeanstalkEntrance) { ShowMidClimb("ClimbBeanstalkEntrance"); }
+DRIVE_SAMPLE(ClimbBeanstalkEntrance) {
+  StartMidClimb();
+  ReopenHomePanel(driver);
+}
 DRIVE_SAMPLE(ClimbBeanstalkQuitConfirmMenu) { ShowMidClimb("ClimbBeanstalkQuitConfirmMenu"); }
 DRIVE_SAMPLE(ClimbBeanstalkChestRewardPanel) { SampleRewards(RewardPanelType::ClimbBeanstalkChestRewardPanel); }
 

@@ -37,6 +37,11 @@ DRIVE_SAMPLE(ChestRewardPanel) { SampleRewards(RewardPanelType::ChestRewardPanel
 DRIVE_SAMPLE(RoyalChestRewardPanel) { SampleRewards(RewardPanelType::RoyalChestRewardPanel); }
 DRIVE_SAMPLE(NewPlayerPackageRewardPanel) { SampleRewards(RewardPanelType::NewPlayerPackageRewardPanel); }
 
+// The bars live inside the screens that carry them, as the home screen's top bar does: one on its own floats over the
+// level button.
+DRIVE_SAMPLE(CoinBarManager) {}
+DRIVE_SAMPLE(StarBarManager) {}
+
 DRIVE_SAMPLE(ItemPromptBox) {
   ItemPromptBox& box = Build<ItemPromptBox>();
   box.Init(kRewards);
@@ -52,7 +57,7 @@ DRIVE_SAMPLE(TaskRewardPromptBox) {
 DRIVE_SAMPLE(Christmas2023PackEntrance) {
   Clock::Instance().Set({2023, 12, 15, 12, 0, 0, DateTimeKind::Local});
   GameManager::PlayerData->SetNowLevel(30);
-  GameManager::UI->ShowUIForm("Christmas2023PackEntrance");
+  ReopenHomePanel(driver);
 }
 
 }  // namespace pellor

@@ -223,9 +223,10 @@ Routine DecorationOperationPanel::PlayShinningFlyAnim(Vec2 from) {
   shinningFlyObject->SetActive(false);
 }
 
-void DecorationOperationPanel::PlayBroomAnim(Owner owner, Action onAnimFinished) {
+void DecorationOperationPanel::PlayBroomAnim(Owner owner, Vec2 canvasPoint, Action onAnimFinished) {
   SoundExtension::PlayAudio("SFX_sweeping_broom");
   broomAnimation->GetNode()->SetActive(true);
+  broomAnimation->GetNode()->SetCanvasPosition(canvasPoint);
   broomAnimation->Play("idle", opening, [this, owner, onAnimFinished] {
     broomAnimation->GetNode()->SetActive(false);
     if (!owner.Alive()) return;
@@ -236,7 +237,7 @@ void DecorationOperationPanel::PlayBroomAnim(Owner owner, Action onAnimFinished)
 
 void DecorationOperationPanel::PlayBgUpgradeEffect() {
   GameManager::ObjectPool->SpawnWithRecycle(opening, "decorate_chapter_glow", "TileItemDestroyEffectPool", 2,
-                                            node->WorldPosition(), node);
+                                            broomAnimation->GetNode()->WorldPosition(), node);
 }
 
 }  // namespace pellor

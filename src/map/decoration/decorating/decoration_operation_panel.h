@@ -38,7 +38,8 @@ class DecorationOperationPanel final : public CenterForm {
   void PlayStarFlyingAnim(int starCount, Vec2 target, Action onLastArrival, Action onOtherArrival);
   /// Flies a shine from a finished item into the bar, refreshes, and frees the screen for the next.
   void CountDecoratedItem(Vec2 from);
-  void PlayBroomAnim(Owner owner, Action onAnimFinished);
+  /// Sweeps, and then shines, over `canvasPoint`: the middle of the wall or floor being restored.
+  void PlayBroomAnim(Owner owner, Vec2 canvasPoint, Action onAnimFinished);
   void PlayBgUpgradeEffect();
   void PlayDialogBubble(std::string_view term, const ClickToPlayDialog& speaker) {
     dialogBubble->ShowTalk(term, speaker);

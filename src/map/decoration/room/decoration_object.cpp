@@ -6,6 +6,7 @@
 
 #include "engine/animation/particles.h"
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "framework/resources/object_pool_component.h"
 #include "framework/sound/auto_play_sound.h"
 #include "framework/sound/sound_extension.h"
@@ -157,7 +158,9 @@ void DecorationObject::FadeIn(Part& part, int index) {
   const Action fade = [this, &part] { Tween(part.GetNode()).FadeTo(1, kFadeSeconds).OwnedBy(changing); };
   auto* screen = GameManager::UI->GetUIForm<DecorationOperationPanel>();
   if (index > 0 || !screen) return Delay(changing, kSweepSeconds, fade);
-  screen->PlayBroomAnim(changing, [screen, fade] {
+  // The part of the wall or floor that is on the screen.
+  const Rect shown = node->CanvasRect().Intersect(Screen::Canvas());
+  screen->PlayBroomAnim(changing, shown.Empty() ? node->CanvasPosition() : shown.Center(), [screen, fade] {
     screen->PlayBgUpgradeEffect();
     fade();
   });

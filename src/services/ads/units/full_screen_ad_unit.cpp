@@ -62,6 +62,7 @@ void FullScreenAdUnit::OnLoaded() {
   if (profile.expires) loadedAdLifeTime = Time::RealNow() + kLifeSeconds;
 }
 
+// An ad on screen is not dropped when its time runs out: its close, and with it the player's reward, would be lost.
 bool FullScreenAdUnit::IsExpired() const { return !isShowing && Time::RealNow() >= loadedAdLifeTime; }
 
 void FullScreenAdUnit::OnFailedToShow(const std::string& error) {

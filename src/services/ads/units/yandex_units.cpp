@@ -64,4 +64,8 @@ int BannerAds_Yandex::GetBannerHeightPixel() const {
   return static_cast<int>(std::lround(BannerHeighDp * Device::Instance().Density()));
 }
 
+int BannerAds_Yandex::MeasureHeight() const {
+  return static_cast<int>(static_cast<float>(GetBannerHeightPixel()) / Screen::PixelsPerUnit());
+}
+
 }  // namespace pellor

@@ -24,6 +24,10 @@ class BannerAds_Yandex final : public BannerAdUnit {
 
   AdSize GetAdSize() override;
   int GetBannerHeightPixel() const;
+
+ private:
+  /// The room kept is the height asked for, whatever the banner that came.
+  int MeasureHeight() const override;
 };
 
 }  // namespace pellor
