@@ -86,6 +86,17 @@ TEST_F(HomeTest, TheChapterListOpensAtTheCurrentLevelAndAnyPassedOneStartsThat) 
   EXPECT_THAT(Texts(), Contains("Level 46"));
 }
 
+// The quit button clicks a moment after its release, so the game may close while the player is on the way home.
+TEST_F(HomeTest, AGameThatClosesOnTheWayHomeIsOpenedAgain) {
+  GoHome();
+  driver.Back();
+  driver.Wait(0.5f);
+  driver.Tap("Quit_Btn");
+  Do("home");
+  EXPECT_FALSE(driver.IsVisible("TopSureQuitPanel"));
+  EXPECT_TRUE(driver.IsVisible("MapTopPanelManager"));
+}
+
 TEST_F(HomeTest, TheProfileKeepsANameOfTwelveCharactersAndNeverAnEmptyOne) {
   GoHome();
   Press("Setting_Btn");

@@ -102,9 +102,11 @@ void Autoplayer::Answer() {
 }
 
 void Autoplayer::ReturnHome() {
-  driver.RunUntil([this] { return driver.Started(); });
   for (int answers = 0, idleChecks = 0; idleChecks < 2; ++answers) {
     if (answers == kMostAnswers) GiveUp("get home");
+    // A quit clicked just before may close the game on the way, and the player opens it again.
+    driver.Launch();
+    driver.RunUntil([this] { return driver.Started(); });
     driver.Wait(0.7f);
     idleChecks = IsIdleAtHome() ? idleChecks + 1 : 0;
     if (idleChecks == 0) Answer();
