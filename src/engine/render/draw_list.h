@@ -62,13 +62,31 @@ struct FieldEdge {
   float slope = 1;
 };
 
-/// One frame's geometry in drawing order, already gathered into as few draw calls as the textures allow. It needs no
-/// graphics context, and keeps its memory from frame to frame.
+/// What a draw call asks of the shader. The simpler programs cost the graphics chip less for every pixel.
+enum class Program : uint8_t {
+  /// Plain colour.
+  Solid,
+  /// One texture, plain or additive.
+  Picture,
+  /// Shapes cut out of one distance field.
+  Field,
+  /// Up to `DrawList::kTextureSlots` textures, and anything else.
+  Mixed,
+};
+
+/// One frame's geometry in drawing order, gathered into draw calls once it is complete. The pixels of the largest
+/// pieces take a program of their own, and the rest share as few draw calls as the textures allow. It needs no graphics
+/// context, and keeps its memory from frame to frame.
 class DrawList {
  public:
   static constexpr int kTextureSlots = 8;
   /// What 16-bit indices can reach.
   static constexpr int kMaxBatchQuads = 16384;
+  /// Pieces are gathered until there are no more draw calls than this, unless effects need more.
+  static constexpr int kMostDrawCalls = 16;
+  /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
+  static constexpr size_t kMostOccluders = 8;
+  static constexpr float kLeastOccluder = 0.01f;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -92,6 +110,9 @@ class DrawList {
     std::array<std::shared_ptr<Texture>, kTextureSlots> textures;
     /// Dissolve or highlight. The other shadings mix freely within a batch.
     std::optional<Material> effect;
+    Program program = Program::Mixed;
+    /// Nothing behind it shows through, so it needs no blending.
+    bool opaque = false;
   };
 
   /// Empties the list for a frame that shows this much of the canvas.
@@ -100,13 +121,21 @@ class DrawList {
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
   /// `transform` takes the quads to the canvas, and `tint` multiplies their colours. No texture draws plain colour.
+  /// `opaque` tells that the texture has no see-through pixel.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-           const Material& material = {});
+           const Material& material = {}, bool opaque = false);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge);
 
+  /// Gathers the frame into draw calls.
+  void End();
+
+  /// Once the list has ended.
   int DrawCalls() const { return static_cast<int>(batches.size()); }
+  /// The canvas area that the quads cover, counting each overlap again, over the visible canvas's: how many times the
+  /// graphics chip shades each pixel of the screen.
+  double Overdraw() const;
   const Rect& VisibleCanvas() const { return canvas; }
   /// Four to a quad, on the canvas.
   std::span<const Vertex> Vertices() const { return vertices; }
@@ -115,16 +144,39 @@ class DrawList {
  private:
   struct Brush;
 
+  /// Quads in a row that one cheap program can draw.
+  struct Piece {
+    int firstQuad = 0;
+    int quadCount = 0;
+    Texture* texture = nullptr;
+    Program program = Program::Solid;
+    bool opaque = false;
+    std::optional<Material> effect;
+    /// On the canvas, roughly: it ranks the pieces.
+    float area = 0;
+  };
+
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
   void Emit(const Brush& brush, const Quad& quad);
-  uint8_t ReserveQuad(const Brush& brush);
+  Piece& PieceFor(const Brush& brush, bool opaque);
+  /// Drops the quads that opaque ones in front hide, and cuts off the part of a quad that one hides across its whole
+  /// width or height.
+  void DropHidden();
+  /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
+  /// `alone` keep a draw call of their own.
+  int Gather(float alone, bool count);
 
   Rect canvas;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
   std::vector<Vertex> vertices;
+  std::vector<Piece> pieces;
+  std::vector<float> areas;
+  std::vector<Rect> occluders;
+  std::vector<Vertex> shownVertices;
+  std::vector<Piece> shownPieces;
   std::vector<Batch> batches;
 };
 

@@ -70,16 +70,21 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   glClear(GL_COLOR_BUFFER_BIT);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
+  bool blending = true;
   for (const DrawList::Batch& batch : list.Batches()) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
       Bind(batch.textures[slot]);
     }
-    ShaderFor(batch.effect ? batch.effect->shading : Shading::Plain, batch.textureCount)
-        .Use(list.VisibleCanvas(), batch.effect);
+    if (blending == batch.opaque) {
+      blending = !batch.opaque;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+    ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
     PointAttributesAt(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
   }
+  if (!blending) glEnable(GL_BLEND);
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -132,9 +137,11 @@ void Renderer::UploadWhole(Texture& texture) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const Shader& Renderer::ShaderFor(Shading effect, int textureCount) {
-  const int slots = textureCount > 1 ? DrawList::kTextureSlots : 1;
-  return shaders.try_emplace({effect, slots}, effect, slots).first->second;
+const Shader& Renderer::ShaderFor(const DrawList::Batch& batch) {
+  const Shading effect = batch.effect ? batch.effect->shading : Shading::Plain;
+  const int slots = batch.textureCount > 1 ? DrawList::kTextureSlots : 1;
+  const std::tuple key{batch.program, effect, slots};
+  return shaders.try_emplace(key, batch.program, effect, slots).first->second;
 }
 
 }  // namespace pellor

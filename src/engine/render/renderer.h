@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/shader.h"
@@ -30,13 +31,13 @@ class Renderer {
   void FreeDeadTextures();
   void Bind(const std::shared_ptr<Texture>& texture);
   void UploadWhole(Texture& texture) const;
-  const Shader& ShaderFor(Shading effect, int textureCount);
+  const Shader& ShaderFor(const DrawList::Batch& batch);
 
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   bool mipmapsAnySize = false;
   glm::ivec2 viewport{0};
-  std::map<std::pair<Shading, int>, Shader> shaders;
+  std::map<std::tuple<Program, Shading, int>, Shader> shaders;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
 };
 

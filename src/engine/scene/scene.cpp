@@ -110,6 +110,7 @@ void Scene::Draw(DrawList& list) {
     }
     return true;
   });
+  list.End();
 }
 
 Node* Scene::HitTest(Vec2 point) {
