@@ -258,44 +258,51 @@ DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
 
 void DrawList::DropHidden() {
   occluders.clear();
-  shownVertices.clear();
   shownPieces.clear();
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
+  const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  // Kept quads move to the back as the walk goes forwards from there, so nothing moves while nothing is hidden.
+  size_t kept = vertices.size() / 4;
   for (size_t pieceIndex = pieces.size(); pieceIndex-- > 0;) {
     const Piece& piece = pieces[pieceIndex];
+    const float share = piece.area / static_cast<float>(piece.quadCount);
     Piece& shown = shownPieces.emplace_back(piece);
     shown.quadCount = 0;
-    shown.area = 0;
     for (int quadIndex = piece.firstQuad + piece.quadCount; quadIndex-- > piece.firstQuad;) {
+      const auto first = vertices.begin() + quadIndex * 4;
+      if (occluders.empty() && !piece.opaque) {
+        if (--kept != static_cast<size_t>(quadIndex)) std::copy_n(first, 4, vertices.begin() + kept * 4);
+        ++shown.quadCount;
+        continue;
+      }
       Corners quad;
-      std::copy_n(vertices.begin() + quadIndex * 4, 4, quad.begin());
+      std::copy_n(first, 4, quad.begin());
       Rect bounds = BoundsOf(quad);
-      if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) continue;
+      if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
+        shown.area -= share;
+        continue;
+      }
       // What is cut off lies behind another occluder, so the whole quad may hide what is behind it.
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
       if (upright && !piece.effect) {
         for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder);
+        shown.area -= size(whole) - size(bounds);
       }
-      shownVertices.insert(shownVertices.end(), quad.begin(), quad.end());
+      std::copy(quad.begin(), quad.end(), vertices.begin() + --kept * 4);
       ++shown.quadCount;
-      shown.area += upright ? bounds.Size().x * bounds.Size().y : piece.area / static_cast<float>(piece.quadCount);
-      const float area = whole.Size().x * whole.Size().y;
-      if (!piece.opaque || !upright || area < leastOccluder) continue;
-      const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+      if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
       if (occluders.size() < kMostOccluders) {
         occluders.push_back(whole);
-      } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < area) {
+      } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(whole)) {
         smallest = whole;
       }
     }
     if (shown.quadCount == 0) shownPieces.pop_back();
   }
-  // Back into drawing order, a quad at a time so that each keeps its corners' order.
-  const size_t quads = shownVertices.size() / 4;
-  for (size_t index = 0; index < quads / 2; ++index) {
-    std::swap_ranges(shownVertices.begin() + index * 4, shownVertices.begin() + index * 4 + 4,
-                     shownVertices.begin() + (quads - 1 - index) * 4);
+  if (kept > 0) {
+    std::copy(vertices.begin() + kept * 4, vertices.end(), vertices.begin());
+    vertices.resize(vertices.size() - kept * 4);
   }
   std::ranges::reverse(shownPieces);
   pieces.clear();
@@ -315,7 +322,6 @@ void DrawList::DropHidden() {
     }
     pieces.push_back(piece);
   }
-  std::swap(vertices, shownVertices);
 }
 
 void DrawList::End() {
@@ -328,14 +334,18 @@ void DrawList::End() {
   areas.clear();
   for (const Piece& piece : pieces) areas.push_back(piece.area);
   std::ranges::sort(areas, std::greater{});
-  for (int alone = kMostDrawCalls - 1; alone > 0; --alone) {
-    const float least = areas[alone - 1];
-    if (least > 0 && Gather(least, true) <= kMostDrawCalls) {
-      Gather(least, false);
-      return;
+  // The more pieces keep a call of their own, the more calls; find the most that fit.
+  int fits = 0;
+  for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
+    const int alone = (low + high) / 2;
+    if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
+      fits = alone;
+      low = alone + 1;
+    } else {
+      high = alone - 1;
     }
   }
-  Gather(kFar, false);
+  Gather(fits > 0 ? areas[fits - 1] : kFar, false);
 }
 
 int DrawList::Gather(float alone, bool count) {

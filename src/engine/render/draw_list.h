@@ -175,7 +175,6 @@ class DrawList {
   std::vector<Piece> pieces;
   std::vector<float> areas;
   std::vector<Rect> occluders;
-  std::vector<Vertex> shownVertices;
   std::vector<Piece> shownPieces;
   std::vector<Batch> batches;
 };
