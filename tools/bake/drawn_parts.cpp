@@ -6,6 +6,9 @@
 namespace pellor::bake {
 namespace {
 
+/// In pixels.
+constexpr int64_t kLeastSaving = 128 * 128;
+
 /// Counts the pixels that are not clear in any rectangle at once.
 class ColourCounts {
  public:
@@ -103,6 +106,14 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
   }
   for (auto& part : drawn.parts) part = Tightened(counts, part, margin);
   std::erase_if(drawn.parts, [](const auto& part) { return part[2] <= 0 || part[3] <= 0; });
+  // Each part is a quad for the processor to make every frame; it has to save the graphics chip enough for that.
+  const auto area = [](const std::array<int, 4>& part) { return static_cast<int64_t>(part[2]) * part[3]; };
+  const std::array<int, 4> around = Tightened(counts, {0, 0, raster.width, raster.height}, margin);
+  int64_t inParts = 0;
+  for (const auto& part : drawn.parts) inParts += area(part);
+  if (drawn.parts.size() > 1 && (area(around) - inParts < kLeastSaving || inParts > area(around) * 4 / 5)) {
+    drawn.parts = {around};
+  }
   return drawn;
 }
 

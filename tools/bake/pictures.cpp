@@ -39,7 +39,7 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
     const std::array<float, 4>& box = picture.drawing->viewBox;
     Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
   });
-  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn.json", [&](const fs::path& result) {
+  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn2.json", [&](const fs::path& result) {
     const Raster raster = Raster::Load(picture.cached);
     const DrawnParts found = FindDrawnParts(raster);
     const Json details = {{"opaque", found.opaque}, {"parts", found.parts}};

@@ -333,7 +333,7 @@ void DrawList::End() {
   }
   areas.clear();
   for (const Piece& piece : pieces) areas.push_back(piece.area);
-  std::ranges::sort(areas, std::greater{});
+  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
   // The more pieces keep a call of their own, the more calls; find the most that fit.
   int fits = 0;
   for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
