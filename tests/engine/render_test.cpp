@@ -85,7 +85,6 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   Fill(blue.get(), {{0, 30}, {64, 64}}, kWhite, {}, true);
   list.End();
   // The first red is gone behind the green, and the second is cut off where the blue hides it.
-  EXPECT_EQ(list.Vertices().size(), 4u * 4);
   EXPECT_NEAR(list.Overdraw(), (30 + 30 + 20 + 34) / 64.0, 1e-6);
   ASSERT_EQ(list.DrawCalls(), 4);
   EXPECT_TRUE(list.Batches()[3].opaque);

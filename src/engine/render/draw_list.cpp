@@ -59,9 +59,9 @@ struct Polygon {
   }
 };
 
-using Corners = std::array<DrawList::Vertex, 4>;
+using Corners = std::span<DrawList::Vertex, 4>;
 
-Rect BoundsOf(const Corners& quad) {
+Rect BoundsOf(Corners quad) {
   Rect bounds{quad[0].position, quad[0].position};
   for (const DrawList::Vertex& corner : quad) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
@@ -70,7 +70,7 @@ Rect BoundsOf(const Corners& quad) {
 }
 
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
-bool IsUpright(const Corners& quad, const Rect& bounds) {
+bool IsUpright(Corners quad, const Rect& bounds) {
   unsigned seen = 0;
   for (const DrawList::Vertex& corner : quad) {
     const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
@@ -92,8 +92,9 @@ DrawList::Vertex Between(const DrawList::Vertex& from, const DrawList::Vertex& t
 }
 
 /// Moves the side of an upright quad that lies at `edge` along `axis` to `to`, towards the opposite side.
-void MoveSide(Corners& quad, int axis, float edge, float to) {
-  const Corners before = quad;
+void MoveSide(Corners quad, int axis, float edge, float to) {
+  std::array<DrawList::Vertex, 4> before;
+  std::ranges::copy(quad, before.begin());
   for (size_t index = 0; index < quad.size(); ++index) {
     if (before[index].position[axis] != edge) continue;
     for (const DrawList::Vertex& partner : before) {
@@ -104,7 +105,7 @@ void MoveSide(Corners& quad, int axis, float edge, float to) {
 }
 
 /// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
-void CutHidden(Corners& quad, Rect& bounds, const Rect& occluder) {
+void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
@@ -258,69 +259,44 @@ DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
 
 void DrawList::DropHidden() {
   occluders.clear();
-  shownPieces.clear();
+  Rect reach{Vec2(kFar), Vec2(-kFar)};
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-  // Kept quads move to the back as the walk goes forwards from there, so nothing moves while nothing is hidden.
-  size_t kept = vertices.size() / 4;
   for (size_t pieceIndex = pieces.size(); pieceIndex-- > 0;) {
-    const Piece& piece = pieces[pieceIndex];
+    Piece& piece = pieces[pieceIndex];
+    if (occluders.empty() && !piece.opaque) continue;
     const float share = piece.area / static_cast<float>(piece.quadCount);
-    Piece& shown = shownPieces.emplace_back(piece);
-    shown.quadCount = 0;
+    bool shown = false;
     for (int quadIndex = piece.firstQuad + piece.quadCount; quadIndex-- > piece.firstQuad;) {
-      const auto first = vertices.begin() + quadIndex * 4;
-      if (occluders.empty() && !piece.opaque) {
-        if (--kept != static_cast<size_t>(quadIndex)) std::copy_n(first, 4, vertices.begin() + kept * 4);
-        ++shown.quadCount;
-        continue;
-      }
-      Corners quad;
-      std::copy_n(first, 4, quad.begin());
+      const std::span<Vertex, 4> quad(vertices.begin() + quadIndex * 4, 4);
       Rect bounds = BoundsOf(quad);
-      if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
-        shown.area -= share;
+      if (!piece.opaque && bounds.Intersect(reach).Empty()) {
+        shown = true;
         continue;
       }
+      if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
+        // Folded to a point, it costs the graphics chip nothing and the quads around it keep their places.
+        for (Vertex& corner : quad) corner.position = quad[0].position;
+        piece.area -= share;
+        continue;
+      }
+      shown = true;
       // What is cut off lies behind another occluder, so the whole quad may hide what is behind it.
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
       if (upright && !piece.effect) {
         for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder);
-        shown.area -= size(whole) - size(bounds);
+        piece.area -= size(whole) - size(bounds);
       }
-      std::copy(quad.begin(), quad.end(), vertices.begin() + --kept * 4);
-      ++shown.quadCount;
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
+      reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
       if (occluders.size() < kMostOccluders) {
         occluders.push_back(whole);
       } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(whole)) {
         smallest = whole;
       }
     }
-    if (shown.quadCount == 0) shownPieces.pop_back();
-  }
-  if (kept > 0) {
-    std::copy(vertices.begin() + kept * 4, vertices.end(), vertices.begin());
-    vertices.resize(vertices.size() - kept * 4);
-  }
-  std::ranges::reverse(shownPieces);
-  pieces.clear();
-  int firstQuad = 0;
-  for (Piece& piece : shownPieces) {
-    piece.firstQuad = firstQuad;
-    firstQuad += piece.quadCount;
-    // What lay between two alike pieces may have gone.
-    if (!pieces.empty()) {
-      Piece& last = pieces.back();
-      if (last.texture == piece.texture && last.program == piece.program && last.opaque == piece.opaque &&
-          last.effect == piece.effect && last.quadCount + piece.quadCount <= kMaxBatchQuads) {
-        last.quadCount += piece.quadCount;
-        last.area += piece.area;
-        continue;
-      }
-    }
-    pieces.push_back(piece);
+    piece.hidden = !shown;
   }
 }
 
@@ -355,6 +331,15 @@ int DrawList::Gather(float alone, bool count) {
   const std::optional<Material>* effect = nullptr;
   Batch* batch = nullptr;
   for (const Piece& piece : pieces) {
+    if (piece.hidden) {
+      // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
+      gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
+      if (gathering) {
+        quads += piece.quadCount;
+        if (!count) batch->quadCount += piece.quadCount;
+      }
+      continue;
+    }
     const bool ownCall = piece.area >= alone;
     int slot = 0;
     while (slot < held && textures[slot] != piece.texture) ++slot;

@@ -154,6 +154,8 @@ class DrawList {
     std::optional<Material> effect;
     /// On the canvas, roughly: it ranks the pieces.
     float area = 0;
+    /// Wholly behind opaque quads.
+    bool hidden = false;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
@@ -175,7 +177,6 @@ class DrawList {
   std::vector<Piece> pieces;
   std::vector<float> areas;
   std::vector<Rect> occluders;
-  std::vector<Piece> shownPieces;
   std::vector<Batch> batches;
 };
 
