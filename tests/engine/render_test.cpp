@@ -95,6 +95,43 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(At(10, 10), 0xff8080u);
 }
 
+TEST_F(RenderTest, WhatStaysStillAtTheBackIsDrawnOnceAndKeptUntilItChanges) {
+  const auto red = Swatch(255, 0, 0), green = Swatch(0, 255, 0);
+  if (!window) window = Window::Offscreen(kCanvas.Size());
+  const auto frame = [&](Texture* back, int blueAt) {
+    Fill(back);
+    Fill(nullptr, kCanvas, WithAlpha(kWhite, 0.5f));
+    Fill(nullptr, {{blueAt, 0}, {blueAt + 8, 8}}, Rgb(0x0000ff), {}, true);
+    list.End();
+    const DrawList::Backdrop backdrop = list.KeptBackdrop();
+    const double overdraw = list.Overdraw();
+    window->Render(list);
+    picture = window->ReadPixels();
+    list.Begin(kCanvas);
+    return std::tuple{backdrop, overdraw, At(32, 32), At(blueAt + 4, 4)};
+  };
+  const auto [first, firstOverdraw, firstBack, firstBlue] = frame(red.get(), 0);
+  EXPECT_FALSE(first.still);
+  EXPECT_NEAR(firstOverdraw, 2 + 1 / 64.0, 1e-6);
+  EXPECT_EQ(firstBack, 0xff8080u);
+
+  const auto [kept, keptOverdraw, keptBack, keptBlue] = frame(red.get(), 8);
+  EXPECT_TRUE(kept.still);
+  EXPECT_EQ(kept.quads, 2);
+  EXPECT_NEAR(keptOverdraw, 1 + 1 / 64.0, 1e-6);
+  EXPECT_EQ(keptBack, firstBack);
+  EXPECT_EQ(keptBlue, 0x0000ffu);
+
+  const auto [changed, changedOverdraw, changedBack, changedBlue] = frame(green.get(), 16);
+  EXPECT_FALSE(changed.still);
+  EXPECT_EQ(changedBack, 0x80ff80u);
+  const auto [again, againOverdraw, againBack, againBlue] = frame(green.get(), 24);
+  EXPECT_TRUE(again.still);
+  EXPECT_NE(again.generation, kept.generation);
+  EXPECT_EQ(againBack, 0x80ff80u);
+  EXPECT_EQ(againBlue, 0x0000ffu);
+}
+
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -147,6 +149,7 @@ void DrawList::Begin(const Rect& visibleCanvas) {
   vertices.clear();
   pieces.clear();
   batches.clear();
+  afterBackdrop = 0;
   SetClip(canvas);
 }
 
@@ -236,6 +239,14 @@ void DrawList::Emit(const Brush& brush, const Quad& quad) {
   Piece& piece = PieceFor(brush, opaque);
   ++piece.quadCount;
   piece.area += std::abs(twiceArea) * 0.5f;
+  const std::span bytes = std::as_bytes(std::span(vertices).last(4));
+  static_assert(sizeof(Vertex) * 4 % sizeof(uint64_t) == 0);
+  for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof(word));
+    piece.hash = (piece.hash ^ word) * 0x9E3779B97F4A7C15;
+    piece.hash ^= piece.hash >> 29;
+  }
 }
 
 DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
@@ -257,12 +268,12 @@ DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
                                    .effect = brush.effect});
 }
 
-void DrawList::DropHidden() {
+void DrawList::DropHidden(size_t fromPiece) {
   occluders.clear();
   Rect reach{Vec2(kFar), Vec2(-kFar)};
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-  for (size_t pieceIndex = pieces.size(); pieceIndex-- > 0;) {
+  for (size_t pieceIndex = pieces.size(); pieceIndex-- > fromPiece;) {
     Piece& piece = pieces[pieceIndex];
     if (occluders.empty() && !piece.opaque) continue;
     const float share = piece.area / static_cast<float>(piece.quadCount);
@@ -300,28 +311,56 @@ void DrawList::DropHidden() {
   }
 }
 
+size_t DrawList::StillPieces() const {
+  size_t still = 0;
+  float area = 0;
+  while (still < pieces.size() && still < lastPieces.size() && pieces[still] == lastPieces[still] &&
+         !pieces[still].effect) {
+    area += pieces[still++].area;
+  }
+  // Keeping them costs a screen's worth of video memory and a copy each frame.
+  return area >= kLeastBackdrop * canvas.Size().x * canvas.Size().y ? still : 0;
+}
+
+void DrawList::FindBackdrop(size_t still) {
+  const int quads = still > 0 ? pieces[still - 1].firstQuad + pieces[still - 1].quadCount : 0;
+  if (quads == 0 || quads != backdrop.quads || !backdrop.still) {
+    static std::atomic<uint64_t> generations;
+    backdrop.generation = ++generations;
+  }
+  backdrop.quads = quads;
+  backdrop.still = quads > 0;
+  backdrop.batches = 0;
+  while (backdrop.batches < DrawCalls() && batches[backdrop.batches].firstQuad < quads) ++backdrop.batches;
+}
+
 void DrawList::End() {
   batches.clear();
-  DropHidden();
+  // The hashes are of the quads as made, so the pieces are kept before any is cut.
+  const size_t still = StillPieces();
+  lastPieces = pieces;
+  afterBackdrop = still;
+  DropHidden(still);
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
-    return;
-  }
-  areas.clear();
-  for (const Piece& piece : pieces) areas.push_back(piece.area);
-  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
-  // The more pieces keep a call of their own, the more calls; find the most that fit.
-  int fits = 0;
-  for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
-    const int alone = (low + high) / 2;
-    if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
-      fits = alone;
-      low = alone + 1;
-    } else {
-      high = alone - 1;
+  } else {
+    areas.clear();
+    for (const Piece& piece : pieces) areas.push_back(piece.area);
+    std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
+    // The more pieces keep a call of their own, the more calls; find the most that fit.
+    int fits = 0;
+    for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
+      const int alone = (low + high) / 2;
+      if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
+        fits = alone;
+        low = alone + 1;
+      } else {
+        high = alone - 1;
+      }
     }
+    Gather(fits > 0 ? areas[fits - 1] : kFar, false);
   }
-  Gather(fits > 0 ? areas[fits - 1] : kFar, false);
+  FindBackdrop(still);
 }
 
 int DrawList::Gather(float alone, bool count) {
@@ -330,7 +369,10 @@ int DrawList::Gather(float alone, bool count) {
   std::array<Texture*, kTextureSlots> textures{};
   const std::optional<Material>* effect = nullptr;
   Batch* batch = nullptr;
-  for (const Piece& piece : pieces) {
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    const Piece& piece = pieces[index];
+    // The backdrop ends a call, so that it can be drawn apart.
+    if (index == afterBackdrop) gathering = false;
     if (piece.hidden) {
       // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
       gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
@@ -380,8 +422,9 @@ int DrawList::Gather(float alone, bool count) {
 double DrawList::Overdraw() const {
   const float visible = canvas.Size().x * canvas.Size().y;
   if (visible <= 0) return 0;
-  double covered = 0;
-  for (size_t first = 0; first + 3 < vertices.size(); first += 4) {
+  // A kept backdrop is drawn as one picture.
+  double covered = backdrop.still ? visible : 0;
+  for (size_t first = backdrop.still ? backdrop.quads * 4 : 0; first + 3 < vertices.size(); first += 4) {
     Polygon quad;
     for (size_t index = first; index < first + 4; ++index) quad.Push({vertices[index].position});
     for (int axis : {0, 1}) quad = quad.Cut(axis, canvas.min[axis], 1).Cut(axis, canvas.max[axis], -1);

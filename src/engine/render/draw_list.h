@@ -87,6 +87,8 @@ class DrawList {
   /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
   static constexpr size_t kMostOccluders = 8;
   static constexpr float kLeastOccluder = 0.01f;
+  /// A backdrop is kept only if it covers the screen this many times over.
+  static constexpr float kLeastBackdrop = 1.5f;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -100,6 +102,18 @@ class DrawList {
     uint8_t slot;
     Source source;
     uint8_t grey;
+    /// Fills what would be padding, so that every byte is known.
+    uint8_t unused = 0;
+  };
+
+  /// The first quads of the frame, where they are as they were the frame before, and the batches that draw them.
+  struct Backdrop {
+    int quads = 0;
+    int batches = 0;
+    /// Whether they are worth keeping. A renderer may then draw them once and keep the picture.
+    bool still = false;
+    /// Changes whenever they do, and differs from that of any other list.
+    uint64_t generation = 0;
   };
 
   /// One draw call.
@@ -133,6 +147,7 @@ class DrawList {
 
   /// Once the list has ended.
   int DrawCalls() const { return static_cast<int>(batches.size()); }
+  const Backdrop& KeptBackdrop() const { return backdrop; }
   /// The canvas area that the quads cover, counting each overlap again, over the visible canvas's: how many times the
   /// graphics chip shades each pixel of the screen.
   double Overdraw() const;
@@ -156,6 +171,10 @@ class DrawList {
     float area = 0;
     /// Wholly behind opaque quads.
     bool hidden = false;
+    /// Of its quads as they were made.
+    uint64_t hash = 0;
+
+    bool operator==(const Piece&) const = default;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
@@ -164,10 +183,13 @@ class DrawList {
   Piece& PieceFor(const Brush& brush, bool opaque);
   /// Drops the quads that opaque ones in front hide, and cuts off the part of a quad that one hides across its whole
   /// width or height.
-  void DropHidden();
+  void DropHidden(size_t fromPiece);
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
+  /// Gives the number of pieces at the start that are as they were the frame before, if they are worth keeping.
+  size_t StillPieces() const;
+  void FindBackdrop(size_t still);
 
   Rect canvas;
   Rect clip;
@@ -177,6 +199,10 @@ class DrawList {
   std::vector<Piece> pieces;
   std::vector<float> areas;
   std::vector<Rect> occluders;
+  /// The first piece after the backdrop.
+  size_t afterBackdrop = 0;
+  Backdrop backdrop;
+  std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
 };
 

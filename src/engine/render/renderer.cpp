@@ -59,6 +59,11 @@ Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_tex
 
 Renderer::~Renderer() {
   for (const auto& [texture, upload] : uploads) glDeleteTextures(1, &upload.name);
+  if (kept.framebuffer != 0) {
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture);
+    glDeleteBuffers(1, &kept.corners);
+  }
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
 }
@@ -70,8 +75,71 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   glClear(GL_COLOR_BUFFER_BIT);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
+  std::span<const DrawList::Batch> batches = list.Batches();
+  const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+  if (backdrop.still && backdrop.batches > 0) {
+    if (kept.generation != backdrop.generation || kept.size != viewport) Keep(list);
+    if (kept.generation == backdrop.generation) {
+      DrawKept(list);
+      batches = batches.subspan(backdrop.batches);
+    }
+  }
+  DrawBatches(list, batches);
+}
+
+void Renderer::Keep(const DrawList& list) {
+  kept.generation = 0;
+  if (kept.framebuffer == 0) {
+    glGenFramebuffers(1, &kept.framebuffer);
+    glGenTextures(1, &kept.texture);
+    glGenBuffers(1, &kept.corners);
+  }
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+  if (kept.size != viewport) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, viewport.x, viewport.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Copied pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
+    kept.size = viewport;
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawBatches(list, list.Batches().first(list.KeptBackdrop().batches));
+    kept.generation = list.KeptBackdrop().generation;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+}
+
+void Renderer::DrawKept(const DrawList& list) {
+  const Rect& canvas = list.VisibleCanvas();
+  const auto corner = [](Vec2 position, Vec2 uv) {
+    return Vertex{position, uv, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
+  };
+  // The picture's first row is the bottom of the screen.
+  const std::array corners{corner(canvas.min, {0, 0}), corner({canvas.min.x, canvas.max.y}, {0, 1}),
+                           corner(canvas.max, {1, 1}), corner({canvas.max.x, canvas.min.y}, {1, 0})};
+  glBindBuffer(GL_ARRAY_BUFFER, kept.corners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, kept.texture);
+  glDisable(GL_BLEND);
+  ShaderFor({.textureCount = 1, .program = Program::Picture}).Use(canvas, std::nullopt);
+  PointAttributesAt(0);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
   bool blending = true;
-  for (const DrawList::Batch& batch : list.Batches()) {
+  for (const DrawList::Batch& batch : batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
       Bind(batch.textures[slot]);
