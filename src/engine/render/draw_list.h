@@ -72,6 +72,8 @@ enum class Program : uint8_t {
   Field,
   /// Up to `DrawList::kTextureSlots` textures, and anything else.
   Mixed,
+  /// A picture of the whole screen, pixel for pixel: the renderer's own.
+  Copy,
 };
 
 /// One frame's geometry in drawing order, gathered into draw calls once it is complete. The pixels of the largest

@@ -80,7 +80,7 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   if (backdrop.still && backdrop.batches > 0) {
     if (kept.generation != backdrop.generation || kept.size != viewport) Keep(list);
     if (kept.generation == backdrop.generation) {
-      DrawKept(list);
+      DrawKept();
       batches = batches.subspan(backdrop.batches);
     }
   }
@@ -117,20 +117,20 @@ void Renderer::Keep(const DrawList& list) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }
 
-void Renderer::DrawKept(const DrawList& list) {
-  const Rect& canvas = list.VisibleCanvas();
-  const auto corner = [](Vec2 position, Vec2 uv) {
-    return Vertex{position, uv, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
+void Renderer::DrawKept() {
+  // A view twice the screen's size in pixels, so that its scale is one over each pixel for the program to read.
+  const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
+  const auto corner = [](Vec2 position) {
+    return Vertex{position, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
   };
-  // The picture's first row is the bottom of the screen.
-  const std::array corners{corner(canvas.min, {0, 0}), corner({canvas.min.x, canvas.max.y}, {0, 1}),
-                           corner(canvas.max, {1, 1}), corner({canvas.max.x, canvas.min.y}, {1, 0})};
+  const std::array corners{corner(view.min), corner({view.min.x, view.max.y}), corner(view.max),
+                           corner({view.max.x, view.min.y})};
   glBindBuffer(GL_ARRAY_BUFFER, kept.corners);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, kept.texture);
   glDisable(GL_BLEND);
-  ShaderFor({.textureCount = 1, .program = Program::Picture}).Use(canvas, std::nullopt);
+  ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
   PointAttributesAt(0);
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
   glEnable(GL_BLEND);

@@ -38,7 +38,7 @@ class Renderer {
   void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
   /// Draws the list's backdrop into the kept picture.
   void Keep(const DrawList& list);
-  void DrawKept(const DrawList& list);
+  void DrawKept();
   void FreeDeadTextures();
   void Bind(const std::shared_ptr<Texture>& texture);
   void UploadWhole(Texture& texture) const;

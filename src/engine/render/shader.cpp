@@ -51,6 +51,18 @@ uniform sampler2D textures[1];
 void main() { gl_FragColor = color * texture2D(textures[0], uv, -0.5); }
 )";
 
+/// Each pixel takes the texel at its own place, with no interpolation to round either way.
+constexpr const char* kCopySource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform vec4 view;
+uniform sampler2D textures[1];
+void main() { gl_FragColor = texture2D(textures[0], gl_FragCoord.xy * view.zw); }
+)";
+
 constexpr const char* kFieldSource = R"(
 #extension GL_OES_standard_derivatives : require
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -158,6 +170,7 @@ std::string FragmentSource(Program kind, Shading effect, int textureSlots) {
     case Program::Solid: return fmt::format("{}{}", kCheapHead, kSolidSource);
     case Program::Picture: return fmt::format("{}{}", kCheapHead, kPictureSource);
     case Program::Field: return kFieldSource;
+    case Program::Copy: return kCopySource;
     case Program::Mixed: break;
   }
   return fmt::format("{}#define SHADE {}\n{}{}", kFragmentHead, EnumName(effect), SampleFunction(textureSlots),
