@@ -40,6 +40,29 @@ TEST_F(BakeTest, SpritesArePremultipliedAndRepeatTheirEdges) {
   }
 }
 
+TEST_F(BakeTest, SpritesKnowWhereTheyHoldColourAndWhetherTheyAreOpaque) {
+  Draw("Set.sheet.svg", R"(<symbol id="corners" viewBox="0 0 256 256"><rect width="16" height="16" fill="#f00"/>
+                           <rect x="240" y="240" width="16" height="16" fill="#00f8"/></symbol>
+                           <symbol id="clear" viewBox="0 0 64 64"><rect width="64" height="64" fill="none"/></symbol>)" +
+                            Square("red", "#f00", 64));
+  BakeAndOpen();
+  const Sprite corners = Assets::LoadSprite("Set[corners]");
+  ASSERT_EQ(corners->drawn.size(), 2u);
+  const Rect bottomRight{{240 / 256.0f, 0}, {1, 16 / 256.0f}}, topLeft{{0, 240 / 256.0f}, {16 / 256.0f, 1}};
+  for (const Rect& square : {bottomRight, topLeft}) {
+    EXPECT_EQ(std::ranges::count_if(corners->drawn,
+                                    [&](const Rect& part) {
+                                      return part.Intersect(square) == square && part.Size().x * part.Size().y < 0.02f;
+                                    }),
+              1);
+  }
+  EXPECT_FALSE(corners->opaque);
+  EXPECT_TRUE(Assets::LoadSprite("Set[clear]")->drawn.empty());
+  const Sprite red = Assets::LoadSprite("Set[red]");
+  EXPECT_TRUE(red->opaque);
+  EXPECT_THAT(red->drawn, ElementsAre(Rect{{0, 0}, {1, 1}}));
+}
+
 TEST_F(BakeTest, PlacedPicturesKeepTheirOwnDefinitions) {
   Draw("Pair.svg",
        R"(<use href="noto:cherry" width="8" height="8"/><use href="noto:plum" x="8" width="8" height="8"/>)");

@@ -46,7 +46,7 @@ std::vector<Node*> AddSprites(int count) {
   return nodes;
 }
 
-/// Times whole frames, and fails unless each is one draw call and allocates nothing.
+/// Times whole frames, and fails unless each keeps to the draw list's calls and allocates nothing.
 void RunFrames(benchmark::State& state, Engine& engine) {
   DrawList list;
   const auto frame = [&] {
@@ -62,7 +62,7 @@ void RunFrames(benchmark::State& state, Engine& engine) {
   state.counters["draw_calls"] = list.DrawCalls();
   state.counters["quads"] = list.Vertices().size() / 4;
   state.counters["allocations"] = allocated;
-  if (list.DrawCalls() != 1) state.SkipWithError("The frame was not one draw call");
+  if (list.DrawCalls() > DrawList::kMostDrawCalls) state.SkipWithError("The frame took too many draw calls");
   if (allocated > 0) state.SkipWithError("A frame allocated memory");
 }
 

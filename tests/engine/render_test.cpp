@@ -22,10 +22,12 @@ class RenderTest : public testing::Test {
  protected:
   RenderTest() { list.Begin(kCanvas); }
 
-  void Fill(Texture* texture, const Rect& area = kCanvas, const Color& tint = kWhite, const Material& material = {}) {
-    list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, material);
+  void Fill(Texture* texture, const Rect& area = kCanvas, const Color& tint = kWhite, const Material& material = {},
+            bool opaque = false) {
+    list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, material, opaque);
   }
   void Render() {
+    list.End();
     if (!window) window = Window::Offscreen(kCanvas.Size());
     window->Render(list);
     picture = window->ReadPixels();
@@ -48,22 +50,92 @@ class RenderTest : public testing::Test {
   Bitmap picture;
 };
 
-TEST_F(RenderTest, EightTexturesShareADrawCallAndEachQuadGetsItsOwn) {
+TEST_F(RenderTest, LargePiecesTakeACheapProgramAndSmallOnesShareEightTexturesACall) {
+  const auto back = Swatch(0, 0, 200);
+  Fill(back.get(), kCanvas);
   std::vector<std::shared_ptr<Texture>> textures;
   for (int index = 0; index < 9; ++index) {
     textures.push_back(Swatch(index * 20, 0, 0));
     Fill(textures[0].get(), {{0, 8}, {8, 16}}, kWhite, {.shading = Shading::Additive});
     Fill(nullptr, {{0, 16}, {8, 24}}, kWhite, {.shading = Shading::Grey});
     Fill(textures.back().get(), {{index * 4, 0}, {index * 4 + 4, 4}});
-    EXPECT_EQ(list.DrawCalls(), index < 8 ? 1 : 2);
+  }
+  Fill(nullptr, {{0, 40}, {64, 64}}, Rgb(0x00ff00));
+  list.End();
+  const auto batches = list.Batches();
+  ASSERT_GE(batches.size(), 3u);
+  EXPECT_LE(list.DrawCalls(), DrawList::kMostDrawCalls);
+  EXPECT_EQ(batches.front().program, Program::Picture);
+  EXPECT_EQ(batches.back().program, Program::Solid);
+  for (const DrawList::Batch& batch : batches) {
+    EXPECT_LE(batch.textureCount, batch.program == Program::Mixed ? DrawList::kTextureSlots : 1);
   }
   Render();
   for (uint32_t index = 0; index < 9; ++index) EXPECT_EQ(At(index * 4 + 2, 2), index * 20 << 16);
+  EXPECT_EQ(At(40, 30), 0x0000c8u);
+  EXPECT_EQ(At(40, 50), 0x00ff00u);
+}
+
+TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
+  const auto red = Swatch(255, 0, 0), blue = Swatch(0, 0, 255);
+  Fill(red.get());
+  Fill(nullptr, kCanvas, Rgb(0x00ff00), {}, true);
+  Fill(red.get(), {{0, 0}, {64, 40}});
+  Fill(nullptr, {{0, 0}, {64, 20}}, WithAlpha(kWhite, 0.5f));
+  Fill(blue.get(), {{0, 30}, {64, 64}}, kWhite, {}, true);
+  list.End();
+  // The first red is gone behind the green, and the second is cut off where the blue hides it.
+  EXPECT_NEAR(list.Overdraw(), (30 + 30 + 20 + 34) / 64.0, 1e-6);
+  ASSERT_EQ(list.DrawCalls(), 4);
+  EXPECT_TRUE(list.Batches()[3].opaque);
+  EXPECT_FALSE(list.Batches()[2].opaque);
+  Render();
+  EXPECT_EQ(Count(0x0000ff), 64 * 34);
+  EXPECT_EQ(Count(0xff0000), 64 * 10);
+  EXPECT_EQ(At(10, 10), 0xff8080u);
+}
+
+TEST_F(RenderTest, WhatStaysStillAtTheBackIsDrawnOnceAndKeptUntilItChanges) {
+  const auto red = Swatch(255, 0, 0), green = Swatch(0, 255, 0);
+  if (!window) window = Window::Offscreen(kCanvas.Size());
+  const auto frame = [&](Texture* back, int blueAt) {
+    Fill(back);
+    Fill(nullptr, kCanvas, WithAlpha(kWhite, 0.5f));
+    Fill(nullptr, {{blueAt, 0}, {blueAt + 8, 8}}, Rgb(0x0000ff), {}, true);
+    list.End();
+    const DrawList::Backdrop backdrop = list.KeptBackdrop();
+    const double overdraw = list.Overdraw();
+    window->Render(list);
+    picture = window->ReadPixels();
+    list.Begin(kCanvas);
+    return std::tuple{backdrop, overdraw, At(32, 32), At(blueAt + 4, 4)};
+  };
+  const auto [first, firstOverdraw, firstBack, firstBlue] = frame(red.get(), 0);
+  EXPECT_FALSE(first.still);
+  EXPECT_NEAR(firstOverdraw, 2 + 1 / 64.0, 1e-6);
+  EXPECT_EQ(firstBack, 0xff8080u);
+
+  const auto [kept, keptOverdraw, keptBack, keptBlue] = frame(red.get(), 8);
+  EXPECT_TRUE(kept.still);
+  EXPECT_EQ(kept.quads, 2);
+  EXPECT_NEAR(keptOverdraw, 1 + 1 / 64.0, 1e-6);
+  EXPECT_EQ(keptBack, firstBack);
+  EXPECT_EQ(keptBlue, 0x0000ffu);
+
+  const auto [changed, changedOverdraw, changedBack, changedBlue] = frame(green.get(), 16);
+  EXPECT_FALSE(changed.still);
+  EXPECT_EQ(changedBack, 0x80ff80u);
+  const auto [again, againOverdraw, againBack, againBlue] = frame(green.get(), 24);
+  EXPECT_TRUE(again.still);
+  EXPECT_NE(again.generation, kept.generation);
+  EXPECT_EQ(againBack, 0x80ff80u);
+  EXPECT_EQ(againBlue, 0x0000ffu);
 }
 
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));
+  list.End();
   EXPECT_EQ(list.DrawCalls(), 2);
   Render();
   EXPECT_EQ(Count(0x00ff00), 64);

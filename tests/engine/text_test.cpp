@@ -56,6 +56,7 @@ class TextTest : public EngineTest {
     if (!window) window = Window::Offscreen({kSide, kSide});
     list.Begin({Vec2(-kSide / 2), Vec2(kSide / 2)});
     text->Draw(list, {.rect = node->LocalRect()});
+    list.End();
     window->Render(list);
     const Bitmap picture = window->ReadPixels();
     Rect ink{Vec2(kSide), Vec2(-kSide)};

@@ -112,6 +112,18 @@ TEST_F(WidgetTest, ABubbleByTheScreenEdgeKeepsItsRimInsideAndItsPointerOnThePoin
   }
 }
 
+TEST_F(WidgetTest, ABubbleSetAsideFromItsPointerKeepsThePointerOnItsStraightEdge) {
+  auto& prompt = Build<TextPromptBox>("<TextPromptBox/>");
+  prompt.triangelOffset = -400;
+  prompt.ShowPromptBox(PromptBoxShowDirection::Down, {0, 0});
+  RunSeconds(0.5f);
+  const Rect rim = prompt.GetNode()->Find("box")->Children().front()->CanvasRect();
+  const float pointer = prompt.GetNode()->Find("body/triangleUp")->CanvasPosition().x;
+  EXPECT_NEAR(pointer, 0, 0.5f);
+  EXPECT_GE(rim.max.x - pointer, 77 - 0.5f);
+  EXPECT_LT(rim.Center().x, 0);
+}
+
 TEST(ArcMapping, PutsASegmentOnItsCircleAndSurvivesDegenerateOnes) {
   const Vec2 center{0, -100};
   for (const float half : {50.0f, 250.0f}) {

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "bake/drawings.h"
+#include "bake/drawn_parts.h"
 #include "bake/raster.h"
 #include "bake/stages.h"
 
@@ -20,6 +22,7 @@ struct Picture {
   int width, height;
   /// Empty until it has been rendered.
   fs::path cached;
+  DrawnParts drawn;
   int left = 0, top = 0;
 };
 
@@ -36,6 +39,15 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
     const std::array<float, 4>& box = picture.drawing->viewBox;
     Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
   });
+  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn2.json", [&](const fs::path& result) {
+    const Raster raster = Raster::Load(picture.cached);
+    const DrawnParts found = FindDrawnParts(raster);
+    const Json details = {{"opaque", found.opaque}, {"parts", found.parts}};
+    if (!(std::ofstream(result) << details.dump())) throw std::runtime_error("cannot write " + result.string());
+  });
+  const Json details = Json::parse(ReadFile(parts));
+  picture.drawn.opaque = details.at("opaque");
+  picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
 }
 
 /// Takes as many of the pictures as fit on one page, cut to what they need.
@@ -135,6 +147,9 @@ void BakePictures(Workshop& workshop) {
                     {"area", {picture->left, picture->top, picture->width, picture->height}},
                     {"size", {drawing.viewBox[2], drawing.viewBox[3]}}};
     if (drawing.slice != std::array<float, 4>{}) details["slice"] = drawing.slice;
+    const std::array<int, 4> whole{0, 0, picture->width, picture->height};
+    if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
+    if (picture->drawn.opaque) details["opaque"] = true;
     workshop.Attempt(drawing.source, [&] { workshop.Catalogue(drawing.Address(), "Sprite", drawing.source, details); });
   }
 }

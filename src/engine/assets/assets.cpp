@@ -76,6 +76,17 @@ Entry ReadEntry(const Json& json) {
   entry.sprite.size = pair("size");
   if (json.contains("slice"))
     entry.sprite.slice = {pair("slice").x, pair("slice").y, pair("slice", 2).x, pair("slice", 2).y};
+  if (json.contains("drawn")) {
+    const Vec2 pixels = pair("area", 2);
+    entry.sprite.drawn.clear();
+    for (const Json& part : json.at("drawn")) {
+      const Vec2 topLeft{part.at(0).get<float>(), part.at(1).get<float>()};
+      const Vec2 size{part.at(2).get<float>(), part.at(3).get<float>()};
+      const Vec2 low = topLeft / pixels, high = (topLeft + size) / pixels;
+      entry.sprite.drawn.push_back({{low.x, 1 - high.y}, {high.x, 1 - low.y}});
+    }
+  }
+  entry.sprite.opaque = json.value("opaque", false);
   return entry;
 }
 

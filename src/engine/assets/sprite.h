@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -19,6 +20,10 @@ struct SpriteData {
   Vec2 size{0};
   /// The borders that keep their size when the sprite is stretched.
   Insets slice;
+  /// Apart, they hold every pixel that is not clear: fractions of the sprite, y up. The rest need not be drawn.
+  std::vector<Rect> drawn{{{0, 0}, {1, 1}}};
+  /// Nothing shows through any of it.
+  bool opaque = false;
 };
 
 /// A picture. Its texture stays loaded for as long as anyone holds it, so it cannot be released while it is drawn.

@@ -62,13 +62,35 @@ struct FieldEdge {
   float slope = 1;
 };
 
-/// One frame's geometry in drawing order, already gathered into as few draw calls as the textures allow. It needs no
-/// graphics context, and keeps its memory from frame to frame.
+/// What a draw call asks of the shader. The simpler programs cost the graphics chip less for every pixel.
+enum class Program : uint8_t {
+  /// Plain colour.
+  Solid,
+  /// One texture, plain or additive.
+  Picture,
+  /// Shapes cut out of one distance field.
+  Field,
+  /// Up to `DrawList::kTextureSlots` textures, and anything else.
+  Mixed,
+  /// A picture of the whole screen, pixel for pixel: the renderer's own.
+  Copy,
+};
+
+/// One frame's geometry in drawing order, gathered into draw calls once it is complete. The pixels of the largest
+/// pieces take a program of their own, and the rest share as few draw calls as the textures allow. It needs no graphics
+/// context, and keeps its memory from frame to frame.
 class DrawList {
  public:
   static constexpr int kTextureSlots = 8;
   /// What 16-bit indices can reach.
   static constexpr int kMaxBatchQuads = 16384;
+  /// Pieces are gathered until there are no more draw calls than this, unless effects need more.
+  static constexpr int kMostDrawCalls = 16;
+  /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
+  static constexpr size_t kMostOccluders = 8;
+  static constexpr float kLeastOccluder = 0.01f;
+  /// A backdrop is kept only if it covers the screen this many times over.
+  static constexpr float kLeastBackdrop = 1.5f;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -82,6 +104,18 @@ class DrawList {
     uint8_t slot;
     Source source;
     uint8_t grey;
+    /// Fills what would be padding, so that every byte is known.
+    uint8_t unused = 0;
+  };
+
+  /// The first quads of the frame, where they are as they were the frame before, and the batches that draw them.
+  struct Backdrop {
+    int quads = 0;
+    int batches = 0;
+    /// Whether they are worth keeping. A renderer may then draw them once and keep the picture.
+    bool still = false;
+    /// Changes whenever they do, and differs from that of any other list.
+    uint64_t generation = 0;
   };
 
   /// One draw call.
@@ -92,6 +126,9 @@ class DrawList {
     std::array<std::shared_ptr<Texture>, kTextureSlots> textures;
     /// Dissolve or highlight. The other shadings mix freely within a batch.
     std::optional<Material> effect;
+    Program program = Program::Mixed;
+    /// Nothing behind it shows through, so it needs no blending.
+    bool opaque = false;
   };
 
   /// Empties the list for a frame that shows this much of the canvas.
@@ -100,13 +137,22 @@ class DrawList {
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
   /// `transform` takes the quads to the canvas, and `tint` multiplies their colours. No texture draws plain colour.
+  /// `opaque` tells that the texture has no see-through pixel.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-           const Material& material = {});
+           const Material& material = {}, bool opaque = false);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge);
 
+  /// Gathers the frame into draw calls.
+  void End();
+
+  /// Once the list has ended.
   int DrawCalls() const { return static_cast<int>(batches.size()); }
+  const Backdrop& KeptBackdrop() const { return backdrop; }
+  /// The canvas area that the quads cover, counting each overlap again, over the visible canvas's: how many times the
+  /// graphics chip shades each pixel of the screen.
+  double Overdraw() const;
   const Rect& VisibleCanvas() const { return canvas; }
   /// Four to a quad, on the canvas.
   std::span<const Vertex> Vertices() const { return vertices; }
@@ -115,16 +161,50 @@ class DrawList {
  private:
   struct Brush;
 
+  /// Quads in a row that one cheap program can draw.
+  struct Piece {
+    int firstQuad = 0;
+    int quadCount = 0;
+    Texture* texture = nullptr;
+    Program program = Program::Solid;
+    bool opaque = false;
+    std::optional<Material> effect;
+    /// On the canvas, roughly: it ranks the pieces.
+    float area = 0;
+    /// Wholly behind opaque quads.
+    bool hidden = false;
+    /// Of its quads as they were made.
+    uint64_t hash = 0;
+
+    bool operator==(const Piece&) const = default;
+  };
+
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
   void Emit(const Brush& brush, const Quad& quad);
-  uint8_t ReserveQuad(const Brush& brush);
+  Piece& PieceFor(const Brush& brush, bool opaque);
+  /// Drops the quads that opaque ones in front hide, and cuts off the part of a quad that one hides across its whole
+  /// width or height.
+  void DropHidden(size_t fromPiece);
+  /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
+  /// `alone` keep a draw call of their own.
+  int Gather(float alone, bool count);
+  /// Gives the number of pieces at the start that are as they were the frame before, if they are worth keeping.
+  size_t StillPieces() const;
+  void FindBackdrop(size_t still);
 
   Rect canvas;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
   std::vector<Vertex> vertices;
+  std::vector<Piece> pieces;
+  std::vector<float> areas;
+  std::vector<Rect> occluders;
+  /// The first piece after the backdrop.
+  size_t afterBackdrop = 0;
+  Backdrop backdrop;
+  std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
 };
 

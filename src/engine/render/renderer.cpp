@@ -59,6 +59,11 @@ Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_tex
 
 Renderer::~Renderer() {
   for (const auto& [texture, upload] : uploads) glDeleteTextures(1, &upload.name);
+  if (kept.framebuffer != 0) {
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture);
+    glDeleteBuffers(1, &kept.corners);
+  }
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
 }
@@ -70,16 +75,84 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   glClear(GL_COLOR_BUFFER_BIT);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
-  for (const DrawList::Batch& batch : list.Batches()) {
+  std::span<const DrawList::Batch> batches = list.Batches();
+  const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+  if (backdrop.still && backdrop.batches > 0) {
+    if (kept.generation != backdrop.generation || kept.size != viewport) Keep(list);
+    if (kept.generation == backdrop.generation) {
+      DrawKept();
+      batches = batches.subspan(backdrop.batches);
+    }
+  }
+  DrawBatches(list, batches);
+}
+
+void Renderer::Keep(const DrawList& list) {
+  kept.generation = 0;
+  if (kept.framebuffer == 0) {
+    glGenFramebuffers(1, &kept.framebuffer);
+    glGenTextures(1, &kept.texture);
+    glGenBuffers(1, &kept.corners);
+  }
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+  if (kept.size != viewport) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, viewport.x, viewport.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Copied pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
+    kept.size = viewport;
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawBatches(list, list.Batches().first(list.KeptBackdrop().batches));
+    kept.generation = list.KeptBackdrop().generation;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+}
+
+void Renderer::DrawKept() {
+  // A view twice the screen's size in pixels, so that its scale is one over each pixel for the program to read.
+  const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
+  const auto corner = [](Vec2 position) {
+    return Vertex{position, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
+  };
+  const std::array corners{corner(view.min), corner({view.min.x, view.max.y}), corner(view.max),
+                           corner({view.max.x, view.min.y})};
+  glBindBuffer(GL_ARRAY_BUFFER, kept.corners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, kept.texture);
+  glDisable(GL_BLEND);
+  ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
+  PointAttributesAt(0);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
+  bool blending = true;
+  for (const DrawList::Batch& batch : batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
       Bind(batch.textures[slot]);
     }
-    ShaderFor(batch.effect ? batch.effect->shading : Shading::Plain, batch.textureCount)
-        .Use(list.VisibleCanvas(), batch.effect);
+    if (blending == batch.opaque) {
+      blending = !batch.opaque;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+    ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
     PointAttributesAt(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
   }
+  if (!blending) glEnable(GL_BLEND);
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -132,9 +205,11 @@ void Renderer::UploadWhole(Texture& texture) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const Shader& Renderer::ShaderFor(Shading effect, int textureCount) {
-  const int slots = textureCount > 1 ? DrawList::kTextureSlots : 1;
-  return shaders.try_emplace({effect, slots}, effect, slots).first->second;
+const Shader& Renderer::ShaderFor(const DrawList::Batch& batch) {
+  const Shading effect = batch.effect ? batch.effect->shading : Shading::Plain;
+  const int slots = batch.textureCount > 1 ? DrawList::kTextureSlots : 1;
+  const std::tuple key{batch.program, effect, slots};
+  return shaders.try_emplace(key, batch.program, effect, slots).first->second;
 }
 
 }  // namespace pellor

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/shader.h"
@@ -27,16 +28,28 @@ class Renderer {
     size_t patchCount = 0;
   };
 
+  /// A picture of a still backdrop, drawn once and then copied to the screen each frame instead of its layers.
+  struct KeptPicture {
+    unsigned framebuffer = 0, texture = 0, program = 0, corners = 0;
+    glm::ivec2 size{0};
+    uint64_t generation = 0;
+  };
+
+  void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
+  /// Draws the list's backdrop into the kept picture.
+  void Keep(const DrawList& list);
+  void DrawKept();
   void FreeDeadTextures();
   void Bind(const std::shared_ptr<Texture>& texture);
   void UploadWhole(Texture& texture) const;
-  const Shader& ShaderFor(Shading effect, int textureCount);
+  const Shader& ShaderFor(const DrawList::Batch& batch);
 
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   bool mipmapsAnySize = false;
   glm::ivec2 viewport{0};
-  std::map<std::pair<Shading, int>, Shader> shaders;
+  KeptPicture kept;
+  std::map<std::tuple<Program, Shading, int>, Shader> shaders;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
 };
 

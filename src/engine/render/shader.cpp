@@ -32,6 +32,58 @@ void main() {
 }
 )";
 
+/// Texture coordinates keep full precision where there is any: a large page has more texels than medium precision
+/// can tell apart.
+constexpr const char* kCheapHead = R"(
+precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 uv;
+#else
+varying vec2 uv;
+#endif
+varying vec4 color;
+)";
+
+constexpr const char* kSolidSource = "void main() { gl_FragColor = color; }\n";
+
+constexpr const char* kPictureSource = R"(
+uniform sampler2D textures[1];
+void main() { gl_FragColor = color * texture2D(textures[0], uv, -0.5); }
+)";
+
+/// Each pixel takes the texel at its own place, with no interpolation to round either way.
+constexpr const char* kCopySource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform vec4 view;
+uniform sampler2D textures[1];
+void main() { gl_FragColor = texture2D(textures[0], gl_FragCoord.xy * view.zw); }
+)";
+
+constexpr const char* kFieldSource = R"(
+#extension GL_OES_standard_derivatives : require
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 uv;
+varying vec3 detail;
+varying vec4 color;
+uniform sampler2D textures[1];
+
+void main() {
+  float field = texture2D(textures[0], uv, -0.5).a;
+  vec2 alongX = dFdx(uv), alongY = dFdy(uv);
+  float perPixel = sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY))) * detail.z;
+  float coverage = clamp((field - detail.x) / max(max(perPixel, detail.y), 0.0001) + 0.5, 0.0, 1.0);
+  gl_FragColor = color * coverage;
+}
+)";
+
 constexpr const char* kFragmentHead = R"(
 #extension GL_OES_standard_derivatives : require
 precision highp float;
@@ -113,11 +165,22 @@ void Attach(GLuint program, GLenum stage, const char* source) {
   if (!compiled) throw std::runtime_error(fmt::format("Cannot compile a shader: {}", fault.data()));
 }
 
+std::string FragmentSource(Program kind, Shading effect, int textureSlots) {
+  switch (kind) {
+    case Program::Solid: return fmt::format("{}{}", kCheapHead, kSolidSource);
+    case Program::Picture: return fmt::format("{}{}", kCheapHead, kPictureSource);
+    case Program::Field: return kFieldSource;
+    case Program::Copy: return kCopySource;
+    case Program::Mixed: break;
+  }
+  return fmt::format("{}#define SHADE {}\n{}{}", kFragmentHead, EnumName(effect), SampleFunction(textureSlots),
+                     kFragmentBody);
+}
+
 }  // namespace
 
-Shader::Shader(Shading effect, int textureSlots) : program(glCreateProgram()) {
-  const std::string fragmentSource = fmt::format("{}#define SHADE {}\n{}{}", kFragmentHead, EnumName(effect),
-                                                 SampleFunction(textureSlots), kFragmentBody);
+Shader::Shader(Program kind, Shading effect, int textureSlots) : program(glCreateProgram()) {
+  const std::string fragmentSource = FragmentSource(kind, effect, textureSlots);
   Attach(program, GL_VERTEX_SHADER, kVertexSource);
   Attach(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
   for (int index = 0; index < kAttributeCount; ++index) glBindAttribLocation(program, index, kAttributeNames[index]);
@@ -136,7 +199,9 @@ Shader::Shader(Shading effect, int textureSlots) : program(glCreateProgram()) {
   std::array<GLint, DrawList::kTextureSlots> units;
   std::iota(units.begin(), units.end(), 0);
   glUseProgram(program);
-  glUniform1iv(glGetUniformLocation(program, "textures"), textureSlots, units.data());
+  if (const GLint textures = glGetUniformLocation(program, "textures"); textures >= 0) {
+    glUniform1iv(textures, kind == Program::Mixed ? textureSlots : 1, units.data());
+  }
 }
 
 Shader::~Shader() { glDeleteProgram(program); }

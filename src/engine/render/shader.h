@@ -4,13 +4,14 @@
 
 namespace pellor {
 
-/// The program that draws a batch, specialised for an effect and a number of textures. It needs a current context.
+/// The program that draws a batch, specialised for what it draws, an effect and a number of textures. It needs a
+/// current context.
 class Shader {
  public:
   enum Attribute { kPosition, kUv, kDetail, kColor, kStyle, kAttributeCount };
 
   /// Throws when the driver refuses it.
-  Shader(Shading effect, int textureSlots);
+  Shader(Program kind, Shading effect, int textureSlots);
   Shader(const Shader&) = delete;
   ~Shader();
 

@@ -114,6 +114,7 @@ void Scene::Draw(DrawList& list) {
     }
     return true;
   });
+  list.End();
 }
 
 Node* Scene::HitTest(Vec2 point) {

@@ -19,9 +19,21 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 /// Collects the pieces of a picture, each cut to the part of it that is filled.
 class Mesh {
  public:
-  Mesh(std::vector<Quad>& quads, const Rect& uv, const Rect& visible) : quads(quads), uv(uv), visible(visible) {}
+  Mesh(std::vector<Quad>& quads, const Rect& uv, const Rect& visible, std::span<const Rect> drawn)
+      : quads(quads), uv(uv), visible(visible), drawn(drawn) {}
 
+  /// Only where the part of the sprite holds colour.
   void Add(const Rect& area, const Rect& part) {
+    if (drawn.size() == 1 && drawn[0] == kWhole) return AddWhole(area, part);
+    for (const Rect& colour : drawn) {
+      const Rect kept = part.Intersect(colour);
+      if (kept.Empty()) continue;
+      const auto place = [&](Vec2 at) { return area.At((at - part.min) / part.Size()); };
+      AddWhole({place(kept.min), place(kept.max)}, kept);
+    }
+  }
+
+  void AddWhole(const Rect& area, const Rect& part) {
     const Rect cut = area.Intersect(visible);
     if (cut.Empty()) return;
     const Vec2 low = Uv(part.At((cut.min - area.min) / area.Size()));
@@ -70,6 +82,7 @@ class Mesh {
   std::vector<Quad>& quads;
   Rect uv;
   Rect visible;
+  std::span<const Rect> drawn;
 };
 
 Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
@@ -123,7 +136,12 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
 
   const Rect area = sprite ? Proportioned(placement.rect, sprite->size, mode) : placement.rect;
   const float amount = Clamp01(fillAmount);
-  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount));
+  // An effect spans the picture's whole rectangle, and a mesh effect takes the quads as they come.
+  const bool trimmed = sprite && !modifyMesh &&
+                       (material.shading == Shading::Plain || material.shading == Shading::Additive ||
+                        material.shading == Shading::Grey);
+  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount),
+            trimmed ? std::span(sprite->drawn) : std::span(&kWhole, 1));
   if (fillFrom == FillFrom::Radial && amount < 1) {
     mesh.AddRadial(area, amount);
   } else if (sprite && mode == PictureMode::Tile) {
@@ -135,7 +153,7 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   }
   Invoke(modifyMesh, quads);
   list.Add(sprite ? sprite->texture.get() : nullptr, quads, placement.toCanvas,
-           WithAlpha(color, color.a * placement.alpha), material);
+           WithAlpha(color, color.a * placement.alpha), material, !sprite || sprite->opaque);
 }
 
 }  // namespace pellor

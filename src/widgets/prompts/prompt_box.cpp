@@ -20,6 +20,8 @@ constexpr float kSecondLayoutDelay = 0.02f;
 constexpr float kScreenMargin = 16;
 /// The bubble's picture stands this far out of the box on either side, so that the content keeps clear of its rim.
 constexpr float kBubbleOverhang = 20;
+/// How far from the rim's end the pointer's middle must stand to join a straight edge: the corner and half the pointer.
+constexpr float kPointerFromEnd = 42 + 35;
 
 struct Side {
   /// From the point towards the bubble.
@@ -68,8 +70,11 @@ void PromptBox::Refresh() {
   body->SetLocalPosition(side.outwards * centerOffset);
   box->pivot = 0.5f - side.outwards / 2.0f;
   Vec2 offset = glm::abs(Vec2(side.outwards.y, side.outwards.x)) * triangelOffset;
-  // A bubble above or below a point near the edge would be cut off; it slides inwards and the pointer stays put.
   if (side.outwards.x == 0) {
+    // A pointer beyond the straight part of the edge would stand on the rounded corner.
+    const float along = std::max(boxPreferredWidth / 2 + kBubbleOverhang - kPointerFromEnd, 0.0f);
+    offset.x = std::clamp(offset.x, -along, along);
+    // A bubble near the screen's edge would be cut off; it slides inwards and the pointer stays put.
     const float reach = std::max((kReferenceSize.x - boxPreferredWidth) / 2 - kBubbleOverhang - kScreenMargin, 0.0f);
     const float pointer = node->CanvasPosition().x;
     offset.x = std::clamp(pointer + offset.x, -reach, reach) - pointer;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "bake/raster.h"
+
+namespace pellor::bake {
+
+/// Where a picture holds colour, so that the game shades none of its clear rest.
+struct DrawnParts {
+  /// Rectangles as left, top, width and height in the picture's pixels, apart and together holding every pixel that
+  /// is not clear, with a margin that the filtering of its mipmaps may reach. Empty for a picture that is all clear.
+  std::vector<std::array<int, 4>> parts;
+  /// Whether no pixel lets anything behind it show through.
+  bool opaque = false;
+
+  bool Whole(const Raster& raster) const {
+    return parts.size() == 1 && parts[0] == std::array<int, 4>{0, 0, raster.width, raster.height};
+  }
+};
+
+/// Works on cells of `cell` pixels, and takes larger cells until `mostParts` are enough.
+DrawnParts FindDrawnParts(const Raster& raster, int cell = 32, int margin = 8, size_t mostParts = 48);
+
+}  // namespace pellor::bake
