@@ -35,7 +35,7 @@ class RewardManager final : public Component {
   void SaveRewardData(const TotalItemData& rewardType, int rewardNum, bool isSyncData);
 
   /// Shows all that is queued, cutting short a show that is still running. With nothing queued it only runs
-  /// `onGetRewardComplete`, and answers false. `owner` owns the callbacks; the show runs regardless.
+  /// `onGetRewardComplete`, and answers false. `owner` owns the callbacks and the options; the show runs regardless.
   bool ShowNeedGetRewards(Owner owner, RewardPanelType panelType, bool autoGetReward, Action onGetRewardComplete,
                           Action onStartGetReward = {}, Action onCreatePanelSuccess = {},
                           RewardShowOptions options = {});
