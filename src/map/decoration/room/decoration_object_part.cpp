@@ -6,13 +6,10 @@ namespace pellor {
 namespace {
 
 constexpr Color kShine{181 / 255.0f, 52 / 255.0f, 52 / 255.0f, 1};
-/// At full strength the light turns a whole wall or floor on offer pink; this much of it is a warm glow.
-constexpr float kShineStrength = 0.4f;
 
 /// A band far wider than the picture, standing on its middle, lights all of it evenly.
 Material Shine(float alpha) {
-  return {
-      .shading = Shading::Highlight, .amount = 0.5f, .width = 10, .color = WithAlpha(kShine, alpha * kShineStrength)};
+  return {.shading = Shading::Highlight, .amount = 0.5f, .width = 10, .color = WithAlpha(kShine, alpha)};
 }
 
 }  // namespace
