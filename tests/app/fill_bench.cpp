@@ -17,15 +17,6 @@ constexpr std::array kBoardLevels{50, 120};
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kMeasuredSeconds = 1;
 
-/// The highest figure that any screen reached.
-struct Worst {
-  void Offer(double figure, const std::string& screen) {
-    if (figure > value) value = figure, where = screen;
-  }
-  double value = 0;
-  std::string where{};
-};
-
 std::string SizeName(glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); }
 
 /// The mean over a second of frames, once what opens has settled.

@@ -24,15 +24,6 @@ constexpr int kDrawCalls = 40;
 constexpr double kResidentMb = 150;
 constexpr int kLevelsBeforeMeasuring = 30;
 
-/// The highest figure that any screen reached.
-struct Worst {
-  void Offer(double figure, const std::string& screen) {
-    if (figure > value) value = figure, where = screen;
-  }
-  double value = 0;
-  std::string where{};
-};
-
 std::vector<std::string> Catalogue() {
   const TemporaryDirectory profile;
   return Driver({.dataDirectory = profile.Path()}).Execute("catalogue")["forms"].get<std::vector<std::string>>();

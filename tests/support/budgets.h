@@ -21,6 +21,15 @@ struct Budget {
 
 void Report(Budget budget);
 
+/// The highest figure that any screen reached.
+struct Worst {
+  void Offer(double figure, const std::string& screen) {
+    if (figure > value) value = figure, where = screen;
+  }
+  double value = 0;
+  std::string where{};
+};
+
 /// Plays one start-up from nothing to a home screen that takes taps, and quits. Run in a process of its own, so that
 /// nothing is warm; the caller reads its processor time.
 [[noreturn]] void StartUpAlone();
