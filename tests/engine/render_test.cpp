@@ -95,41 +95,129 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(At(10, 10), 0xff8080u);
 }
 
-TEST_F(RenderTest, WhatStaysStillAtTheBackIsDrawnOnceAndKeptUntilItChanges) {
+TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges) {
   const auto red = Swatch(255, 0, 0), green = Swatch(0, 255, 0);
   if (!window) window = Window::Offscreen(kCanvas.Size());
-  const auto frame = [&](Texture* back, int blueAt) {
+  struct Seen {
+    DrawList::Backdrop backdrop;
+    double overdraw;
+    int calls;
+    uint32_t back, spot, oldSpot, blue;
+  };
+  // A picture and a yellow spot under a veil make the backdrop; a blue square moves over it every frame.
+  int frameIndex = 0;
+  const auto frame = [&](Texture* back, int spotAt, bool render = true) {
+    const int blueAt = 8 * frameIndex++;
     Fill(back);
+    Fill(nullptr, {{spotAt, 40}, {spotAt + 4, 44}}, Rgb(0xffff00));
     Fill(nullptr, kCanvas, WithAlpha(kWhite, 0.5f));
     Fill(nullptr, {{blueAt, 0}, {blueAt + 8, 8}}, Rgb(0x0000ff), {}, true);
     list.End();
-    const DrawList::Backdrop backdrop = list.KeptBackdrop();
-    const double overdraw = list.Overdraw();
-    window->Render(list);
-    picture = window->ReadPixels();
+    Seen seen{list.KeptBackdrop(), list.Overdraw(), list.DrawCalls()};
+    if (render) {
+      window->Render(list);
+      picture = window->ReadPixels();
+      seen.back = At(32, 32), seen.spot = At(spotAt + 2, 42), seen.oldSpot = At(spotAt - 6, 42);
+      seen.blue = At(blueAt + 4, 4);
+    }
     list.Begin(kCanvas);
-    return std::tuple{backdrop, overdraw, At(32, 32), At(blueAt + 4, 4)};
+    return seen;
   };
-  const auto [first, firstOverdraw, firstBack, firstBlue] = frame(red.get(), 0);
-  EXPECT_FALSE(first.still);
-  EXPECT_NEAR(firstOverdraw, 2 + 1 / 64.0, 1e-6);
-  EXPECT_EQ(firstBack, 0xff8080u);
+  constexpr double kPixel = 1 / 4096.0, kSpot = 16 * kPixel, kBlue = 64 * kPixel;
 
-  const auto [kept, keptOverdraw, keptBack, keptBlue] = frame(red.get(), 8);
-  EXPECT_TRUE(kept.still);
-  EXPECT_EQ(kept.quads, 2);
-  EXPECT_NEAR(keptOverdraw, 1 + 1 / 64.0, 1e-6);
-  EXPECT_EQ(keptBack, firstBack);
-  EXPECT_EQ(keptBlue, 0x0000ffu);
+  const Seen first = frame(red.get(), 8);
+  EXPECT_FALSE(first.backdrop.still);
+  EXPECT_NEAR(first.overdraw, 2 + kSpot + kBlue, 1e-6);
+  EXPECT_EQ(first.back, 0xff8080u);
+  EXPECT_EQ(first.spot, 0xffff80u);
 
-  const auto [changed, changedOverdraw, changedBack, changedBlue] = frame(green.get(), 16);
-  EXPECT_FALSE(changed.still);
-  EXPECT_EQ(changedBack, 0x80ff80u);
-  const auto [again, againOverdraw, againBack, againBlue] = frame(green.get(), 24);
-  EXPECT_TRUE(again.still);
-  EXPECT_NE(again.generation, kept.generation);
-  EXPECT_EQ(againBack, 0x80ff80u);
-  EXPECT_EQ(againBlue, 0x0000ffu);
+  // Kept from the second frame: drawn whole once, and copied under the moving square.
+  const Seen kept = frame(red.get(), 8);
+  ASSERT_TRUE(kept.backdrop.still);
+  EXPECT_EQ(kept.backdrop.quads, 3);
+  EXPECT_EQ(kept.backdrop.previous, 0u);
+  EXPECT_NEAR(kept.overdraw, 2 + kSpot + 1 + kBlue, 1e-6);
+  const Seen copied = frame(red.get(), 8);
+  EXPECT_EQ(copied.backdrop.generation, kept.backdrop.generation);
+  EXPECT_NEAR(copied.overdraw, 1 + kBlue, 1e-6);
+  EXPECT_EQ(copied.back, 0xff8080u);
+  EXPECT_EQ(copied.spot, 0xffff80u);
+  EXPECT_EQ(copied.blue, 0x0000ffu);
+
+  // The spot moves: only where it was and where it is are drawn again, with a unit around each, through all three
+  // layers.
+  const Seen moved = frame(red.get(), 16);
+  ASSERT_TRUE(moved.backdrop.still);
+  EXPECT_EQ(moved.backdrop.previous, copied.backdrop.generation);
+  EXPECT_EQ(moved.backdrop.Changes().size(), 2u);
+  constexpr double kAroundSpot = 36 * kPixel;
+  EXPECT_NEAR(moved.overdraw, 1 + (2 * kAroundSpot + kSpot + 2 * kAroundSpot) + kBlue, 1e-6);
+  // The copy, the picture and the veil again in each change, and the square.
+  EXPECT_EQ(moved.calls, 1 + 2 * 2 + 1);
+  EXPECT_EQ(moved.spot, 0xffff80u);
+  EXPECT_EQ(moved.oldSpot, 0xff8080u);
+  EXPECT_EQ(moved.back, 0xff8080u);
+
+  // A renderer that missed a frame draws the backdrop whole again rather than only the last change.
+  frame(red.get(), 24, false);
+  const Seen missed = frame(red.get(), 32);
+  EXPECT_EQ(At(26, 42), 0xff8080u);
+  EXPECT_EQ(missed.spot, 0xffff80u);
+
+  // Where the whole backdrop changes, keeping it would cost more than drawing it.
+  const Seen changed = frame(green.get(), 32);
+  EXPECT_FALSE(changed.backdrop.still);
+  EXPECT_EQ(changed.back, 0x80ff80u);
+  const Seen again = frame(green.get(), 32);
+  EXPECT_TRUE(again.backdrop.still);
+  EXPECT_NE(again.backdrop.generation, kept.backdrop.generation);
+  EXPECT_EQ(again.back, 0x80ff80u);
+  EXPECT_EQ(again.blue, 0x0000ffu);
+}
+
+TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
+  // A screen of fewer pixels than canvas units, so that changes fall between pixels.
+  constexpr glm::ivec2 kPixels{45, 52};
+  const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+  Bitmap patterned{{4, 4}, {}};
+  for (int index = 0; index < 16; ++index) {
+    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 255}) {
+      patterned.bytes.push_back(static_cast<uint8_t>(channel));
+    }
+  }
+  const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
+  DrawList keeping;
+  for (int frame = 0; frame < 24; ++frame) {
+    const float moved = static_cast<float>(frame % 7);
+    const auto draw = [&](DrawList& list) {
+      list.Begin(kCanvas);
+      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+      };
+      add(picture.get(), kCanvas, kWhite);
+      add(other.get(), {{3.3f, 40}, {61.7f, 63}}, WithAlpha(kWhite, 0.6f));
+      // Two spots that move apart, one every frame and one every third, and a turning bar.
+      add(nullptr, {{5 + moved * 1.3f, 10.2f}, {11.5f + moved * 1.3f, 17}}, Rgb(0xffff00));
+      add(nullptr, {{40.4f, 30 + (frame / 3) * 0.7f}, {47, 36 + (frame / 3) * 0.7f}}, WithAlpha(Rgb(0x00ffff), 0.7f));
+      add(picture.get(), {{-10, -2}, {10, 2}}, kWhite, {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
+      add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
+      add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
+      // In front, drawn every frame.
+      add(nullptr, {{frame * 2.0f, 0}, {frame * 2.0f + 6, 6}}, Rgb(0xff00ff));
+      list.End();
+    };
+    draw(keeping);
+    DrawList fresh;
+    draw(fresh);
+    ASSERT_FALSE(fresh.KeptBackdrop().still);
+    kept->Render(keeping);
+    drawn->Render(fresh);
+    const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
+    ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still
+                                          << " with " << keeping.KeptBackdrop().changeCount << " changes";
+  }
+  EXPECT_TRUE(keeping.KeptBackdrop().still);
+  EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }
 
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {

@@ -64,7 +64,7 @@ struct Polygon {
 
 using Corners = std::span<DrawList::Vertex, 4>;
 
-Rect BoundsOf(Corners quad) {
+Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
   Rect bounds{quad[0].position, quad[0].position};
   for (const DrawList::Vertex& corner : quad) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
@@ -124,6 +124,62 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   }
 }
 
+constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
+/// On the canvas, where a unit is about a pixel.
+constexpr float kChangeMargin = 1;
+
+Rect Around(const Rect& one, const Rect& other) {
+  return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+/// Joins the two rectangles whose joining adds the fewest pixels.
+void JoinCheapest(std::span<Rect> rects, int& count) {
+  int keep = 0, into = 1;
+  float leastWaste = kFar;
+  for (int one = 0; one < count; ++one) {
+    for (int other = one + 1; other < count; ++other) {
+      const float waste = AreaOf(Around(rects[one], rects[other])) - AreaOf(rects[one]) - AreaOf(rects[other]);
+      if (waste < leastWaste) leastWaste = waste, keep = one, into = other;
+    }
+  }
+  rects[keep] = Around(rects[keep], rects[into]);
+  rects[into] = rects[--count];
+}
+
+/// Adds a rectangle to a few, joining it to one where that adds no pixels, and otherwise, once there are as many as
+/// there may be, joining the two that add the fewest.
+template <size_t N>
+void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
+  if (change.Empty()) return;
+  for (int index = 0; index < count;) {
+    const Rect joined = Around(changes[index], change);
+    if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change)) {
+      change = joined;
+      changes[index] = changes[--count];
+      index = 0;
+    } else {
+      ++index;
+    }
+  }
+  if (static_cast<size_t>(count) < N) {
+    changes[count++] = change;
+    return;
+  }
+  std::array<Rect, N + 1> all;
+  std::ranges::copy(changes, all.begin());
+  all[count++] = change;
+  JoinCheapest(all, count);
+  std::ranges::copy(std::span(all).first(N), changes.begin());
+}
+
+/// Whether the two share a point, edges included.
+bool Reaches(const Rect& one, const Rect& other) {
+  return one.min.x <= other.max.x && one.min.y <= other.max.y && one.max.x >= other.min.x &&
+         one.max.y >= other.min.y;
+}
+
 bool Covers(const Rect& outer, const Rect& inner) {
   return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
          outer.max.y >= inner.max.y;
@@ -145,9 +201,12 @@ struct DrawList::Brush {
   Affine toEffect;
 };
 
-void DrawList::Begin(const Rect& visibleCanvas) {
+void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
+  this->mostCalls = mostCalls;
   vertices.clear();
+  quadHashes.clear();
+  quadBounds.clear();
   pieces.clear();
   batches.clear();
   afterBackdrop = 0;
@@ -239,15 +298,23 @@ void DrawList::Emit(const Brush& brush, const Quad& quad) {
   }
   Piece& piece = PieceFor(brush, opaque);
   ++piece.quadCount;
-  piece.area += std::abs(twiceArea) * 0.5f;
+  const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
+  // The screen's edges cut for free, so only what is on the screen counts.
+  piece.area += std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
   const std::span bytes = std::as_bytes(std::span(vertices).last(4));
   static_assert(sizeof(Vertex) * 4 % sizeof(uint64_t) == 0);
+  uint64_t hash = 0;
   for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
     uint64_t word = 0;
     std::memcpy(&word, bytes.data() + at, sizeof(word));
-    piece.hash = (piece.hash ^ word) * 0x9E3779B97F4A7C15;
-    piece.hash ^= piece.hash >> 29;
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+    hash ^= hash >> 29;
   }
+  piece.hash = (piece.hash ^ hash) * 0x9E3779B97F4A7C15;
+  piece.hash ^= piece.hash >> 29;
+  quadHashes.push_back(hash);
+  quadBounds.push_back(bounds);
+  piece.bounds = Around(piece.bounds, bounds);
 }
 
 DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
@@ -266,15 +333,17 @@ DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
                                    .texture = brush.texture,
                                    .program = program,
                                    .opaque = opaque,
-                                   .effect = brush.effect});
+                                   .effect = brush.effect,
+                                   .bounds = kNowhere,
+                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
 }
 
-void DrawList::DropHidden(size_t fromPiece) {
+void DrawList::DropHidden(size_t fromPiece, size_t toPiece) {
   occluders.clear();
   Rect reach{Vec2(kFar), Vec2(-kFar)};
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-  for (size_t pieceIndex = pieces.size(); pieceIndex-- > fromPiece;) {
+  for (size_t pieceIndex = toPiece; pieceIndex-- > fromPiece;) {
     Piece& piece = pieces[pieceIndex];
     if (occluders.empty() && !piece.opaque) continue;
     const float share = piece.area / static_cast<float>(piece.quadCount);
@@ -312,36 +381,143 @@ void DrawList::DropHidden(size_t fromPiece) {
   }
 }
 
-size_t DrawList::StillPieces() const {
-  size_t still = 0;
-  float area = 0;
-  while (still < pieces.size() && still < lastPieces.size() && pieces[still] == lastPieces[still] &&
-         !pieces[still].effect) {
-    area += pieces[still++].area;
+DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
+  const float screen = AreaOf(canvas);
+  if (screen <= 0) return {};
+  // Pieces are matched with those of the frame before by their place in the frame.
+  const size_t common = canvas == lastCanvas ? std::min(pieces.size(), lastPieces.size()) : 0;
+  float total = 0;
+  for (const Piece& piece : pieces) total += piece.area;
+  const bool mayContinue = lastKept > 0 && lastKept <= common;
+
+  BackdropEnd best{.cost = total / screen}, continued{.cost = kFar}, weighed;
+  float before = 0;
+  int ends = 0;
+  const auto redrawn = [&](size_t count) {
+    float area = 0;
+    if (weighed.changeCount == 0) return area;
+    for (const Piece& piece : std::span(pieces).first(count)) {
+      const Rect seen = piece.bounds.Intersect(canvas);
+      const float bounds = AreaOf(seen);
+      if (bounds <= 0) continue;
+      float share = 0;
+      for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) {
+        share += AreaOf(seen.Intersect(change)) / bounds;
+      }
+      area += piece.area * std::min(share, 1.0f);
+    }
+    return area;
+  };
+  for (size_t index = 0; index <= common; ++index) {
+    const Piece* piece = index < common ? &pieces[index] : nullptr;
+    const Piece* last = index < common ? &lastPieces[index] : nullptr;
+    const bool changed = piece && !(piece->Alike(*last) && piece->quadCount == last->quadCount &&
+                                    piece->hash == last->hash);
+    if (index > 0 && (!piece || changed || index == lastKept) && (ends < kMostEnds || index == lastKept)) {
+      ++ends;
+      weighed.pieces = index;
+      weighed.cost = (screen + redrawn(index) + total - before) / screen;
+      if (index == lastKept) continued = weighed;
+      if (weighed.cost < best.cost) best = weighed;
+    }
+    if (!piece || (ends >= kMostEnds && (!mayContinue || index > lastKept))) break;
+    if (changed) {
+      const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
+      if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
+        for (int quad = 0; quad < piece->quadCount; ++quad) {
+          const size_t now = piece->firstQuad + quad, then = last->firstQuad + quad;
+          if (quadHashes[now] == lastQuadHashes[then]) continue;
+          add(lastQuadBounds[then]);
+          add(quadBounds[now]);
+        }
+      } else {
+        add(last->bounds);
+        add(piece->bounds);
+      }
+    }
+    before += piece->area;
   }
-  // Keeping them costs a screen's worth of video memory and a copy each frame.
-  return area >= kLeastBackdrop * canvas.Size().x * canvas.Size().y ? still : 0;
+  const float drawn = total / screen;
+  if (mayContinue && continued.pieces > 0) {
+    if (best.pieces != continued.pieces && best.cost < continued.cost - kLeastGain) return best;
+    if (continued.cost < drawn) return continued;
+  }
+  return best.cost <= drawn - kLeastSaving ? best : BackdropEnd{};
 }
 
-void DrawList::FindBackdrop(size_t still) {
-  const int quads = still > 0 ? pieces[still - 1].firstQuad + pieces[still - 1].quadCount : 0;
-  if (quads == 0 || quads != backdrop.quads || !backdrop.still) {
-    static std::atomic<uint64_t> generations;
-    backdrop.generation = ++generations;
+void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
+  static std::atomic<uint64_t> generations;
+  backdrop.changeCount = 0;
+  backdrop.redraws.clear();
+  if (end.pieces == 0) {
+    backdrop.still = false;
+    backdrop.quads = backdrop.batches = 0;
+    backdrop.previous = 0;
+    lastKept = 0;
+    return;
   }
-  backdrop.quads = quads;
-  backdrop.still = quads > 0;
+  if (!continues) {
+    backdrop.previous = 0;
+    backdrop.generation = ++generations;
+  } else {
+    backdrop.previous = backdrop.generation;
+    for (const Rect& change : std::span(end.changes).first(end.changeCount)) {
+      // The graphics chip rounds corners to a fraction of a pixel, so each change takes in a little more.
+      const Rect seen = Rect{change.min - kChangeMargin, change.max + kChangeMargin}.Intersect(canvas);
+      if (!seen.Empty()) backdrop.changes[backdrop.changeCount++] = seen;
+    }
+    if (backdrop.changeCount > 0) backdrop.generation = ++generations;
+  }
+  const Piece& lastPiece = pieces[end.pieces - 1];
+  backdrop.quads = lastPiece.firstQuad + lastPiece.quadCount;
+  backdrop.still = true;
   backdrop.batches = 0;
-  while (backdrop.batches < DrawCalls() && batches[backdrop.batches].firstQuad < quads) ++backdrop.batches;
+  while (backdrop.batches < static_cast<int>(batches.size()) && batches[backdrop.batches].firstQuad < backdrop.quads) {
+    ++backdrop.batches;
+  }
+  lastKept = end.pieces;
+  // Changes are joined until drawing them again adds no more calls than the frame may take.
+  FindRedraws();
+  const int most = std::max(static_cast<int>(batches.size()) + 1, mostCalls);
+  while (backdrop.changeCount > 1 && DrawCalls() > most) {
+    JoinCheapest(backdrop.changes, backdrop.changeCount);
+    FindRedraws();
+  }
+}
+
+void DrawList::FindRedraws() {
+  backdrop.redraws.clear();
+  for (int change = 0; change < backdrop.changeCount; ++change) {
+    // A piece is drawn again if it reaches any pixel of the change.
+    const Rect area{backdrop.changes[change].min - kChangeMargin, backdrop.changes[change].max + kChangeMargin};
+    for (int batch = 0; batch < backdrop.batches; ++batch) {
+      const size_t last = static_cast<size_t>(batch) + 1 < batchPieces.size() ? batchPieces[batch + 1] : pieces.size();
+      int low = std::numeric_limits<int>::max(), high = 0;
+      for (size_t index = batchPieces[batch]; index < last; ++index) {
+        const Piece& piece = pieces[index];
+        if (piece.hidden || !Reaches(piece.bounds, area)) continue;
+        low = std::min(low, piece.firstQuad);
+        high = std::max(high, piece.firstQuad + piece.quadCount);
+      }
+      if (high > low) backdrop.redraws.push_back({change, batch, low, high - low});
+    }
+  }
 }
 
 void DrawList::End() {
   batches.clear();
-  // The hashes are of the quads as made, so the pieces are kept before any is cut.
-  const size_t still = StillPieces();
+  batchPieces.clear();
+  // Pieces and quads are weighed against the frame before as they were made, before any is cut.
+  const BackdropEnd end = ChooseBackdrop();
+  const bool continues = end.pieces > 0 && end.pieces == lastKept && backdrop.still;
   lastPieces = pieces;
-  afterBackdrop = still;
-  DropHidden(still);
+  std::swap(quadHashes, lastQuadHashes);
+  std::swap(quadBounds, lastQuadBounds);
+  lastCanvas = canvas;
+  afterBackdrop = end.pieces;
+  DropHidden(end.pieces, pieces.size());
+  // Only what lies in front of the backdrop hides any of it, and only where it is drawn is that worth the finding.
+  if (end.pieces > 0 && (!continues || end.changeCount > 0)) DropHidden(0, end.pieces);
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
@@ -361,7 +537,15 @@ void DrawList::End() {
     }
     Gather(fits > 0 ? areas[fits - 1] : kFar, false);
   }
-  FindBackdrop(still);
+  FindBackdrop(end, continues);
+}
+
+int DrawList::DrawCalls() const {
+  const int all = static_cast<int>(batches.size());
+  if (!backdrop.still) return all;
+  // The copy of the kept picture, and the whole backdrop once when it is new.
+  if (backdrop.previous == 0) return all + 1;
+  return 1 + static_cast<int>(backdrop.redraws.size()) + all - backdrop.batches;
 }
 
 int DrawList::Gather(float alone, bool count) {
@@ -394,6 +578,7 @@ int DrawList::Gather(float alone, bool count) {
       quads = held = slot = 0;
       effect = &piece.effect;
       if (!count) {
+        batchPieces.push_back(index);
         batch = &batches.emplace_back(Batch{
             .firstQuad = piece.firstQuad, .effect = piece.effect, .program = piece.program, .opaque = piece.opaque});
       }
@@ -423,15 +608,31 @@ int DrawList::Gather(float alone, bool count) {
 double DrawList::Overdraw() const {
   const float visible = canvas.Size().x * canvas.Size().y;
   if (visible <= 0) return 0;
-  // A kept backdrop is drawn as one picture.
-  double covered = backdrop.still ? visible : 0;
-  for (size_t first = backdrop.still ? backdrop.quads * 4 : 0; first + 3 < vertices.size(); first += 4) {
+  const auto covered = [&](size_t first, const Rect& within) {
     Polygon quad;
     for (size_t index = first; index < first + 4; ++index) quad.Push({vertices[index].position});
-    for (int axis : {0, 1}) quad = quad.Cut(axis, canvas.min[axis], 1).Cut(axis, canvas.max[axis], -1);
-    covered += quad.Area();
+    for (int axis : {0, 1}) quad = quad.Cut(axis, within.min[axis], 1).Cut(axis, within.max[axis], -1);
+    return static_cast<double>(quad.Area());
+  };
+  double shaded = 0;
+  size_t first = 0;
+  if (backdrop.still) {
+    // The kept picture is copied whole; before that, it is drawn whole when new and again where it changed.
+    shaded = visible;
+    const size_t end = static_cast<size_t>(backdrop.quads) * 4;
+    for (; first < end; first += 4) {
+      if (backdrop.previous == 0) {
+        shaded += covered(first, canvas);
+        continue;
+      }
+      const Rect bounds = BoundsOf(std::span<const Vertex, 4>(vertices.data() + first, 4));
+      for (const Rect& change : backdrop.Changes()) {
+        if (!bounds.Intersect(change).Empty()) shaded += covered(first, change);
+      }
+    }
   }
-  return covered / visible;
+  for (; first + 3 < vertices.size(); first += 4) shaded += covered(first, canvas);
+  return shaded / visible;
 }
 
 }  // namespace pellor

@@ -89,8 +89,18 @@ class DrawList {
   /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
   static constexpr size_t kMostOccluders = 8;
   static constexpr float kLeastOccluder = 0.01f;
-  /// A backdrop is kept only if it covers the screen this many times over.
-  static constexpr float kLeastBackdrop = 1.5f;
+  /// A backdrop is first kept only if that saves this many screens of pixels a frame, since it costs a picture of the
+  /// screen in video memory and drawing it once whole.
+  static constexpr float kLeastSaving = 0.5f;
+  /// A kept backdrop gives way to another only if that saves this many screens a frame more.
+  static constexpr float kLeastGain = 0.25f;
+  /// The parts of a kept backdrop that are drawn again in a frame, at most.
+  static constexpr size_t kMostChanges = 6;
+  /// The calls a frame may take in all, drawing a kept backdrop again where it changed included, unless `Begin` is
+  /// told otherwise. A frame takes at least one more than its batches.
+  static constexpr int kMostFrameCalls = 40;
+  /// The places where the backdrop may end that are weighed, at most.
+  static constexpr int kMostEnds = 8;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -108,14 +118,31 @@ class DrawList {
     uint8_t unused = 0;
   };
 
-  /// The first quads of the frame, where they are as they were the frame before, and the batches that draw them.
+  /// The first quads of the frame, which change little from frame to frame, and the batches that draw them. A renderer
+  /// may draw them once into a picture of the screen, copy that each frame, and draw again only where they changed.
   struct Backdrop {
     int quads = 0;
     int batches = 0;
-    /// Whether they are worth keeping. A renderer may then draw them once and keep the picture.
+    /// Whether they are worth keeping.
     bool still = false;
     /// Changes whenever they do, and differs from that of any other list.
     uint64_t generation = 0;
+    /// The generation that they were at in the frame before, if they were kept then; or 0.
+    uint64_t previous = 0;
+    /// Where they differ from `previous`, on the canvas.
+    std::array<Rect, kMostChanges> changes{};
+    int changeCount = 0;
+    /// A run of quads of one of their batches, drawn again within a change since it reaches it.
+    struct Redraw {
+      int change = 0;
+      int batch = 0;
+      int firstQuad = 0;
+      int quadCount = 0;
+    };
+    /// By change.
+    std::vector<Redraw> redraws;
+
+    std::span<const Rect> Changes() const { return std::span(changes).first(changeCount); }
   };
 
   /// One draw call.
@@ -131,8 +158,8 @@ class DrawList {
     bool opaque = false;
   };
 
-  /// Empties the list for a frame that shows this much of the canvas.
-  void Begin(const Rect& visibleCanvas);
+  /// Empties the list for a frame that shows this much of the canvas and may take so many draw calls.
+  void Begin(const Rect& visibleCanvas, int mostCalls = kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
@@ -147,8 +174,8 @@ class DrawList {
   /// Gathers the frame into draw calls.
   void End();
 
-  /// Once the list has ended.
-  int DrawCalls() const { return static_cast<int>(batches.size()); }
+  /// Once the list has ended: the calls that a renderer which drew the frame before makes.
+  int DrawCalls() const;
   const Backdrop& KeptBackdrop() const { return backdrop; }
   /// The canvas area that the quads cover, counting each overlap again, over the visible canvas's: how many times the
   /// graphics chip shades each pixel of the screen.
@@ -175,37 +202,65 @@ class DrawList {
     bool hidden = false;
     /// Of its quads as they were made.
     uint64_t hash = 0;
+    /// Around its quads as they were made.
+    Rect bounds{};
+    uint64_t textureSerial = 0;
 
-    bool operator==(const Piece&) const = default;
+    /// Whether the two are drawn alike, wherever they lie.
+    bool Alike(const Piece& other) const {
+      return textureSerial == other.textureSerial && program == other.program && opaque == other.opaque &&
+             effect == other.effect;
+    }
+  };
+
+  /// Where the backdrop might end, and what keeping it would cost.
+  struct BackdropEnd {
+    size_t pieces = 0;
+    /// Pixels shaded a frame, over the screen's.
+    float cost = 0;
+    std::array<Rect, kMostChanges> changes{};
+    int changeCount = 0;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
   void Emit(const Brush& brush, const Quad& quad);
   Piece& PieceFor(const Brush& brush, bool opaque);
-  /// Drops the quads that opaque ones in front hide, and cuts off the part of a quad that one hides across its whole
-  /// width or height.
-  void DropHidden(size_t fromPiece);
+  /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
+  /// part of a quad that one hides across its whole width or height.
+  void DropHidden(size_t fromPiece, size_t toPiece);
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
-  /// Gives the number of pieces at the start that are as they were the frame before, if they are worth keeping.
-  size_t StillPieces() const;
-  void FindBackdrop(size_t still);
+  /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
+  /// it; at 0 pieces, nothing is kept.
+  BackdropEnd ChooseBackdrop() const;
+  void FindBackdrop(const BackdropEnd& end, bool continues);
+  /// Finds the runs of the backdrop's batches that reach each change.
+  void FindRedraws();
 
   Rect canvas;
+  int mostCalls = kMostFrameCalls;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
+  /// Of each quad as it was made, this frame and the last.
+  std::vector<uint64_t> quadHashes, lastQuadHashes;
+  std::vector<Rect> quadBounds, lastQuadBounds;
   std::vector<float> areas;
   std::vector<Rect> occluders;
   /// The first piece after the backdrop.
   size_t afterBackdrop = 0;
   Backdrop backdrop;
+  /// How many pieces the last frame kept; 0 if none.
+  size_t lastKept = 0;
+  Rect lastCanvas{};
   std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
+  /// The first piece of each batch.
+  std::vector<size_t> batchPieces;
 };
 
 }  // namespace pellor

@@ -78,7 +78,12 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   std::span<const DrawList::Batch> batches = list.Batches();
   const DrawList::Backdrop& backdrop = list.KeptBackdrop();
   if (backdrop.still && backdrop.batches > 0) {
-    if (kept.generation != backdrop.generation || kept.size != viewport) Keep(list);
+    if (kept.size != viewport || kept.generation == 0 ||
+        (kept.generation != backdrop.generation && kept.generation != backdrop.previous)) {
+      Keep(list, true);
+    } else if (kept.generation != backdrop.generation) {
+      Keep(list, false);
+    }
     if (kept.generation == backdrop.generation) {
       DrawKept();
       batches = batches.subspan(backdrop.batches);
@@ -87,7 +92,7 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   DrawBatches(list, batches);
 }
 
-void Renderer::Keep(const DrawList& list) {
+void Renderer::Keep(const DrawList& list, bool whole) {
   kept.generation = 0;
   if (kept.framebuffer == 0) {
     glGenFramebuffers(1, &kept.framebuffer);
@@ -110,9 +115,37 @@ void Renderer::Keep(const DrawList& list) {
     kept.size = viewport;
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawBatches(list, list.Batches().first(list.KeptBackdrop().batches));
-    kept.generation = list.KeptBackdrop().generation;
+    const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+    if (whole) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawBatches(list, list.Batches().first(backdrop.batches));
+    } else {
+      // Only the pixels within the scissor are cleared and shaded: those whose centres lie in a change.
+      glEnable(GL_SCISSOR_TEST);
+      const Rect& canvas = list.VisibleCanvas();
+      const Vec2 scale = Vec2(viewport) / canvas.Size();
+      auto redraw = backdrop.redraws.begin();
+      for (int index = 0; index < backdrop.changeCount; ++index) {
+        const Rect& change = backdrop.changes[index];
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil((change.min - canvas.min) * scale - 0.5f)), 0);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::floor((change.max - canvas.min) * scale - 0.5f)) + 1, viewport);
+        const bool seen = high.x > low.x && high.y > low.y;
+        if (seen) {
+          glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+          glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (; redraw != backdrop.redraws.end() && redraw->change == index; ++redraw) {
+          if (!seen) continue;
+          DrawList::Batch run = list.Batches()[redraw->batch];
+          run.firstQuad = redraw->firstQuad;
+          run.quadCount = redraw->quadCount;
+          DrawBatches(list, {&run, 1});
+        }
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+    kept.generation = backdrop.generation;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }

@@ -36,8 +36,8 @@ class Renderer {
   };
 
   void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
-  /// Draws the list's backdrop into the kept picture.
-  void Keep(const DrawList& list);
+  /// Draws the list's backdrop into the kept picture: whole, or again only where it changed.
+  void Keep(const DrawList& list, bool whole);
   void DrawKept();
   void FreeDeadTextures();
   void Bind(const std::shared_ptr<Texture>& texture);

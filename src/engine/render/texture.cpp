@@ -59,6 +59,11 @@ class Workers {
   std::array<std::jthread, 2> threads;
 };
 
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> made;
+  return ++made;
+}
+
 }  // namespace
 
 /// Done by whichever thread gets to it first, so that drawing never waits behind the workers' queue.
@@ -98,7 +103,8 @@ size_t Texture::TotalBytes() { return totalBytes; }
 
 size_t Texture::ResidentBytes() { return residentBytes; }
 
-Texture::Texture(glm::ivec2 size, std::function<Bitmap()> decode) : size(size), decode(std::move(decode)) {
+Texture::Texture(glm::ivec2 size, std::function<Bitmap()> decode)
+    : size(size), serial(NextSerial()), decode(std::move(decode)) {
   totalBytes += Bytes();
 }
 

@@ -45,6 +45,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   ~Texture();
 
   glm::ivec2 Size() const { return size; }
+  /// Differs from that of any other texture made in this run, even one made where a dead one lay.
+  uint64_t Serial() const { return serial; }
   /// Makes it resident, and the last to be evicted.
   void MarkUsed();
   bool IsResident() const { return place.has_value(); }
@@ -67,6 +69,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Evict();
 
   glm::ivec2 size;
+  uint64_t serial;
   std::function<Bitmap()> decode;
   std::shared_ptr<Decoding> decoding;
   bool taken = false;

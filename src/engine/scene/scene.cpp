@@ -105,7 +105,11 @@ void Scene::LateUpdate() {
 
 void Scene::Draw(DrawList& list) {
   Rect currentClip = Screen::Canvas();
-  list.Begin(currentClip);
+  if (mostDrawCalls > 0) {
+    list.Begin(currentClip, mostDrawCalls);
+  } else {
+    list.Begin(currentClip);
+  }
   SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
     if (!CanBeSeen(placement)) return false;
     if (Graphic* graphic = node.GetGraphic(); graphic && graphic->Enabled()) {

@@ -22,6 +22,8 @@ class Scene : public Object {
   /// Frees the nodes destroyed during the frame.
   void Sweep() { destroyed.clear(); }
   void Draw(DrawList& list);
+  /// How many draw calls a frame may take; 0 for the renderer's own limit.
+  void SetMostDrawCalls(int calls) { mostDrawCalls = calls; }
 
   /// The topmost node that catches a touch at this point of the canvas, or null.
   Node* HitTest(Vec2 point);
@@ -38,6 +40,7 @@ class Scene : public Object {
   std::unique_ptr<Node> root;
   std::vector<std::unique_ptr<Node>> destroyed;
   std::vector<Ref<Component>> updating;
+  int mostDrawCalls = 0;
 };
 
 }  // namespace pellor
