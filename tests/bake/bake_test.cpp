@@ -1,5 +1,10 @@
+#include <numbers>
+
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/scene/node.h"
+#include "engine/ui/picture.h"
 #include "support/bake_fixture.h"
 
 namespace pellor {
@@ -29,6 +34,37 @@ std::string Square(std::string_view key, std::string_view fill, int side = 16) {
 }
 
 using BakeTest = BakedTest;
+
+/// Twelve wedges from the centre to the edge, turned so that no mirror maps them onto themselves, and a square with a
+/// clear border.
+std::string StarAndFrame() {
+  std::string wedges;
+  for (int ray = 0; ray < 12; ++ray) {
+    const auto rim = [&](float turn) {
+      const float angle = (ray / 12.0f + 0.013f + turn) * 2 * std::numbers::pi_v<float>;
+      return fmt::format("{:.2f} {:.2f}", 256 + 256 * std::cos(angle), 256 + 256 * std::sin(angle));
+    };
+    wedges += fmt::format("M256 256L{}L{}Z", rim(-0.02f), rim(0.02f));
+  }
+  return fmt::format(R"(<symbol id="star" viewBox="0 0 512 512"><path d="{}" fill="#f00"/></symbol>
+                        <symbol id="frame" viewBox="0 0 512 512"><rect x="16" y="16" width="480" height="480"
+                         fill="#00f8"/></symbol>)",
+                     wedges);
+}
+
+/// As the renderer fills a quad: its first corner with the second and third, and with the third and fourth.
+bool FanHolds(const SpriteData& sprite, Vec2 at) {
+  const auto inTriangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [&](Vec2 from, Vec2 to) {
+      return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+    };
+    const float one = side(a, b), two = side(b, c), three = side(c, a);
+    return (one >= -1e-6f && two >= -1e-6f && three >= -1e-6f) || (one <= 1e-6f && two <= 1e-6f && three <= 1e-6f);
+  };
+  return std::ranges::any_of(sprite.fan, [&](const std::array<Vec2, 4>& piece) {
+    return inTriangle(piece[0], piece[1], piece[2]) || inTriangle(piece[0], piece[2], piece[3]);
+  });
+}
 
 TEST_F(BakeTest, SpritesArePremultipliedAndRepeatTheirEdges) {
   Draw("Set.sheet.svg", Square("red", "#f00") + Square("blue", "#00f") + Square("glass", "#ff000080"));
@@ -61,6 +97,73 @@ TEST_F(BakeTest, SpritesKnowWhereTheyHoldColourAndWhetherTheyAreOpaque) {
   const Sprite red = Assets::LoadSprite("Set[red]");
   EXPECT_TRUE(red->opaque);
   EXPECT_THAT(red->drawn, ElementsAre(Rect{{0, 0}, {1, 1}}));
+}
+
+TEST_F(BakeTest, ARoundPictureIsShadedOverAFanThatHoldsAllItsColour) {
+  Draw("Set.sheet.svg", StarAndFrame());
+  BakeAndOpen();
+  const Sprite star = Assets::LoadSprite("Set[star]");
+  ASSERT_FALSE(star->fan.empty());
+  float inRectangles = 0;
+  for (const Rect& part : star->drawn) inRectangles += part.Size().x * part.Size().y;
+  EXPECT_LT(star->fanSaving, inRectangles);
+  EXPECT_GT(star->fanSaving, inRectangles / 5) << "the fan shades far fewer pixels than the rectangles";
+  for (const auto& piece : star->fan) {
+    for (const Vec2 corner : piece) {
+      EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
+          << "no piece reaches out of the picture, into a neighbour in the atlas";
+    }
+  }
+  const Bitmap page = star->texture->TakeBitmap();
+  const glm::ivec2 origin = glm::round(star->uv.min * Vec2(page.size));
+  int coloured = 0;
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      if (page.bytes.at(((origin.y + y) * page.size.x + origin.x + x) * 4 + 3) == 0) continue;
+      ++coloured;
+      ASSERT_TRUE(FanHolds(*star, {(x + 0.5f) / 512, 1 - (y + 0.5f) / 512})) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(coloured, 50000);
+
+  const Sprite frame = Assets::LoadSprite("Set[frame]");
+  EXPECT_TRUE(frame->fan.empty());
+  EXPECT_EQ(frame->drawn.size(), 1u);
+}
+
+TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
+  Draw("Set.sheet.svg", StarAndFrame());
+  BakeAndOpen();
+  const Sprite byFan = Assets::LoadSprite("Set[star]");
+  auto whole = std::make_shared<SpriteData>(*byFan);
+  whole->fan.clear();
+  constexpr Rect kCanvas{{0, 0}, {1000, 1000}};
+  const std::unique_ptr<Window> window = Window::Offscreen({250, 250});
+  auto* picture = Node::Root()->CreateChild("Star")->AddComponent<Picture>();
+  picture->color = Rgb(0xffe080);
+  // Turned and shrunk, so that its pieces cross pixels at a slant and its mipmaps are sampled.
+  const Placement placement{{Direction(17), Direction(107), {500, 500}}, {{-360, -360}, {360, 360}}};
+  const auto draw = [&](const Sprite& sprite, double& overdraw) {
+    DrawList list;
+    list.Begin(kCanvas);
+    list.Add(nullptr, std::array<Quad, 1>{MakeQuad(kCanvas, {{0, 0}, {1, 1}})}, {}, Rgb(0x204060));
+    picture->sprite = sprite;
+    picture->Draw(list, placement);
+    list.End();
+    overdraw = list.Overdraw();
+    window->Render(list);
+    return window->ReadPixels();
+  };
+  double fanOverdraw = 0, wholeOverdraw = 0;
+  const Bitmap fanned = draw(byFan, fanOverdraw), expected = draw(whole, wholeOverdraw);
+  EXPECT_LT(fanOverdraw - 1, (wholeOverdraw - 1) * 0.85);
+  ASSERT_EQ(fanned.bytes.size(), expected.bytes.size());
+  int differing = 0;
+  for (size_t index = 0; index < expected.bytes.size(); ++index) {
+    ASSERT_LE(std::abs(fanned.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
+    differing += fanned.bytes[index] != expected.bytes[index];
+  }
+  EXPECT_LT(differing, 250);
 }
 
 TEST_F(BakeTest, PlacedPicturesKeepTheirOwnDefinitions) {

@@ -1,13 +1,30 @@
 #include "bake/drawn_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
 
 namespace pellor::bake {
 namespace {
 
 /// In pixels.
 constexpr int64_t kLeastSaving = 128 * 128;
+/// The turn about a picture's centre is measured in this many equal sectors, which a fan then joins where that pays.
+constexpr int kBins = 192;
+/// No wider, so that a triangle's chord stays close to the colour at both its ends.
+constexpr int kWidestSector = kBins / 8;
+/// What a quad costs the processor each frame, in the pixels that the graphics chip could shade in that time.
+constexpr double kQuadPixels = 256;
+/// Of the cost of the rectangles.
+constexpr double kMostFanShare = 7 / 8.0;
+constexpr double kTurn = 2 * std::numbers::pi;
+
+struct Point {
+  double x, y;
+};
+using Polygon = std::vector<Point>;
 
 /// Counts the pixels that are not clear in any rectangle at once.
 class ColourCounts {
@@ -90,6 +107,215 @@ std::array<int, 4> Tightened(const ColourCounts& counts, std::array<int, 4> part
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+double AreaOf(const Polygon& polygon) {
+  double twice = 0;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Point& from = polygon[index];
+    const Point& to = polygon[(index + 1) % polygon.size()];
+    twice += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+/// Keeps the part where a x + b y + c >= 0.
+Polygon Cut(const Polygon& polygon, double a, double b, double c) {
+  Polygon kept;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Point& from = polygon[index];
+    const Point& to = polygon[(index + 1) % polygon.size()];
+    const double fromDepth = a * from.x + b * from.y + c, toDepth = a * to.x + b * to.y + c;
+    if (fromDepth >= 0) kept.push_back(from);
+    if ((fromDepth < 0) != (toDepth < 0) && fromDepth != 0 && toDepth != 0) {
+      const double t = fromDepth / (fromDepth - toDepth);
+      kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+  }
+  return kept;
+}
+
+/// Keeps what lies within the picture.
+Polygon Clipped(Polygon polygon, double width, double height) {
+  polygon = Cut(Cut(Cut(Cut(polygon, 1, 0, 0), -1, 0, width), 0, 1, 0), 0, -1, height);
+  const auto same = [](const Point& one, const Point& other) {
+    return std::abs(one.x - other.x) < 1e-6 && std::abs(one.y - other.y) < 1e-6;
+  };
+  Polygon distinct;
+  for (const Point& point : polygon) {
+    if (distinct.empty() || !same(distinct.back(), point)) distinct.push_back(point);
+  }
+  while (distinct.size() > 1 && same(distinct.front(), distinct.back())) distinct.pop_back();
+  return distinct.size() >= 3 ? distinct : Polygon{};
+}
+
+/// How far from the centre the colour, with its margin, reaches in each of `kBins` sectors; below 0 where it does not.
+std::array<double, kBins> Reaches(const Raster& raster, int margin) {
+  std::array<double, kBins> reach;
+  reach.fill(-1);
+  std::array<Point, kBins> rays;
+  for (int bin = 0; bin < kBins; ++bin) rays[bin] = {std::cos(bin * kTurn / kBins), std::sin(bin * kTurn / kBins)};
+  const int width = raster.width, height = raster.height;
+  const double centreX = width / 2.0, centreY = height / 2.0, sector = kTurn / kBins;
+  const auto clear = [&](int x, int y) {
+    return x < 0 || x >= width || (raster.pixels[static_cast<size_t>(y) * width + x] >> 24) == 0;
+  };
+  // The farthest point of the rectangle within the sector.
+  const auto reachIn = [&](const Polygon& box, int bin) {
+    const Point from = rays[static_cast<size_t>(bin)], to = rays[static_cast<size_t>((bin + 1) % kBins)];
+    double farthest = -1;
+    for (const Point& corner : Cut(Cut(box, -from.y, from.x, 0), to.y, -to.x, 0)) {
+      farthest = std::max(farthest, std::hypot(corner.x, corner.y));
+    }
+    return farthest;
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0, end = 0; x < width; x = end) {
+      // A run of pixels along the row, with its margin all round.
+      if (clear(x, y)) {
+        end = x + 1;
+        continue;
+      }
+      for (end = x + 1; !clear(end, y);) ++end;
+      const double left = std::max(x - margin, 0) - centreX, right = std::min(end + margin, width) - centreX;
+      const double top = std::max(y - margin, 0) - centreY, bottom = std::min(y + 1 + margin, height) - centreY;
+      const Polygon box{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+      int first = 0, last = kBins - 1;
+      if (left > 0 || right < 0 || top > 0 || bottom < 0) {
+        // Seen from outside it, a rectangle spans less than half a turn, from one corner to another.
+        const double middle = std::atan2((top + bottom) / 2, (left + right) / 2);
+        double low = 0, high = 0;
+        for (const Point& corner : box) {
+          const double off = std::remainder(std::atan2(corner.y, corner.x) - middle, kTurn);
+          low = std::min(low, off), high = std::max(high, off);
+        }
+        first = static_cast<int>(std::floor((middle + low) / sector)) - 1;
+        last = static_cast<int>(std::floor((middle + high) / sector)) + 1;
+      }
+      for (int bin = first; bin <= last; ++bin) {
+        const int wrapped = (bin % kBins + kBins) % kBins;
+        reach[static_cast<size_t>(wrapped)] = std::max(reach[static_cast<size_t>(wrapped)], reachIn(box, wrapped));
+      }
+    }
+  }
+  return reach;
+}
+
+/// A sector of the turn about the picture's centre, and how far from the centre the colour reaches within it.
+struct Sector {
+  int first, end;
+  double reach;
+
+  double From() const { return first * kTurn / kBins; }
+  double To() const { return (end % kBins) * kTurn / kBins; }
+  /// How far from the centre its triangle's corners lie along its two sides, so that the chord between them lies
+  /// `reach` from the centre.
+  double Side() const { return reach / std::cos((end - first) * kTurn / kBins / 2); }
+};
+
+/// Where a side of a sector, `distance` from the centre, ends within the picture. Its neighbour across that side
+/// works it out alike, so that where the two end together they share the very corner.
+Point SideEnd(double angle, double distance, double width, double height) {
+  const Point direction{std::cos(angle), std::sin(angle)};
+  const double toEdgeX = direction.x == 0 ? distance : width / 2 / std::abs(direction.x);
+  const double toEdgeY = direction.y == 0 ? distance : height / 2 / std::abs(direction.y);
+  const double along = std::min({distance, toEdgeX, toEdgeY});
+  return {width / 2 + along * direction.x, height / 2 + along * direction.y};
+}
+
+/// The sector's triangle cut to the picture: the centre, then round from the first side to the second.
+Polygon Shape(const Sector& sector, double width, double height) {
+  if (sector.reach < 0) return {};
+  const auto corner = [&](double angle) {
+    return Point{width / 2 + sector.Side() * std::cos(angle), height / 2 + sector.Side() * std::sin(angle)};
+  };
+  Polygon shape = Clipped({{width / 2, height / 2}, corner(sector.From()), corner(sector.To())}, width, height);
+  if (shape.empty()) return shape;
+  shape[1] = SideEnd(sector.From(), sector.Side(), width, height);
+  shape.back() = SideEnd(sector.To(), sector.Side(), width, height);
+  return shape;
+}
+
+double CostOf(const Polygon& shape) {
+  return shape.empty() ? 0 : AreaOf(shape) + kQuadPixels * static_cast<double>((shape.size() - 1) / 2);
+}
+
+/// Where the triangle of a neighbour ends short of this one's along a side they share, this one takes that corner too,
+/// so that they meet edge to edge rather than leave a hairline between them. The centre then joins only the corners on
+/// either side of it, and the rest is split into pieces of at most four corners.
+std::vector<Polygon> Pieces(const Sector& sector, const Sector& before, const Sector& after, double width,
+                            double height) {
+  Polygon shape = Shape(sector, width, height);
+  if (shape.empty()) return {};
+  const auto shorter = [&](const Sector& neighbour, double angle, const Point& end) -> std::optional<Point> {
+    if (neighbour.reach < 0) return std::nullopt;
+    const Point meeting = SideEnd(angle, neighbour.Side(), width, height);
+    const double centreX = width / 2, centreY = height / 2;
+    if (std::hypot(meeting.x - centreX, meeting.y - centreY) >= std::hypot(end.x - centreX, end.y - centreY) - 1e-9)
+      return std::nullopt;
+    return meeting;
+  };
+  if (const auto meeting = shorter(after, sector.To(), shape.back())) shape.push_back(*meeting);
+  if (const auto meeting = shorter(before, sector.From(), shape[1])) shape.insert(shape.begin() + 1, *meeting);
+  std::rotate(shape.begin(), shape.end() - 1, shape.end());
+  std::vector<Polygon> pieces;
+  for (size_t next = 1; next + 1 < shape.size(); next += 2) {
+    Polygon& piece = pieces.emplace_back(Polygon{shape[0], shape[next], shape[next + 1]});
+    if (next + 2 < shape.size()) piece.push_back(shape[next + 2]);
+  }
+  return pieces;
+}
+
+/// Starts from a triangle for every sector, and joins neighbours while that saves more than it costs.
+std::vector<Polygon> FanAround(const Raster& raster, int margin, double& total) {
+  struct Weighed {
+    Sector sector;
+    double cost;
+    /// Of this sector joined with the next, or nothing where they may not be joined.
+    double joined = 0;
+  };
+  const std::array<double, kBins> reach = Reaches(raster, margin);
+  const double width = raster.width, height = raster.height;
+  std::vector<Weighed> sectors;
+  for (int bin = 0; bin < kBins; ++bin) {
+    const Sector sector{bin, bin + 1, reach[bin]};
+    sectors.push_back({sector, CostOf(Shape(sector, width, height))});
+  }
+  const auto joined = [&](size_t index) {
+    const Sector &one = sectors[index].sector, &next = sectors[index + 1].sector;
+    return Sector{one.first, next.end, std::max(one.reach, next.reach)};
+  };
+  const auto weighJoin = [&](size_t index) {
+    if (index + 1 >= sectors.size()) return;
+    const Sector both = joined(index);
+    sectors[index].joined = both.end - both.first > kWidestSector ? 0 : CostOf(Shape(both, width, height));
+  };
+  for (size_t index = 0; index < sectors.size(); ++index) weighJoin(index);
+  for (;;) {
+    double bestGain = 0;
+    size_t best = 0;
+    for (size_t index = 0; index + 1 < sectors.size(); ++index) {
+      const Weighed &one = sectors[index], &next = sectors[index + 1];
+      if (one.joined <= 0) continue;
+      if (const double gain = one.cost + next.cost - one.joined; gain > bestGain) bestGain = gain, best = index;
+    }
+    if (bestGain <= 0) break;
+    sectors[best] = {joined(best), sectors[best].joined};
+    sectors.erase(sectors.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    weighJoin(best);
+    if (best > 0) weighJoin(best - 1);
+  }
+  std::vector<Polygon> fan;
+  total = 0;
+  for (size_t index = 0; index < sectors.size(); ++index) {
+    const size_t count = sectors.size();
+    for (Polygon& piece : Pieces(sectors[index].sector, sectors[(index + count - 1) % count].sector,
+                                 sectors[(index + 1) % count].sector, width, height)) {
+      total += AreaOf(piece) + kQuadPixels;
+      fan.push_back(std::move(piece));
+    }
+  }
+  return fan;
+}
+
 }  // namespace
 
 DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mostParts) {
@@ -113,6 +339,19 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
   for (const auto& part : drawn.parts) inParts += area(part);
   if (drawn.parts.size() > 1 && (area(around) - inParts < kLeastSaving || inParts > area(around) * 4 / 5)) {
     drawn.parts = {around};
+  }
+  if (drawn.parts.empty()) return drawn;
+  // Kept only where it shades clearly fewer pixels than the rectangles, with what its extra quads cost.
+  double inRectangles = 0, inFan = 0;
+  for (const auto& part : drawn.parts) inRectangles += static_cast<double>(area(part)) + kQuadPixels;
+  if (inRectangles < kLeastSaving) return drawn;
+  const std::vector<Polygon> fan = FanAround(raster, margin, inFan);
+  if (inFan > inRectangles * kMostFanShare || inRectangles - inFan < kLeastSaving) return drawn;
+  for (const Polygon& piece : fan) {
+    auto& corners = drawn.fan.emplace_back();
+    for (const Point& point : piece) {
+      corners.push_back({std::round(point.x * 100) / 100, std::round(point.y * 100) / 100});
+    }
   }
   return drawn;
 }

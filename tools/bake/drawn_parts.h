@@ -14,6 +14,10 @@ struct DrawnParts {
   std::vector<std::array<int, 4>> parts;
   /// Whether no pixel lets anything behind it show through.
   bool opaque = false;
+  /// For a picture whose colour lies round its centre, a fan of convex polygons of three or four corners about the
+  /// centre, as x and y pairs in its pixels, that holds all the rectangles hold in clearly fewer pixels. They stay
+  /// within the picture, so that none reaches a neighbour in its atlas. Empty where the rectangles do as well.
+  std::vector<std::vector<std::array<double, 2>>> fan;
 
   bool Whole(const Raster& raster) const {
     return parts.size() == 1 && parts[0] == std::array<int, 4>{0, 0, raster.width, raster.height};

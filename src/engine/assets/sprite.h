@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct SpriteData {
   Insets slice;
   /// Apart, they hold every pixel that is not clear: fractions of the sprite, y up. The rest need not be drawn.
   std::vector<Rect> drawn{{{0, 0}, {1, 1}}};
+  /// Where it pays, convex pieces about the centre that hold all that `drawn` holds in fewer pixels: fractions of the
+  /// sprite, y up, with a triangle's last corner repeated.
+  std::vector<std::array<Vec2, 4>> fan;
+  /// The share of the sprite that `fan` leaves unshaded beyond what `drawn` leaves.
+  float fanSaving = 0;
   /// Nothing shows through any of it.
   bool opaque = false;
 };

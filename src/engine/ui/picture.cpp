@@ -12,6 +12,8 @@ PELLOR_COMPONENT(Picture);
 namespace {
 
 constexpr int kMostTiles = 2000;
+/// What a quad costs the processor each frame, in the canvas units that the graphics chip could shade in that time.
+constexpr float kQuadCanvasUnits = 2048;
 
 /// Fractions of a sprite, y up.
 constexpr Rect kWhole{{0, 0}, {1, 1}};
@@ -39,6 +41,15 @@ class Mesh {
     const Vec2 low = Uv(part.At((cut.min - area.min) / area.Size()));
     const Vec2 high = Uv(part.At((cut.max - area.min) / area.Size()));
     quads.push_back(MakeQuad(cut, {{low.x, high.y}, {high.x, low.y}}));
+  }
+
+  /// Pieces about the sprite's centre, for a sprite seen whole.
+  void AddFan(const Rect& area, std::span<const std::array<Vec2, 4>> fan) {
+    for (const std::array<Vec2, 4>& piece : fan) {
+      Quad& quad = quads.emplace_back();
+      for (size_t corner = 0; corner < quad.size(); ++corner)
+        quad[corner] = {area.At(piece[corner]), Uv(piece[corner])};
+    }
   }
 
   void AddSliced(const Rect& area, const SpriteData& sprite) {
@@ -103,6 +114,13 @@ Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   return rect;
 }
 
+/// Whether drawing the sprite by its fan saves the graphics chip enough to pay for the extra quads.
+bool FanPays(const SpriteData& sprite, const Rect& area, const Affine& toCanvas) {
+  const float scale = std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x);
+  const float saved = sprite.fanSaving * area.Size().x * area.Size().y * scale;
+  return saved > kQuadCanvasUnits * (static_cast<float>(sprite.fan.size()) - static_cast<float>(sprite.drawn.size()));
+}
+
 }  // namespace
 
 void Picture::Bind(Binder& bind) {
@@ -148,6 +166,9 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
     mesh.AddTiled(area, sprite->size);
   } else if (sprite && mode == PictureMode::Stretch && sprite->slice != Insets()) {
     mesh.AddSliced(area, *sprite);
+  } else if (trimmed && !sprite->fan.empty() && amount >= 1 && area.Intersect(placement.rect) == area &&
+             FanPays(*sprite, area, placement.toCanvas)) {
+    mesh.AddFan(area, sprite->fan);
   } else {
     mesh.Add(area, kWhole);
   }
