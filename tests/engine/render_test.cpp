@@ -220,6 +220,42 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }
 
+TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
+  const auto red = Swatch(255, 0, 0);
+  if (!window) window = Window::Offscreen(kCanvas.Size());
+  // The cover is two halves; with a gap between them, the spot shows through it.
+  const auto frame = [&](int spotAt, float gap) {
+    Fill(red.get());
+    Fill(nullptr, {{spotAt, 30}, {spotAt + 4, 34}}, Rgb(0xffff00));
+    list.Add(nullptr,
+             std::array{MakeQuad({{0, 0}, {64, 32}}, kWholePicture), MakeQuad({{0, 32 + gap}, {64, 64}}, kWholePicture)},
+             {}, Rgb(0x0000ff), {}, true);
+    Fill(nullptr, {{spotAt, 0}, {spotAt + 8, 8}}, Rgb(0x00ff00));
+    list.End();
+    const DrawList::Backdrop backdrop = list.KeptBackdrop();
+    window->Render(list);
+    picture = window->ReadPixels();
+    list.Begin(kCanvas);
+    return backdrop;
+  };
+  frame(0, 0);
+  for (int spotAt = 4; spotAt < 20; spotAt += 4) {
+    const DrawList::Backdrop backdrop = frame(spotAt, 0);
+    ASSERT_TRUE(backdrop.still);
+    EXPECT_EQ(backdrop.quads, 4);
+    EXPECT_EQ(backdrop.changeCount, 0);
+  }
+  EXPECT_EQ(Count(0x0000ff), 64 * 64 - 64);
+  frame(20, 2);
+  frame(24, 2);
+  const DrawList::Backdrop gap = frame(28, 2);
+  ASSERT_TRUE(gap.still);
+  EXPECT_NE(gap.previous, 0u);
+  EXPECT_GT(gap.changeCount, 0);
+  EXPECT_EQ(At(30, 32), 0xffff00u);
+  EXPECT_EQ(At(26, 32), 0xff0000u);
+}
+
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));

@@ -73,7 +73,7 @@ Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
 }
 
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
-bool IsUpright(Corners quad, const Rect& bounds) {
+bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
   unsigned seen = 0;
   for (const DrawList::Vertex& corner : quad) {
     const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
@@ -172,6 +172,39 @@ void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
   all[count++] = change;
   JoinCheapest(all, count);
   std::ranges::copy(std::span(all).first(N), changes.begin());
+}
+
+/// Whether upright quads among these cover the whole rectangle between them.
+bool CoverWhole(std::span<const DrawList::Vertex> vertices, std::span<const Rect> bounds, Rect whole) {
+  constexpr size_t kMostLeft = 16;
+  std::array<Rect, kMostLeft> left{whole}, next;
+  size_t count = 1;
+  for (size_t quad = 0; quad < bounds.size() && count > 0; ++quad) {
+    const Rect& cover = bounds[quad];
+    if (!IsUpright(std::span<const DrawList::Vertex, 4>(vertices.subspan(quad * 4, 4)), cover)) continue;
+    size_t kept = 0;
+    for (const Rect& rest : std::span(left).first(count)) {
+      const Rect inside = rest.Intersect(cover);
+      std::array<Rect, 4> around;
+      size_t parts = 0;
+      if (inside.Empty()) {
+        around[parts++] = rest;
+      } else {
+        around = {Rect{rest.min, {rest.max.x, inside.min.y}}, Rect{{rest.min.x, inside.max.y}, rest.max},
+                  Rect{{rest.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                  Rect{{inside.max.x, inside.min.y}, {rest.max.x, inside.max.y}}};
+        parts = 4;
+      }
+      for (const Rect& part : std::span(around).first(parts)) {
+        if (part.Empty()) continue;
+        if (kept == kMostLeft) return false;
+        next[kept++] = part;
+      }
+    }
+    left = next;
+    count = kept;
+  }
+  return count == 0;
 }
 
 /// Whether the two share a point, edges included.
@@ -433,6 +466,17 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       } else {
         add(last->bounds);
         add(piece->bounds);
+      }
+    } else if (piece->opaque && weighed.changeCount > 0) {
+      // What changed behind an opaque piece that stays where it was is hidden in both frames.
+      const auto quads = std::span(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
+      const auto bounds = std::span(quadBounds).subspan(piece->firstQuad, piece->quadCount);
+      for (int change = 0; change < weighed.changeCount;) {
+        if (CoverWhole(quads, bounds, weighed.changes[change])) {
+          weighed.changes[change] = weighed.changes[--weighed.changeCount];
+        } else {
+          ++change;
+        }
       }
     }
     before += piece->area;
