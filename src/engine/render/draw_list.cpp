@@ -16,12 +16,22 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const MeshVertex& corner : quad) {
+    bounds.min.x = std::min(bounds.min.x, corner.position.x);
+    bounds.min.y = std::min(bounds.min.y, corner.position.y);
+    bounds.max.x = std::max(bounds.max.x, corner.position.x);
+    bounds.max.y = std::max(bounds.max.y, corner.position.y);
+  }
+  return bounds;
+}
+
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds{Vec2(kFar), Vec2(-kFar)};
   for (const Quad& quad : quads) {
-    for (const MeshVertex& corner : quad) {
-      bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
+    const Rect around = BoundsOf(quad);
+    bounds = {glm::min(bounds.min, around.min), glm::max(bounds.max, around.max)};
   }
   return bounds;
 }
@@ -193,7 +203,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf({&quad, 1});
+    const Rect bounds = BoundsOf(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
       Emit(brush, quad);
@@ -216,26 +226,30 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
 
 void DrawList::Emit(const Brush& brush, const Quad& quad) {
   bool opaque = brush.opaque && !brush.effect;
-  float twiceArea = 0;
-  for (size_t index = 0; index < quad.size(); ++index) {
-    const MeshVertex& corner = quad[index];
-    const Vec2 next = quad[(index + 1) % quad.size()].position;
-    twiceArea += corner.position.x * next.y - next.x * corner.position.y;
-    const Color color = corner.color * brush.tint;
-    const float alpha = Clamp01(color.a);
-    Vertex& vertex = vertices.emplace_back(Vertex{
-        corner.position,
-        corner.uv,
-        brush.detail,
-        {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(brush.additive ? 0 : alpha)},
-        0,
-        brush.source,
-        brush.grey});
+  // Corners mostly share one colour, which is then worked out once.
+  const Color* colored = nullptr;
+  std::array<uint8_t, 4> rgba{};
+  for (const MeshVertex& corner : quad) {
+    if (!colored || corner.color != *colored) {
+      colored = &corner.color;
+      const Color color = corner.color * brush.tint;
+      const float alpha = Clamp01(color.a);
+      rgba = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+              ToByte(brush.additive ? 0 : alpha)};
+      opaque = opaque && rgba[3] == 255;
+    }
+    Vertex& vertex =
+        vertices.emplace_back(Vertex{corner.position, corner.uv, brush.detail, rgba, 0, brush.source, brush.grey});
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
-    opaque = opaque && vertex.color[3] == 255;
+  }
+  float twiceArea = 0;
+  for (size_t index = 0; index < quad.size(); ++index) {
+    const Vec2& at = quad[index].position;
+    const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
+    twiceArea += at.x * next.y - next.x * at.y;
   }
   Piece& piece = PieceFor(brush, opaque);
   ++piece.quadCount;
@@ -345,23 +359,44 @@ void DrawList::End() {
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
-    areas.clear();
-    for (const Piece& piece : pieces) areas.push_back(piece.area);
-    std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
-    // The more pieces keep a call of their own, the more calls; find the most that fit.
-    int fits = 0;
-    for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
-      const int alone = (low + high) / 2;
-      if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
-        fits = alone;
-        low = alone + 1;
-      } else {
-        high = alone - 1;
-      }
-    }
-    Gather(fits > 0 ? areas[fits - 1] : kFar, false);
+    GatherMostAlone();
   }
   FindBackdrop(still);
+}
+
+void DrawList::GatherMostAlone() {
+  areas.clear();
+  for (const Piece& piece : pieces) areas.push_back(piece.area);
+  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
+  const auto fits = [&](int alone) { return areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls; };
+  // Gathering is greedy, and a piece alone only forbids calls that would hold it with others, so one more piece alone
+  // never takes fewer calls: the most that fit are found by halving. Frames tend to be alike, and the last frame's
+  // answer is tried first, so that most frames count once and gather once.
+  constexpr int kMostAlone = kMostDrawCalls - 1;
+  int low = 0, high = kMostAlone;
+  const int guess = std::clamp(mostAlone, 0, kMostAlone);
+  if (guess < kMostAlone && fits(guess + 1)) {
+    low = guess + 1;
+  } else {
+    high = guess - 1;
+    // The guess is then the answer if it fits at all; none alone is the answer of last resort.
+    if (guess == 0) {
+      Gather(kFar, false);
+      return;
+    }
+    if (areas[guess - 1] > 0 && Gather(areas[guess - 1], false) <= kMostDrawCalls) return;
+    batches.clear();
+  }
+  while (low < high) {
+    const int alone = (low + high + 1) / 2;
+    if (fits(alone)) {
+      low = alone;
+    } else {
+      high = alone - 1;
+    }
+  }
+  mostAlone = low;
+  Gather(low > 0 ? areas[low - 1] : kFar, false);
 }
 
 int DrawList::Gather(float alone, bool count) {

@@ -189,6 +189,8 @@ class DrawList {
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
+  /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
+  void GatherMostAlone();
   /// Gives the number of pieces at the start that are as they were the frame before, if they are worth keeping.
   size_t StillPieces() const;
   void FindBackdrop(size_t still);
@@ -200,6 +202,8 @@ class DrawList {
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
   std::vector<float> areas;
+  /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
+  int mostAlone = 0;
   std::vector<Rect> occluders;
   /// The first piece after the backdrop.
   size_t afterBackdrop = 0;
