@@ -16,12 +16,22 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const MeshVertex& corner : quad) {
+    bounds.min.x = std::min(bounds.min.x, corner.position.x);
+    bounds.min.y = std::min(bounds.min.y, corner.position.y);
+    bounds.max.x = std::max(bounds.max.x, corner.position.x);
+    bounds.max.y = std::max(bounds.max.y, corner.position.y);
+  }
+  return bounds;
+}
+
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds{Vec2(kFar), Vec2(-kFar)};
   for (const Quad& quad : quads) {
-    for (const MeshVertex& corner : quad) {
-      bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
+    const Rect around = BoundsOf(quad);
+    bounds = {glm::min(bounds.min, around.min), glm::max(bounds.max, around.max)};
   }
   return bounds;
 }
@@ -64,16 +74,15 @@ struct Polygon {
 
 using Corners = std::span<DrawList::Vertex, 4>;
 
-Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (const DrawList::Vertex& corner : quad) {
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-  }
-  return bounds;
+/// Called for every quad in several passes, so it is spelt out to be inlined.
+[[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
+          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
 }
 
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
-bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
+[[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
   unsigned seen = 0;
   for (const DrawList::Vertex& corner : quad) {
     const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
@@ -175,13 +184,14 @@ void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
 }
 
 /// Whether upright quads among these cover the whole rectangle between them.
-bool CoverWhole(std::span<const DrawList::Vertex> vertices, std::span<const Rect> bounds, Rect whole) {
+bool CoverWhole(std::span<const DrawList::Vertex> vertices, Rect whole) {
   constexpr size_t kMostLeft = 16;
   std::array<Rect, kMostLeft> left{whole}, next;
   size_t count = 1;
-  for (size_t quad = 0; quad < bounds.size() && count > 0; ++quad) {
-    const Rect& cover = bounds[quad];
-    if (!IsUpright(std::span<const DrawList::Vertex, 4>(vertices.subspan(quad * 4, 4)), cover)) continue;
+  for (size_t first = 0; first + 4 <= vertices.size() && count > 0; first += 4) {
+    const std::span<const DrawList::Vertex, 4> quad(vertices.subspan(first, 4));
+    const Rect cover = BoundsOf(quad);
+    if (!IsUpright(quad, cover)) continue;
     size_t kept = 0;
     for (const Rect& rest : std::span(left).first(count)) {
       const Rect inside = rest.Intersect(cover);
@@ -238,8 +248,8 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
   this->mostCalls = mostCalls;
   vertices.clear();
-  quadHashes.clear();
-  quadBounds.clear();
+  // The pieces of the frame before are weighed against the next; their drawing is done with.
+  std::swap(pieces, lastPieces);
   pieces.clear();
   batches.clear();
   afterBackdrop = 0;
@@ -285,7 +295,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf({&quad, 1});
+    const Rect bounds = BoundsOf(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
       Emit(brush, quad);
@@ -308,45 +318,36 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
 
 void DrawList::Emit(const Brush& brush, const Quad& quad) {
   bool opaque = brush.opaque && !brush.effect;
-  float twiceArea = 0;
-  for (size_t index = 0; index < quad.size(); ++index) {
-    const MeshVertex& corner = quad[index];
-    const Vec2 next = quad[(index + 1) % quad.size()].position;
-    twiceArea += corner.position.x * next.y - next.x * corner.position.y;
-    const Color color = corner.color * brush.tint;
-    const float alpha = Clamp01(color.a);
-    Vertex& vertex = vertices.emplace_back(Vertex{
-        corner.position,
-        corner.uv,
-        brush.detail,
-        {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(brush.additive ? 0 : alpha)},
-        0,
-        brush.source,
-        brush.grey});
+  // Corners mostly share one colour, which is then worked out once.
+  const Color* colored = nullptr;
+  std::array<uint8_t, 4> rgba{};
+  for (const MeshVertex& corner : quad) {
+    if (!colored || corner.color != *colored) {
+      colored = &corner.color;
+      const Color color = corner.color * brush.tint;
+      const float alpha = Clamp01(color.a);
+      rgba = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+              ToByte(brush.additive ? 0 : alpha)};
+      opaque = opaque && rgba[3] == 255;
+    }
+    Vertex& vertex =
+        vertices.emplace_back(Vertex{corner.position, corner.uv, brush.detail, rgba, 0, brush.source, brush.grey});
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
-    opaque = opaque && vertex.color[3] == 255;
+  }
+  float twiceArea = 0;
+  for (size_t index = 0; index < quad.size(); ++index) {
+    const Vec2& at = quad[index].position;
+    const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
+    twiceArea += at.x * next.y - next.x * at.y;
   }
   Piece& piece = PieceFor(brush, opaque);
   ++piece.quadCount;
   const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
   // The screen's edges cut for free, so only what is on the screen counts.
   piece.area += std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
-  const std::span bytes = std::as_bytes(std::span(vertices).last(4));
-  static_assert(sizeof(Vertex) * 4 % sizeof(uint64_t) == 0);
-  uint64_t hash = 0;
-  for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + at, sizeof(word));
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15;
-    hash ^= hash >> 29;
-  }
-  piece.hash = (piece.hash ^ hash) * 0x9E3779B97F4A7C15;
-  piece.hash ^= piece.hash >> 29;
-  quadHashes.push_back(hash);
-  quadBounds.push_back(bounds);
   piece.bounds = Around(piece.bounds, bounds);
 }
 
@@ -414,6 +415,10 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece) {
   }
 }
 
+bool DrawList::SameQuads(int now, int then, int count) const {
+  return std::memcmp(vertices.data() + now * 4, lastVertices.data() + then * 4, sizeof(Vertex) * 4 * count) == 0;
+}
+
 DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   const float screen = AreaOf(canvas);
   if (screen <= 0) return {};
@@ -429,7 +434,10 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   const auto redrawn = [&](size_t count) {
     float area = 0;
     if (weighed.changeCount == 0) return area;
+    Rect around = weighed.changes[0];
+    for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) around = Around(around, change);
     for (const Piece& piece : std::span(pieces).first(count)) {
+      if (!Reaches(piece.bounds, around)) continue;
       const Rect seen = piece.bounds.Intersect(canvas);
       const float bounds = AreaOf(seen);
       if (bounds <= 0) continue;
@@ -445,7 +453,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
     const Piece* piece = index < common ? &pieces[index] : nullptr;
     const Piece* last = index < common ? &lastPieces[index] : nullptr;
     const bool changed = piece && !(piece->Alike(*last) && piece->quadCount == last->quadCount &&
-                                    piece->hash == last->hash);
+                                    SameQuads(piece->firstQuad, last->firstQuad, piece->quadCount));
     if (index > 0 && (!piece || changed || index == lastKept) && (ends < kMostEnds || index == lastKept)) {
       ++ends;
       weighed.pieces = index;
@@ -458,21 +466,20 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
       if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
         for (int quad = 0; quad < piece->quadCount; ++quad) {
-          const size_t now = piece->firstQuad + quad, then = last->firstQuad + quad;
-          if (quadHashes[now] == lastQuadHashes[then]) continue;
-          add(lastQuadBounds[then]);
-          add(quadBounds[now]);
+          const int now = piece->firstQuad + quad, then = last->firstQuad + quad;
+          if (SameQuads(now, then, 1)) continue;
+          add(BoundsOf(std::span<const Vertex, 4>(lastVertices.data() + then * 4, 4)));
+          add(BoundsOf(std::span<const Vertex, 4>(vertices.data() + now * 4, 4)));
         }
       } else {
         add(last->bounds);
         add(piece->bounds);
       }
-    } else if (piece->opaque && weighed.changeCount > 0) {
+    } else if (piece->opaque && weighed.changeCount > 0 && piece->area >= kLeastOccluder * screen) {
       // What changed behind an opaque piece that stays where it was is hidden in both frames.
-      const auto quads = std::span(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
-      const auto bounds = std::span(quadBounds).subspan(piece->firstQuad, piece->quadCount);
+      const auto quads = std::span<const Vertex>(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
       for (int change = 0; change < weighed.changeCount;) {
-        if (CoverWhole(quads, bounds, weighed.changes[change])) {
+        if (Covers(piece->bounds, weighed.changes[change]) && CoverWhole(quads, weighed.changes[change])) {
           weighed.changes[change] = weighed.changes[--weighed.changeCount];
         } else {
           ++change;
@@ -554,9 +561,7 @@ void DrawList::End() {
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
   const bool continues = end.pieces > 0 && end.pieces == lastKept && backdrop.still;
-  lastPieces = pieces;
-  std::swap(quadHashes, lastQuadHashes);
-  std::swap(quadBounds, lastQuadBounds);
+  lastVertices.assign(vertices.begin(), vertices.end());
   lastCanvas = canvas;
   afterBackdrop = end.pieces;
   DropHidden(end.pieces, pieces.size());
@@ -565,21 +570,7 @@ void DrawList::End() {
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
-    areas.clear();
-    for (const Piece& piece : pieces) areas.push_back(piece.area);
-    std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
-    // The more pieces keep a call of their own, the more calls; find the most that fit.
-    int fits = 0;
-    for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
-      const int alone = (low + high) / 2;
-      if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
-        fits = alone;
-        low = alone + 1;
-      } else {
-        high = alone - 1;
-      }
-    }
-    Gather(fits > 0 ? areas[fits - 1] : kFar, false);
+    GatherMostAlone();
   }
   FindBackdrop(end, continues);
 }
@@ -590,6 +581,42 @@ int DrawList::DrawCalls() const {
   // The copy of the kept picture, and the whole backdrop once when it is new.
   if (backdrop.previous == 0) return all + 1;
   return 1 + static_cast<int>(backdrop.redraws.size()) + all - backdrop.batches;
+}
+
+void DrawList::GatherMostAlone() {
+  areas.clear();
+  for (const Piece& piece : pieces) areas.push_back(piece.area);
+  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
+  const auto fits = [&](int alone) { return areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls; };
+  // Gathering is greedy, and a piece alone only forbids calls that would hold it with others, so one more piece alone
+  // never takes fewer calls: the most that fit are found by halving. Frames tend to be alike, and the last frame's
+  // answer is tried first, so that most frames count once and gather once.
+  constexpr int kMostAlone = kMostDrawCalls - 1;
+  int low = 0, high = kMostAlone;
+  const int guess = std::clamp(mostAlone, 0, kMostAlone);
+  if (guess < kMostAlone && fits(guess + 1)) {
+    low = guess + 1;
+  } else {
+    high = guess - 1;
+    // The guess is then the answer if it fits at all; none alone is the answer of last resort.
+    if (guess == 0) {
+      Gather(kFar, false);
+      return;
+    }
+    if (areas[guess - 1] > 0 && Gather(areas[guess - 1], false) <= kMostDrawCalls) return;
+    batches.clear();
+    batchPieces.clear();
+  }
+  while (low < high) {
+    const int alone = (low + high + 1) / 2;
+    if (fits(alone)) {
+      low = alone;
+    } else {
+      high = alone - 1;
+    }
+  }
+  mostAlone = low;
+  Gather(low > 0 ? areas[low - 1] : kFar, false);
 }
 
 int DrawList::Gather(float alone, bool count) {

@@ -200,8 +200,6 @@ class DrawList {
     float area = 0;
     /// Wholly behind opaque quads.
     bool hidden = false;
-    /// Of its quads as they were made.
-    uint64_t hash = 0;
     /// Around its quads as they were made.
     Rect bounds{};
     uint64_t textureSerial = 0;
@@ -232,9 +230,13 @@ class DrawList {
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
+  /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
+  void GatherMostAlone();
   /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
   /// it; at 0 pieces, nothing is kept.
   BackdropEnd ChooseBackdrop() const;
+  /// Whether so many quads from `now` are as they were made from `then` in the frame before.
+  bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
   /// Finds the runs of the backdrop's batches that reach each change.
   void FindRedraws();
@@ -246,10 +248,11 @@ class DrawList {
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
-  /// Of each quad as it was made, this frame and the last.
-  std::vector<uint64_t> quadHashes, lastQuadHashes;
-  std::vector<Rect> quadBounds, lastQuadBounds;
+  /// The frame before's, as they were made.
+  std::vector<Vertex> lastVertices;
   std::vector<float> areas;
+  /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
+  int mostAlone = 0;
   std::vector<Rect> occluders;
   /// The first piece after the backdrop.
   size_t afterBackdrop = 0;
