@@ -256,6 +256,42 @@ TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
   EXPECT_EQ(At(26, 32), 0xff0000u);
 }
 
+TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRenderer) {
+  // More small pieces than calls, of alternating textures, so that calls share textures.
+  std::vector<std::shared_ptr<Texture>> swatches;
+  for (int index = 0; index < 4; ++index) swatches.push_back(Swatch(index * 60, 255 - index * 60, 120));
+  const auto draw = [&](DrawList& list) {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, const Color& tint, bool opaque = false) {
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, {}, opaque);
+    };
+    add(swatches[0].get(), kCanvas, kWhite, true);
+    for (int index = 0; index < 40; ++index) {
+      const Rect area{{(index % 8) * 8.0f, 16 + (index / 8) * 8.0f}, {(index % 8) * 8.0f + 6, 22 + (index / 8) * 8.0f}};
+      add(swatches[1 + index % 2].get(), area, WithAlpha(kWhite, 0.8f));
+      // Between the first two, in the call they share, a picture of its own that the cover hides.
+      if (index == 0) add(swatches[3].get(), {{56, 0}, {60, 4}}, kWhite);
+    }
+    add(nullptr, {{52, 0}, {64, 8}}, Rgb(0x102030), true);
+    add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.3f));
+    list.End();
+  };
+  DrawList still;
+  const std::unique_ptr<Window> first = Window::Offscreen(kCanvas.Size());
+  for (int frame = 0; frame < 5; ++frame) {
+    draw(still);
+    first->Render(still);
+  }
+  ASSERT_TRUE(still.KeptBackdrop().still);
+  DrawList fresh;
+  draw(fresh);
+  const std::unique_ptr<Window> second = Window::Offscreen(kCanvas.Size()), third = Window::Offscreen(kCanvas.Size());
+  second->Render(still);
+  third->Render(fresh);
+  EXPECT_EQ(second->ReadPixels().bytes, third->ReadPixels().bytes);
+  EXPECT_EQ(first->ReadPixels().bytes, third->ReadPixels().bytes);
+}
+
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));

@@ -247,11 +247,17 @@ struct DrawList::Brush {
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
   this->mostCalls = mostCalls;
+  // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
+  std::swap(vertices, drawnBefore);
   vertices.clear();
-  // The pieces of the frame before are weighed against the next; their drawing is done with.
   std::swap(pieces, lastPieces);
   pieces.clear();
+  std::swap(batches, lastBatches);
   batches.clear();
+  // Holding its textures would keep pictures alive that nothing draws any more.
+  for (Batch& batch : lastBatches) std::ranges::fill(batch.textures, nullptr);
+  std::swap(batchPieces, lastBatchPieces);
+  batchPieces.clear();
   afterBackdrop = 0;
   SetClip(canvas);
 }
@@ -561,9 +567,35 @@ void DrawList::End() {
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
   const bool continues = end.pieces > 0 && end.pieces == lastKept && backdrop.still;
+  afterBackdrop = end.pieces;
+  if (continues && end.changeCount == 0 && end.pieces == pieces.size()) {
+    // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
+    std::swap(vertices, drawnBefore);
+    std::swap(batches, lastBatches);
+    std::swap(batchPieces, lastBatchPieces);
+    for (size_t index = 0; index < pieces.size(); ++index) {
+      pieces[index].hidden = lastPieces[index].hidden;
+      pieces[index].area = lastPieces[index].area;
+    }
+    // Each batch takes its textures again in the order in which its pieces first drew them.
+    for (size_t index = 0; index < batches.size(); ++index) {
+      Batch& batch = batches[index];
+      const size_t last = index + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
+      int held = 0;
+      for (size_t piece = batchPieces[index]; piece < last && held < batch.textureCount; ++piece) {
+        Texture* texture = pieces[piece].texture;
+        if (pieces[piece].hidden || !texture) continue;
+        if (std::ranges::any_of(std::span(batch.textures).first(held), [&](const auto& at) { return at.get() == texture; }))
+          continue;
+        texture->MarkUsed();
+        batch.textures[held++] = texture->shared_from_this();
+      }
+    }
+    FindBackdrop(end, continues);
+    return;
+  }
   lastVertices.assign(vertices.begin(), vertices.end());
   lastCanvas = canvas;
-  afterBackdrop = end.pieces;
   DropHidden(end.pieces, pieces.size());
   // Only what lies in front of the backdrop hides any of it, and only where it is drawn is that worth the finding.
   if (end.pieces > 0 && (!continues || end.changeCount > 0)) DropHidden(0, end.pieces);

@@ -248,8 +248,8 @@ class DrawList {
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
-  /// The frame before's, as they were made.
-  std::vector<Vertex> lastVertices;
+  /// The frame before's, as they were made, and as they were drawn.
+  std::vector<Vertex> lastVertices, drawnBefore;
   std::vector<float> areas;
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
@@ -262,8 +262,9 @@ class DrawList {
   Rect lastCanvas{};
   std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
+  std::vector<Batch> lastBatches;
   /// The first piece of each batch.
-  std::vector<size_t> batchPieces;
+  std::vector<size_t> batchPieces, lastBatchPieces;
 };
 
 }  // namespace pellor
