@@ -187,6 +187,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   }
   const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
   DrawList keeping;
+  bool grew = false;
   for (int frame = 0; frame < 24; ++frame) {
     const float moved = static_cast<float>(frame % 7);
     const auto draw = [&](DrawList& list) {
@@ -202,8 +203,9 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       add(picture.get(), {{-10, -2}, {10, 2}}, kWhite, {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
       add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
-      // In front, drawn every frame.
-      add(nullptr, {{frame * 2.0f, 0}, {frame * 2.0f + 6, 6}}, Rgb(0xff00ff));
+      // In front, moving for a while, and then still: the backdrop takes it in.
+      const float at = std::min(frame, 12) * 2.0f;
+      add(nullptr, {{at, 0}, {at + 6, 6}}, Rgb(0xff00ff));
       list.End();
     };
     draw(keeping);
@@ -215,7 +217,10 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
     const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
     ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still
                                           << " with " << keeping.KeptBackdrop().changeCount << " changes";
+    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+    grew = grew || (backdrop.previous != 0 && backdrop.grownBatch < backdrop.batches);
   }
+  EXPECT_TRUE(grew);
   EXPECT_TRUE(keeping.KeptBackdrop().still);
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }

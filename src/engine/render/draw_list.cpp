@@ -258,7 +258,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   for (Batch& batch : lastBatches) std::ranges::fill(batch.textures, nullptr);
   std::swap(batchPieces, lastBatchPieces);
   batchPieces.clear();
-  afterBackdrop = 0;
+  afterBackdrop = grownFrom = 0;
   SetClip(canvas);
 }
 
@@ -434,7 +434,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   for (const Piece& piece : pieces) total += piece.area;
   const bool mayContinue = lastKept > 0 && lastKept <= common;
 
-  BackdropEnd best{.cost = total / screen}, continued{.cost = kFar}, weighed;
+  BackdropEnd best{.cost = total / screen}, grown{.cost = kFar}, weighed;
   float before = 0;
   int ends = 0;
   const auto redrawn = [&](size_t count) {
@@ -464,7 +464,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       ++ends;
       weighed.pieces = index;
       weighed.cost = (screen + redrawn(index) + total - before) / screen;
-      if (index == lastKept) continued = weighed;
+      if (mayContinue && index >= lastKept && weighed.cost < grown.cost) grown = weighed;
       if (weighed.cost < best.cost) best = weighed;
     }
     if (!piece || (ends >= kMostEnds && (!mayContinue || index > lastKept))) break;
@@ -494,10 +494,13 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
     }
     before += piece->area;
   }
+  // The kept picture can take in more pieces by drawing them over it once, but must be drawn again whole to give any
+  // back.
   const float drawn = total / screen;
-  if (mayContinue && continued.pieces > 0) {
-    if (best.pieces != continued.pieces && best.cost < continued.cost - kLeastGain) return best;
-    if (continued.cost < drawn) return continued;
+  if (mayContinue && grown.pieces > 0) {
+    grown.continues = true;
+    if (best.pieces < lastKept && best.cost < grown.cost - kLeastGain) return best;
+    if (grown.cost < drawn) return grown;
   }
   return best.cost <= drawn - kLeastSaving ? best : BackdropEnd{};
 }
@@ -523,14 +526,22 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
       const Rect seen = Rect{change.min - kChangeMargin, change.max + kChangeMargin}.Intersect(canvas);
       if (!seen.Empty()) backdrop.changes[backdrop.changeCount++] = seen;
     }
-    if (backdrop.changeCount > 0) backdrop.generation = ++generations;
+    if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
   }
-  const Piece& lastPiece = pieces[end.pieces - 1];
-  backdrop.quads = lastPiece.firstQuad + lastPiece.quadCount;
+  const auto quadsBefore = [&](size_t piece) { return piece > 0 ? pieces[piece - 1].firstQuad + pieces[piece - 1].quadCount : 0; };
+  backdrop.quads = quadsBefore(end.pieces);
   backdrop.still = true;
   backdrop.batches = 0;
   while (backdrop.batches < static_cast<int>(batches.size()) && batches[backdrop.batches].firstQuad < backdrop.quads) {
     ++backdrop.batches;
+  }
+  backdrop.grownBatch = backdrop.batches;
+  if (continues && grownFrom < end.pieces) {
+    const int grownQuads = quadsBefore(grownFrom);
+    backdrop.grownBatch = 0;
+    while (backdrop.grownBatch < backdrop.batches && batches[backdrop.grownBatch].firstQuad < grownQuads) {
+      ++backdrop.grownBatch;
+    }
   }
   lastKept = end.pieces;
   // Changes are joined until drawing them again adds no more calls than the frame may take.
@@ -539,6 +550,13 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   while (backdrop.changeCount > 1 && DrawCalls() > most) {
     JoinCheapest(backdrop.changes, backdrop.changeCount);
     FindRedraws();
+  }
+  if (DrawCalls() > most) {
+    // Taking in so much at once would take too many calls: the kept picture is drawn whole instead.
+    backdrop.previous = 0;
+    backdrop.changeCount = 0;
+    backdrop.redraws.clear();
+    backdrop.grownBatch = backdrop.batches;
   }
 }
 
@@ -566,9 +584,10 @@ void DrawList::End() {
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
-  const bool continues = end.pieces > 0 && end.pieces == lastKept && backdrop.still;
+  const bool continues = end.continues;
   afterBackdrop = end.pieces;
-  if (continues && end.changeCount == 0 && end.pieces == pieces.size()) {
+  grownFrom = continues ? lastKept : end.pieces;
+  if (continues && grownFrom == end.pieces && end.changeCount == 0 && end.pieces == pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
     std::swap(vertices, drawnBefore);
     std::swap(batches, lastBatches);
@@ -598,7 +617,7 @@ void DrawList::End() {
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
   // Only what lies in front of the backdrop hides any of it, and only where it is drawn is that worth the finding.
-  if (end.pieces > 0 && (!continues || end.changeCount > 0)) DropHidden(0, end.pieces);
+  if (end.pieces > 0 && (!continues || end.changeCount > 0 || grownFrom < end.pieces)) DropHidden(0, end.pieces);
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
@@ -612,7 +631,8 @@ int DrawList::DrawCalls() const {
   if (!backdrop.still) return all;
   // The copy of the kept picture, and the whole backdrop once when it is new.
   if (backdrop.previous == 0) return all + 1;
-  return 1 + static_cast<int>(backdrop.redraws.size()) + all - backdrop.batches;
+  return 1 + backdrop.batches - backdrop.grownBatch + static_cast<int>(backdrop.redraws.size()) + all -
+         backdrop.batches;
 }
 
 void DrawList::GatherMostAlone() {
@@ -660,7 +680,7 @@ int DrawList::Gather(float alone, bool count) {
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Piece& piece = pieces[index];
     // The backdrop ends a call, so that it can be drawn apart.
-    if (index == afterBackdrop) gathering = false;
+    if (index == afterBackdrop || index == grownFrom) gathering = false;
     if (piece.hidden) {
       // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
       gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
@@ -724,7 +744,9 @@ double DrawList::Overdraw() const {
     shaded = visible;
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
     for (; first < end; first += 4) {
-      if (backdrop.previous == 0) {
+      const bool grown = backdrop.grownBatch < backdrop.batches &&
+                         first >= static_cast<size_t>(batches[backdrop.grownBatch].firstQuad) * 4;
+      if (backdrop.previous == 0 || grown) {
         shaded += covered(first, canvas);
         continue;
       }

@@ -129,6 +129,9 @@ class DrawList {
     uint64_t generation = 0;
     /// The generation that they were at in the frame before, if they were kept then; or 0.
     uint64_t previous = 0;
+    /// The first of their batches that they took in since `previous`, which are drawn over the kept picture once;
+    /// `batches` if none.
+    int grownBatch = 0;
     /// Where they differ from `previous`, on the canvas.
     std::array<Rect, kMostChanges> changes{};
     int changeCount = 0;
@@ -218,6 +221,8 @@ class DrawList {
     float cost = 0;
     std::array<Rect, kMostChanges> changes{};
     int changeCount = 0;
+    /// Whether it draws on the picture kept in the frame before.
+    bool continues = false;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
@@ -254,8 +259,8 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// The first piece after the backdrop.
-  size_t afterBackdrop = 0;
+  /// The first piece after the backdrop, and the first it took in since the frame before.
+  size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
