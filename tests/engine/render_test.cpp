@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/window.h"
+#include "engine/ui/picture.h"
 #include "support/test_environment.h"
 
 namespace pellor {
@@ -150,6 +151,45 @@ TEST_F(RenderTest, AClipCutsTurnedQuadsAndCullsWhatIsOutside) {
   Render();
   EXPECT_EQ(Count(0xffffff), 20 * 30);
   EXPECT_EQ(At(10, 49), 0xffffffu);
+}
+
+TEST_F(RenderTest, APictureCutToItsColouredPartsLeavesNoSeam) {
+  // The parts meet where one's side holds a corner of the other's, and the slices cut them again. The rectangle
+  // straddles its node's origin, where min + (max - min) can miss max by a hair.
+  const auto swatch = Swatch(255, 0, 0);
+  Picture picture;
+  picture.sprite =
+      std::make_shared<SpriteData>(SpriteData{.texture = swatch,
+                                              .uv = kWholePicture,
+                                              .size = {10, 10},
+                                              .slice = {3, 3, 3, 3},
+                                              .drawn = {{{0, 0.1f}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.9f, 1}}}});
+  const Rect area{{-3.7f, -3.7f}, {7.1f, 7.1f}};
+  const auto quadsDrawn = [&](const Affine& transform) {
+    list.Begin({{-64, -64}, {64, 64}});
+    picture.Draw(list, {.toCanvas = transform, .rect = area});
+    std::vector<Rect> quads;
+    for (size_t first = 0; first < list.Vertices().size(); first += 4) {
+      Rect bounds{list.Vertices()[first].position, list.Vertices()[first].position};
+      for (const DrawList::Vertex& corner : list.Vertices().subspan(first, 4)) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+      }
+      quads.push_back(bounds);
+    }
+    return quads;
+  };
+  // Sides that meet are the same number, never two a hair apart, which would leave a line of pixels drawn twice or not
+  // at all.
+  const std::vector<Rect> upright = quadsDrawn({});
+  EXPECT_EQ(upright.size(), 10u);
+  std::vector<float> sides;
+  for (const Rect& quad : upright) sides.insert(sides.end(), {quad.min.x, quad.max.x, quad.min.y, quad.max.y});
+  std::ranges::sort(sides);
+  for (size_t index = 1; index < sides.size(); ++index) {
+    EXPECT_TRUE(sides[index] == sides[index - 1] || sides[index] - sides[index - 1] > 1e-3f) << sides[index];
+  }
+  // Turned, a corner would not lie exactly on the side it meets, so each slice is drawn in one piece around them.
+  EXPECT_EQ(quadsDrawn({Direction(30), Direction(120)}).size(), 9u);
 }
 
 TEST_F(RenderTest, ShadingsColourAPicture) {

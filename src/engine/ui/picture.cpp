@@ -25,11 +25,14 @@ class Mesh {
   /// Only where the part of the sprite holds colour.
   void Add(const Rect& area, const Rect& part) {
     if (drawn.size() == 1 && drawn[0] == kWhole) return AddWhole(area, part);
+    // Exact at both ends, so that a side left whole meets its neighbour's without a crack or an overlap.
+    const auto place = [&](Vec2 at) {
+      const Vec2 fraction = (at - part.min) / part.Size();
+      return area.min * (1.0f - fraction) + area.max * fraction;
+    };
     for (const Rect& colour : drawn) {
       const Rect kept = part.Intersect(colour);
-      if (kept.Empty()) continue;
-      const auto place = [&](Vec2 at) { return area.At((at - part.min) / part.Size()); };
-      AddWhole({place(kept.min), place(kept.max)}, kept);
+      if (!kept.Empty()) AddWhole({place(kept.min), place(kept.max)}, kept);
     }
   }
 
@@ -92,6 +95,11 @@ Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
   return {rect.Center() - half, rect.Center() + half};
 }
 
+/// Whether it takes upright rectangles to upright rectangles.
+bool Upright(const Affine& transform) {
+  return (transform.x.y == 0 && transform.y.x == 0) || (transform.x.x == 0 && transform.y.y == 0);
+}
+
 Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   switch (from) {
     case FillFrom::Left: return {rect.min, rect.At({amount, 1})};
@@ -140,8 +148,19 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   const bool trimmed = sprite && !modifyMesh &&
                        (material.shading == Shading::Plain || material.shading == Shading::Additive ||
                         material.shading == Shading::Grey);
-  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount),
-            trimmed ? std::span(sprite->drawn) : std::span(&kWhole, 1));
+  std::span<const Rect> drawn(&kWhole, 1);
+  Rect around;
+  if (trimmed && Upright(placement.toCanvas)) {
+    drawn = sprite->drawn;
+  } else if (trimmed && !sprite->drawn.empty()) {
+    // Turned, parts that meet at a corner of one another's side leave a pixel on that side drawn twice or not at all.
+    around = sprite->drawn.front();
+    for (const Rect& part : sprite->drawn) around = {glm::min(around.min, part.min), glm::max(around.max, part.max)};
+    drawn = std::span(&around, 1);
+  } else if (trimmed) {
+    drawn = {};
+  }
+  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount), drawn);
   if (fillFrom == FillFrom::Radial && amount < 1) {
     mesh.AddRadial(area, amount);
   } else if (sprite && mode == PictureMode::Tile) {
