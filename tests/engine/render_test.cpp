@@ -96,6 +96,21 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(At(10, 10), 0xff8080u);
 }
 
+TEST_F(RenderTest, AShadedQuadPartlyHiddenKeepsItsShades) {
+  // Its colours change along the side that the cover would cut off, by steps that fall between bytes.
+  Quad shaded = MakeQuad({{0, 0}, {64, 64}}, kWholePicture);
+  for (MeshVertex& corner : shaded) corner.color = Color{0.1f, 0.5f, 0.9f, 1} * (corner.position.y > 0 ? 0.3f : 1.0f);
+  std::vector<Bitmap> pictures;
+  // The driver may draw a window's very first frame a little differently, so that one is not compared.
+  for (const bool coverIsOpaque : {false, false, true}) {
+    list.Add(nullptr, std::array<Quad, 1>{shaded}, {}, kWhite);
+    Fill(nullptr, {{0, 37}, {64, 64}}, Rgb(0x00ff00), {}, coverIsOpaque);
+    Render();
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(std::ranges::mismatch(pictures[1].bytes, pictures[2].bytes).in1, pictures[1].bytes.end());
+}
+
 TEST_F(RenderTest, WhatStaysStillAtTheBackIsDrawnOnceAndKeptUntilItChanges) {
   const auto red = Swatch(255, 0, 0), green = Swatch(0, 255, 0);
   if (!window) window = Window::Offscreen(kCanvas.Size());
