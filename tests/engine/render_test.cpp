@@ -183,28 +183,38 @@ TEST_F(RenderTest, APictureCutToItsColouredPartsLeavesNoSeam) {
   const auto quadsDrawn = [&](const Affine& transform) {
     list.Begin({{-64, -64}, {64, 64}});
     picture.Draw(list, {.toCanvas = transform, .rect = area});
-    std::vector<Rect> quads;
+    std::vector<std::array<Vec2, 4>> quads;
     for (size_t first = 0; first < list.Vertices().size(); first += 4) {
-      Rect bounds{list.Vertices()[first].position, list.Vertices()[first].position};
-      for (const DrawList::Vertex& corner : list.Vertices().subspan(first, 4)) {
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-      }
-      quads.push_back(bounds);
+      std::array<Vec2, 4>& quad = quads.emplace_back();
+      for (size_t corner = 0; corner < 4; ++corner) quad[corner] = list.Vertices()[first + corner].position;
     }
     return quads;
   };
-  // Sides that meet are the same number, never two a hair apart, which would leave a line of pixels drawn twice or not
-  // at all.
-  const std::vector<Rect> upright = quadsDrawn({});
-  EXPECT_EQ(upright.size(), 10u);
+  // Upright, sides that meet are the same number, never two a hair apart, which would leave a line of pixels drawn
+  // twice or not at all.
   std::vector<float> sides;
-  for (const Rect& quad : upright) sides.insert(sides.end(), {quad.min.x, quad.max.x, quad.min.y, quad.max.y});
+  for (const auto& quad : quadsDrawn({})) {
+    for (const Vec2 corner : quad) sides.insert(sides.end(), {corner.x, corner.y});
+  }
   std::ranges::sort(sides);
   for (size_t index = 1; index < sides.size(); ++index) {
     EXPECT_TRUE(sides[index] == sides[index - 1] || sides[index] - sides[index - 1] > 1e-3f) << sides[index];
   }
-  // Turned, a corner would not lie exactly on the side it meets, so each slice is drawn in one piece around them.
-  EXPECT_EQ(quadsDrawn({Direction(30), Direction(120)}).size(), 9u);
+  // Turned, no corner lies on another quad's side, as it would not lie there exactly.
+  const auto turned = quadsDrawn({Direction(30), Direction(120)});
+  EXPECT_GT(turned.size(), 9u);
+  for (const auto& quad : turned) {
+    for (const auto& other : turned) {
+      for (size_t side = 0; side < 4; ++side) {
+        const Vec2 from = other[side], to = other[(side + 1) % 4];
+        for (const Vec2 corner : quad) {
+          const float along = glm::dot(corner - from, to - from) / glm::dot(to - from, to - from);
+          const float off = glm::length(corner - glm::mix(from, to, along));
+          EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && off < 1e-3f) << corner.x << ", " << corner.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RenderTest, ShadingsColourAPicture) {

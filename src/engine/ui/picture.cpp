@@ -1,5 +1,6 @@
 #include "engine/ui/picture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/assets.h"
@@ -12,6 +13,8 @@ PELLOR_COMPONENT(Picture);
 namespace {
 
 constexpr int kMostTiles = 2000;
+/// The most pieces a turned picture is cut into; past that it is drawn over one rectangle around its coloured parts.
+constexpr size_t kMostTurnedPieces = 64;
 
 /// Fractions of a sprite, y up.
 constexpr Rect kWhole{{0, 0}, {1, 1}};
@@ -95,6 +98,32 @@ Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
   return {rect.Center() - half, rect.Center() + half};
 }
 
+/// The parts cut along every side of every other, so that neighbours share whole sides. Turned, a corner of one part
+/// that lies on another's side would not stay exactly on it, and leave a pixel there drawn twice or not at all.
+void CutToMeet(std::span<const Rect> parts, std::vector<Rect>& pieces) {
+  std::vector<float> columns, rows;
+  for (const Rect& part : parts) {
+    columns.insert(columns.end(), {part.min.x, part.max.x});
+    rows.insert(rows.end(), {part.min.y, part.max.y});
+  }
+  for (std::vector<float>* lines : {&columns, &rows}) {
+    std::ranges::sort(*lines);
+    lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+  }
+  pieces.clear();
+  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+    for (size_t column = 0; column + 1 < columns.size(); ++column) {
+      const Rect piece{{columns[column], rows[row]}, {columns[column + 1], rows[row + 1]}};
+      const auto holds = [&](const Rect& part) {
+        return part.min.x <= piece.min.x && part.min.y <= piece.min.y && part.max.x >= piece.max.x &&
+               part.max.y >= piece.max.y;
+      };
+      if (std::ranges::any_of(parts, holds)) pieces.push_back(piece);
+    }
+  }
+  if (pieces.size() > kMostTurnedPieces) pieces = {{{columns.front(), rows.front()}, {columns.back(), rows.back()}}};
+}
+
 /// Whether it takes upright rectangles to upright rectangles.
 bool Upright(const Affine& transform) {
   return (transform.x.y == 0 && transform.y.x == 0) || (transform.x.x == 0 && transform.y.y == 0);
@@ -149,16 +178,12 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
                        (material.shading == Shading::Plain || material.shading == Shading::Additive ||
                         material.shading == Shading::Grey);
   std::span<const Rect> drawn(&kWhole, 1);
-  Rect around;
+  static std::vector<Rect> turnedPieces;
   if (trimmed && Upright(placement.toCanvas)) {
     drawn = sprite->drawn;
-  } else if (trimmed && !sprite->drawn.empty()) {
-    // Turned, parts that meet at a corner of one another's side leave a pixel on that side drawn twice or not at all.
-    around = sprite->drawn.front();
-    for (const Rect& part : sprite->drawn) around = {glm::min(around.min, part.min), glm::max(around.max, part.max)};
-    drawn = std::span(&around, 1);
   } else if (trimmed) {
-    drawn = {};
+    CutToMeet(sprite->drawn, turnedPieces);
+    drawn = turnedPieces;
   }
   Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount), drawn);
   if (fillFrom == FillFrom::Radial && amount < 1) {
