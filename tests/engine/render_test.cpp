@@ -101,7 +101,7 @@ TEST_F(RenderTest, AShadedQuadPartlyHiddenKeepsItsShades) {
   Quad shaded = MakeQuad({{0, 0}, {64, 64}}, kWholePicture);
   for (MeshVertex& corner : shaded) corner.color = Color{0.1f, 0.5f, 0.9f, 1} * (corner.position.y > 0 ? 0.3f : 1.0f);
   std::vector<Bitmap> pictures;
-  // The driver may draw a window's very first frame a little differently, so that one is not compared.
+  // The first frame of a new window can come out a shade apart on the software driver, so that one is not compared.
   for (const bool coverIsOpaque : {false, false, true}) {
     list.Add(nullptr, std::array<Quad, 1>{shaded}, {}, kWhite);
     Fill(nullptr, {{0, 37}, {64, 64}}, Rgb(0x00ff00), {}, coverIsOpaque);
