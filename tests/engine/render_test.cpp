@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/window.h"
+#include "engine/ui/picture.h"
 #include "support/test_environment.h"
 
 namespace pellor {
@@ -93,6 +94,21 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(Count(0x0000ff), 64 * 34);
   EXPECT_EQ(Count(0xff0000), 64 * 10);
   EXPECT_EQ(At(10, 10), 0xff8080u);
+}
+
+TEST_F(RenderTest, AShadedQuadPartlyHiddenKeepsItsShades) {
+  // Its colours change along the side that the cover would cut off, by steps that fall between bytes.
+  Quad shaded = MakeQuad({{0, 0}, {64, 64}}, kWholePicture);
+  for (MeshVertex& corner : shaded) corner.color = Color{0.1f, 0.5f, 0.9f, 1} * (corner.position.y > 0 ? 0.3f : 1.0f);
+  std::vector<Bitmap> pictures;
+  // The first frame of a new window can come out a shade apart on the software driver, so that one is not compared.
+  for (const bool coverIsOpaque : {false, false, true}) {
+    list.Add(nullptr, std::array<Quad, 1>{shaded}, {}, kWhite);
+    Fill(nullptr, {{0, 37}, {64, 64}}, Rgb(0x00ff00), {}, coverIsOpaque);
+    Render();
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(std::ranges::mismatch(pictures[1].bytes, pictures[2].bytes).in1, pictures[1].bytes.end());
 }
 
 TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges) {
@@ -315,6 +331,55 @@ TEST_F(RenderTest, AClipCutsTurnedQuadsAndCullsWhatIsOutside) {
   Render();
   EXPECT_EQ(Count(0xffffff), 20 * 30);
   EXPECT_EQ(At(10, 49), 0xffffffu);
+}
+
+TEST_F(RenderTest, APictureCutToItsColouredPartsLeavesNoSeam) {
+  // The parts meet where one's side holds a corner of the other's, and the slices cut them again. The rectangle
+  // straddles its node's origin, where min + (max - min) can miss max by a hair.
+  const auto swatch = Swatch(255, 0, 0);
+  Picture picture;
+  picture.sprite =
+      std::make_shared<SpriteData>(SpriteData{.texture = swatch,
+                                              .uv = kWholePicture,
+                                              .size = {10, 10},
+                                              .slice = {3, 3, 3, 3},
+                                              .drawn = {{{0, 0.1f}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.9f, 1}}}});
+  const Rect area{{-3.7f, -3.7f}, {7.1f, 7.1f}};
+  const auto quadsDrawn = [&](const Affine& transform) {
+    list.Begin({{-64, -64}, {64, 64}});
+    picture.Draw(list, {.toCanvas = transform, .rect = area});
+    std::vector<std::array<Vec2, 4>> quads;
+    for (size_t first = 0; first < list.Vertices().size(); first += 4) {
+      std::array<Vec2, 4>& quad = quads.emplace_back();
+      for (size_t corner = 0; corner < 4; ++corner) quad[corner] = list.Vertices()[first + corner].position;
+    }
+    return quads;
+  };
+  // Upright, sides that meet are the same number, never two a hair apart, which would leave a line of pixels drawn
+  // twice or not at all.
+  std::vector<float> sides;
+  for (const auto& quad : quadsDrawn({})) {
+    for (const Vec2 corner : quad) sides.insert(sides.end(), {corner.x, corner.y});
+  }
+  std::ranges::sort(sides);
+  for (size_t index = 1; index < sides.size(); ++index) {
+    EXPECT_TRUE(sides[index] == sides[index - 1] || sides[index] - sides[index - 1] > 1e-3f) << sides[index];
+  }
+  // Turned, no corner lies on another quad's side, as it would not lie there exactly.
+  const auto turned = quadsDrawn({Direction(30), Direction(120)});
+  EXPECT_GT(turned.size(), 9u);
+  for (const auto& quad : turned) {
+    for (const auto& other : turned) {
+      for (size_t side = 0; side < 4; ++side) {
+        const Vec2 from = other[side], to = other[(side + 1) % 4];
+        for (const Vec2 corner : quad) {
+          const float along = glm::dot(corner - from, to - from) / glm::dot(to - from, to - from);
+          const float off = glm::length(corner - glm::mix(from, to, along));
+          EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && off < 1e-3f) << corner.x << ", " << corner.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RenderTest, ShadingsColourAPicture) {

@@ -116,11 +116,23 @@ void MoveSide(Corners quad, int axis, float edge, float to) {
   }
 }
 
+/// Whether the colour stays the same along an axis, so that a corner moved along it keeps its colour exactly. A
+/// colour between two others would be rounded to a byte, and shade the rest of the quad a little differently.
+bool EvenAlong(Corners quad, int axis) {
+  for (const DrawList::Vertex& corner : quad) {
+    for (const DrawList::Vertex& other : quad) {
+      if (corner.position[1 - axis] == other.position[1 - axis] && corner.color != other.color) return false;
+    }
+  }
+  return true;
+}
+
 /// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
 void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
+    if (!EvenAlong(quad, axis)) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
