@@ -148,6 +148,8 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
 constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
+/// The share of the screen that changes at the back must reach this for what hides any of it to be worth finding.
+constexpr float kLeastRedrawnToCut = 0.1f;
 
 Rect Around(const Rect& one, const Rect& other) {
   return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
@@ -628,8 +630,13 @@ void DrawList::End() {
   lastVertices.assign(vertices.begin(), vertices.end());
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
-  // Only what lies in front of the backdrop hides any of it, and only where it is drawn is that worth the finding.
-  if (end.pieces > 0 && (!continues || end.changeCount > 0 || grownFrom < end.pieces)) DropHidden(0, end.pieces);
+  // Only what lies in front of the backdrop hides any of it, and that is worth the finding only where much of it is
+  // drawn.
+  float changed = 0;
+  for (const Rect& change : std::span(end.changes).first(end.changeCount)) changed += AreaOf(change.Intersect(canvas));
+  if (end.pieces > 0 && (!continues || grownFrom < end.pieces || changed >= kLeastRedrawnToCut * AreaOf(canvas))) {
+    DropHidden(0, end.pieces);
+  }
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
