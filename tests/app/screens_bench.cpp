@@ -51,6 +51,10 @@ void EveryScreen(benchmark::State& state) {
         error = fmt::format("{}: {}", screen, shown["error"].get<std::string>());
         return state.SkipWithError(error.c_str());
       }
+      if (IsBoard(screen)) {
+        // Until the board is up, the frames are the home screen's, on its way there.
+        drawCalls.Offer(std::exchange(driver.stats.mostDrawCalls, 0), "home, on the way to the board");
+      }
       driver.Wait(5);
       std::vector<float>& frames = driver.stats.frameMilliseconds;
       std::ranges::sort(frames);

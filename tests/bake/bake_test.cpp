@@ -250,6 +250,13 @@ TEST_F(BakeTest, EveryFaultNamesItsFileAndSpoilsNothingElse) {
     EXPECT_THAT(complaints, HasSubstr(expected));
   }
   EXPECT_EQ(Bake(), complaints) << "a failure must not be cached as a result";
+  for (const auto& [scales, expected] : {
+           std::pair{R"({"Plain": 1.2})", "Plain is given a scale, but is not a font"},
+           std::pair{R"({"Round": 7})", "The scale of Round is 7, but must be a number from 0.5 to 2"},
+       }) {
+    Write("fonts.json", fmt::format(R"({{"fonts": {{"Round": "round.ttf"}}, "scales": {}, "labels": []}})", scales));
+    EXPECT_THAT(Bake(), HasSubstr(expected));
+  }
   engine.emplace(EngineOptions{.assetDirectory = Output()});
   EXPECT_TRUE(Assets::LoadSprite("Fine"));
 }

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/window.h"
+#include "engine/ui/picture.h"
 #include "support/test_environment.h"
 
 namespace pellor {
@@ -93,6 +94,21 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(Count(0x0000ff), 64 * 34);
   EXPECT_EQ(Count(0xff0000), 64 * 10);
   EXPECT_EQ(At(10, 10), 0xff8080u);
+}
+
+TEST_F(RenderTest, AShadedQuadPartlyHiddenKeepsItsShades) {
+  // Its colours change along the side that the cover would cut off, by steps that fall between bytes.
+  Quad shaded = MakeQuad({{0, 0}, {64, 64}}, kWholePicture);
+  for (MeshVertex& corner : shaded) corner.color = Color{0.1f, 0.5f, 0.9f, 1} * (corner.position.y > 0 ? 0.3f : 1.0f);
+  std::vector<Bitmap> pictures;
+  // The first frame of a new window can come out a shade apart on the software driver, so that one is not compared.
+  for (const bool coverIsOpaque : {false, false, true}) {
+    list.Add(nullptr, std::array<Quad, 1>{shaded}, {}, kWhite);
+    Fill(nullptr, {{0, 37}, {64, 64}}, Rgb(0x00ff00), {}, coverIsOpaque);
+    Render();
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(std::ranges::mismatch(pictures[1].bytes, pictures[2].bytes).in1, pictures[1].bytes.end());
 }
 
 TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges) {
@@ -187,6 +203,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   }
   const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
   DrawList keeping;
+  bool grew = false;
   for (int frame = 0; frame < 24; ++frame) {
     const float moved = static_cast<float>(frame % 7);
     const auto draw = [&](DrawList& list) {
@@ -202,8 +219,9 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       add(picture.get(), {{-10, -2}, {10, 2}}, kWhite, {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
       add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
-      // In front, drawn every frame.
-      add(nullptr, {{frame * 2.0f, 0}, {frame * 2.0f + 6, 6}}, Rgb(0xff00ff));
+      // In front, moving for a while, and then still: the backdrop takes it in.
+      const float at = std::min(frame, 12) * 2.0f;
+      add(nullptr, {{at, 0}, {at + 6, 6}}, Rgb(0xff00ff));
       list.End();
     };
     draw(keeping);
@@ -215,9 +233,84 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
     const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
     ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still
                                           << " with " << keeping.KeptBackdrop().changeCount << " changes";
+    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+    grew = grew || (backdrop.previous != 0 && backdrop.grownBatch < backdrop.batches);
   }
+  EXPECT_TRUE(grew);
   EXPECT_TRUE(keeping.KeptBackdrop().still);
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
+}
+
+TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
+  const auto red = Swatch(255, 0, 0);
+  if (!window) window = Window::Offscreen(kCanvas.Size());
+  // The cover is two halves; with a gap between them, the spot shows through it.
+  const auto frame = [&](int spotAt, float gap) {
+    Fill(red.get());
+    Fill(nullptr, {{spotAt, 30}, {spotAt + 4, 34}}, Rgb(0xffff00));
+    list.Add(nullptr,
+             std::array{MakeQuad({{0, 0}, {64, 32}}, kWholePicture), MakeQuad({{0, 32 + gap}, {64, 64}}, kWholePicture)},
+             {}, Rgb(0x0000ff), {}, true);
+    Fill(nullptr, {{spotAt, 0}, {spotAt + 8, 8}}, Rgb(0x00ff00));
+    list.End();
+    const DrawList::Backdrop backdrop = list.KeptBackdrop();
+    window->Render(list);
+    picture = window->ReadPixels();
+    list.Begin(kCanvas);
+    return backdrop;
+  };
+  frame(0, 0);
+  for (int spotAt = 4; spotAt < 20; spotAt += 4) {
+    const DrawList::Backdrop backdrop = frame(spotAt, 0);
+    ASSERT_TRUE(backdrop.still);
+    EXPECT_EQ(backdrop.quads, 4);
+    EXPECT_EQ(backdrop.changeCount, 0);
+  }
+  EXPECT_EQ(Count(0x0000ff), 64 * 64 - 64);
+  frame(20, 2);
+  frame(24, 2);
+  const DrawList::Backdrop gap = frame(28, 2);
+  ASSERT_TRUE(gap.still);
+  EXPECT_NE(gap.previous, 0u);
+  EXPECT_GT(gap.changeCount, 0);
+  EXPECT_EQ(At(30, 32), 0xffff00u);
+  EXPECT_EQ(At(26, 32), 0xff0000u);
+}
+
+TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRenderer) {
+  // More small pieces than calls, of alternating textures, so that calls share textures.
+  std::vector<std::shared_ptr<Texture>> swatches;
+  for (int index = 0; index < 4; ++index) swatches.push_back(Swatch(index * 60, 255 - index * 60, 120));
+  const auto draw = [&](DrawList& list) {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, const Color& tint, bool opaque = false) {
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, {}, opaque);
+    };
+    add(swatches[0].get(), kCanvas, kWhite, true);
+    for (int index = 0; index < 40; ++index) {
+      const Rect area{{(index % 8) * 8.0f, 16 + (index / 8) * 8.0f}, {(index % 8) * 8.0f + 6, 22 + (index / 8) * 8.0f}};
+      add(swatches[1 + index % 2].get(), area, WithAlpha(kWhite, 0.8f));
+      // Between the first two, in the call they share, a picture of its own that the cover hides.
+      if (index == 0) add(swatches[3].get(), {{56, 0}, {60, 4}}, kWhite);
+    }
+    add(nullptr, {{52, 0}, {64, 8}}, Rgb(0x102030), true);
+    add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.3f));
+    list.End();
+  };
+  DrawList still;
+  const std::unique_ptr<Window> first = Window::Offscreen(kCanvas.Size());
+  for (int frame = 0; frame < 5; ++frame) {
+    draw(still);
+    first->Render(still);
+  }
+  ASSERT_TRUE(still.KeptBackdrop().still);
+  DrawList fresh;
+  draw(fresh);
+  const std::unique_ptr<Window> second = Window::Offscreen(kCanvas.Size()), third = Window::Offscreen(kCanvas.Size());
+  second->Render(still);
+  third->Render(fresh);
+  EXPECT_EQ(second->ReadPixels().bytes, third->ReadPixels().bytes);
+  EXPECT_EQ(first->ReadPixels().bytes, third->ReadPixels().bytes);
 }
 
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
@@ -238,6 +331,55 @@ TEST_F(RenderTest, AClipCutsTurnedQuadsAndCullsWhatIsOutside) {
   Render();
   EXPECT_EQ(Count(0xffffff), 20 * 30);
   EXPECT_EQ(At(10, 49), 0xffffffu);
+}
+
+TEST_F(RenderTest, APictureCutToItsColouredPartsLeavesNoSeam) {
+  // The parts meet where one's side holds a corner of the other's, and the slices cut them again. The rectangle
+  // straddles its node's origin, where min + (max - min) can miss max by a hair.
+  const auto swatch = Swatch(255, 0, 0);
+  Picture picture;
+  picture.sprite =
+      std::make_shared<SpriteData>(SpriteData{.texture = swatch,
+                                              .uv = kWholePicture,
+                                              .size = {10, 10},
+                                              .slice = {3, 3, 3, 3},
+                                              .drawn = {{{0, 0.1f}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.9f, 1}}}});
+  const Rect area{{-3.7f, -3.7f}, {7.1f, 7.1f}};
+  const auto quadsDrawn = [&](const Affine& transform) {
+    list.Begin({{-64, -64}, {64, 64}});
+    picture.Draw(list, {.toCanvas = transform, .rect = area});
+    std::vector<std::array<Vec2, 4>> quads;
+    for (size_t first = 0; first < list.Vertices().size(); first += 4) {
+      std::array<Vec2, 4>& quad = quads.emplace_back();
+      for (size_t corner = 0; corner < 4; ++corner) quad[corner] = list.Vertices()[first + corner].position;
+    }
+    return quads;
+  };
+  // Upright, sides that meet are the same number, never two a hair apart, which would leave a line of pixels drawn
+  // twice or not at all.
+  std::vector<float> sides;
+  for (const auto& quad : quadsDrawn({})) {
+    for (const Vec2 corner : quad) sides.insert(sides.end(), {corner.x, corner.y});
+  }
+  std::ranges::sort(sides);
+  for (size_t index = 1; index < sides.size(); ++index) {
+    EXPECT_TRUE(sides[index] == sides[index - 1] || sides[index] - sides[index - 1] > 1e-3f) << sides[index];
+  }
+  // Turned, no corner lies on another quad's side, as it would not lie there exactly.
+  const auto turned = quadsDrawn({Direction(30), Direction(120)});
+  EXPECT_GT(turned.size(), 9u);
+  for (const auto& quad : turned) {
+    for (const auto& other : turned) {
+      for (size_t side = 0; side < 4; ++side) {
+        const Vec2 from = other[side], to = other[(side + 1) % 4];
+        for (const Vec2 corner : quad) {
+          const float along = glm::dot(corner - from, to - from) / glm::dot(to - from, to - from);
+          const float off = glm::length(corner - glm::mix(from, to, along));
+          EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && off < 1e-3f) << corner.x << ", " << corner.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RenderTest, ShadingsColourAPicture) {

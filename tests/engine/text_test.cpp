@@ -178,8 +178,6 @@ TEST_F(TextTest, ALastWordIsNotLeftAloneWhenTheLineAboveCanSpareOne) {
     std::vector<int> starts;
   } cases[] = {
       {"Tap three alike to clear them", "Tap three alike to clear", {0, 16}},
-      // Only the last two lines are shared out.
-      {"Mira needs a hand with her gran's old house. Let's help her!", "gran's old house. Let's help", {0, 27, 45}},
       // Giving a word away would leave one alone on the line above.
       {"Hai effettuato l'accesso.", "Hai effettuato", {0, 15}},
       // A line break of its own ends a paragraph, whose single line is left alone.
@@ -191,6 +189,59 @@ TEST_F(TextTest, ALastWordIsNotLeftAloneWhenTheLineAboveCanSpareOne) {
     EXPECT_EQ(LineStarts(), starts) << whole;
     EXPECT_FALSE(text->EndsOnLonelyWord()) << whole;
   }
+}
+
+TEST_F(TextTest, AShortParagraphWrapsIntoEvenLinesAndALongOneKeepsItsLinesFull) {
+  const auto lineWidths = [this] {
+    std::vector<Vec2> spans;
+    for (const GlyphQuad& glyph : glyphs) {
+      if (glyph.line >= static_cast<int>(spans.size())) spans.resize(glyph.line + 1, {1e9f, -1e9f});
+      spans[glyph.line] = {std::min(spans[glyph.line].x, glyph.origin.x),
+                           std::max(spans[glyph.line].y, glyph.origin.x)};
+    }
+    std::vector<float> widths;
+    for (const Vec2 span : spans) widths.push_back(span.y - span.x);
+    return widths;
+  };
+  const struct {
+    std::string_view text;
+    bool rightToLeft = false;
+  } prompts[] = {
+      {"Win three levels in a row to climb the beanstalk and open its chests!"},
+      {"Gewinne drei Level in Folge, um die Bohnenranke zu erklimmen!"},
+      {"Пройди три уровня подряд, чтобы забраться на бобовый стебель!"},
+      {"3つのレベルを連続でクリアして豆の木に登り、宝箱を開けよう！"},
+      {"连续赢得三个关卡，爬上豌豆茎，打开它的宝箱吧！"},
+      {"ชนะสามด่านติดต่อกันเพื่อปีนต้นถั่วและเปิดหีบสมบัติ"},
+      {"اربح ثلاث مراحل متتالية لتتسلق شجرة الفاصولياء وتفتح صناديقها", true},
+  };
+  text->format.wrap = true;
+  for (const auto& [utf8, rightToLeft] : prompts) {
+    text->format.rightToLeft = rightToLeft;
+    text->SetText(utf8);
+    // Filling each line would leave the third nearly empty.
+    const float box = text->PreferredSize(0).x / 2.15f;
+    Set(utf8, {box, 0});
+    const std::vector<float> widths = lineWidths();
+    ASSERT_EQ(widths.size(), 3u) << utf8;
+    EXPECT_GT(std::ranges::min(widths), std::ranges::max(widths) / 2) << utf8;
+    EXPECT_FALSE(text->IsCut()) << utf8;
+  }
+
+  text->format.rightToLeft = false;
+  const std::string body =
+      "Mira's gran kept this house for fifty years. The roof leaks, the garden is wild and the cat has moved into "
+      "the piano. Win levels to earn stars, and spend them to bring every room back to life.";
+  const float box = 600;
+  size_t firstLineEnd = 0;
+  for (size_t space = body.find(' '); space != std::string::npos; space = body.find(' ', space + 1)) {
+    text->SetText(body.substr(0, space));
+    if (text->PreferredSize(0).x > box) break;
+    firstLineEnd = space;
+  }
+  Set(body, {box, 0});
+  EXPECT_GT(text->LineCount(), 3);
+  EXPECT_EQ(LineStarts().at(1), static_cast<int>(firstLineEnd) + 1) << "the first line holds all that fits";
 }
 
 TEST_F(TextTest, AFittedNodeFollowsItsTextAndTheDefaultFont) {
@@ -244,9 +295,19 @@ TEST_F(TextTest, EveryFontLooksCentredInItsBox) {
   }
 }
 
+TEST_F(TextTest, ArabicLettersReadAsLargeAsLatinOnesOfTheSameSize) {
+  text->format.fontSize = 100;
+  // The tall stroke of each, from the baseline up.
+  Set("l", {200, 200});
+  const float latin = Ink().Size().y;
+  text->SetFont("Lalezar-Regular SDF");
+  Set("ا", {200, 200});
+  EXPECT_NEAR(Ink().Size().y / latin, 1, 0.1f);
+}
+
 TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
-  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits and signs
-  // go with the words they stand in.
+  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits
+  // and signs go with the words they stand in.
   const struct {
     std::string_view text, drawnIn;
   } cases[] = {

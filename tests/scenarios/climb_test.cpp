@@ -1,4 +1,5 @@
 #include "engine/scene/screen.h"
+#include "engine/ui/picture.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
 #include "player/data/player_data_component.h"
 #include "player/records/ads_model.h"
@@ -63,6 +64,27 @@ TEST_F(ClimbScenario, KeepsItsCloseButtonBelowANotch) {
       nodes, [](const Json& node) { return node["path"].get<std::string>().ends_with("safeArea/closeBtn"); });
   ASSERT_NE(close, nodes.end());
   EXPECT_GE((*close)["rect"][1].get<float>(), kNotch);
+}
+
+TEST_F(ClimbScenario, NoLeafPeeksAsASliverFromUnderTheClouds) {
+  Join();
+  const Node* bank = driver.FindVisible("cloudBank");
+  ASSERT_TRUE(bank);
+  const float edge = bank->CanvasRect().min.y;
+  int tucked = 0, shown = 0;
+  for (const Picture* picture : Node::Root()->GetComponentsInChildren<Picture>()) {
+    const Node* leaf = picture->GetNode()->Parent();
+    if (leaf->name != "leaf") continue;
+    const Rect box = picture->GetNode()->CanvasRect();
+    if (box.max.y <= edge || box.min.y >= edge) {
+      shown += box.max.y <= edge && leaf->alpha == 1;
+      continue;
+    }
+    EXPECT_EQ(leaf->alpha, edge - box.min.y >= box.Size().y / 2 ? 1 : 0) << "a leaf cut by the clouds' edge";
+    tucked += leaf->alpha == 0;
+  }
+  EXPECT_GE(tucked, 1) << "the top leaf in sight, of which only a sliver would show";
+  EXPECT_GE(shown, 2);
 }
 
 TEST_F(ClimbScenario, IsAnnouncedBeforeItOpens) {

@@ -112,6 +112,17 @@ TEST_F(DailyRewardsTest, AFreeSpinIgnoresBackDoublesOnceAndComesAgainTomorrow) {
   EXPECT_TRUE(driver.FindVisible("FreeByDaliy_Btn"));
 }
 
+TEST_F(DailyRewardsTest, TheHomeBarsStandAsideForTheWheelsOwnButtons) {
+  const Node *top = driver.FindVisible("TopTrans"), *bottom = driver.FindVisible("BottomTrans");
+  ASSERT_TRUE(top && bottom);
+  Press("turntableEntrance");
+  EXPECT_EQ(top->alpha, 0) << "the settings badge would peek out beside the close button";
+  EXPECT_EQ(bottom->alpha, 0) << "the play button would show between the spin buttons";
+  Press("closeButton");
+  EXPECT_EQ(top->alpha, 1);
+  EXPECT_EQ(bottom->alpha, 1);
+}
+
 TEST_F(DailyRewardsTest, QuittingMidSpinKeepsThePrize) {
   Press("turntableEntrance");
   Press("FreeByDaliy_Btn");

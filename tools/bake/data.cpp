@@ -7,6 +7,9 @@
 namespace pellor::bake {
 namespace {
 
+/// A face's letters are evened out against the others' a little; past these it is the wrong face.
+constexpr float kSmallestFontScale = 0.5f, kLargestFontScale = 2;
+
 void Copy(Workshop& workshop, const fs::path& source, const std::string& address, std::string_view kind) {
   workshop.Attempt(source, [&] {
     workshop.Catalogue(address, kind, source, {{"file", workshop.PublishText(ReadFile(source), source.extension())}});
@@ -41,11 +44,21 @@ void BakeFonts(Workshop& workshop, const fs::path& list) {
   const Json declared = Json::parse(ReadFile(list));
   const Json& fonts = declared.at("fonts");
   const Json lenders = declared.value("lenders", Json::object());
+  const Json scales = declared.value("scales", Json::object());
+  for (const auto& [address, scale] : scales.items()) {
+    if (!fonts.contains(address))
+      throw std::runtime_error(fmt::format("{} is given a scale, but is not a font", address));
+    if (!scale.is_number() || scale.get<float>() < kSmallestFontScale || scale.get<float>() > kLargestFontScale) {
+      throw std::runtime_error(fmt::format("The scale of {} is {}, but must be a number from {} to {}", address,
+                                           scale.dump(), kSmallestFontScale, kLargestFontScale));
+    }
+  }
   for (const auto& [address, path] : fonts.items()) {
     const fs::path font = workshop.Checkout() / "node_modules" / path.get<std::string>();
     const std::string name = fmt::format("{}-{}.ttf", font.stem().string(), fs::file_size(font));
     Json details = {{"file", workshop.Publish(font, name)}};
     if (lenders.contains(address)) details["lenders"] = lenders[address];
+    if (scales.contains(address)) details["scale"] = scales[address];
     workshop.Catalogue(address, "Font", list, std::move(details));
   }
   for (const auto& [borrower, byScript] : lenders.items()) {

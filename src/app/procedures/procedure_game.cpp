@@ -3,6 +3,7 @@
 #include "app/features/features.h"
 #include "app/procedures/procedure_map_preload.h"
 #include "app/procedures/procedure_skip_type.h"
+#include "engine/scene/scene.h"
 #include "framework/data/data_node_component.h"
 #include "framework/events/event_component.h"
 #include "framework/flow/process_component.h"
@@ -11,9 +12,16 @@
 #include "player/data/player_data_component.h"
 
 namespace pellor {
+namespace {
+
+constexpr int kBoardDrawCalls = 20;
+
+}  // namespace
 
 void ProcedureGame::OnEnter() {
   isToMap = false;
+  // Play is where the frames are spent, so a level keeps to fewer draw calls than other screens, from the way in.
+  Scene::Instance().SetMostDrawCalls(kBoardDrawCalls);
   GameManager::Event->Subscribe(visit, CommonEventType::GameToMap, [this] { isToMap = true; });
 
   RewardsFeature::ReleaseAll();
@@ -31,6 +39,8 @@ void ProcedureGame::OnEnter() {
   GameManager::PlayerData->SetWinLastGame(false);
   ObjectivesFeature::RememberIncomplete();
 }
+
+void ProcedureGame::OnLeave() { Scene::Instance().SetMostDrawCalls(0); }
 
 void ProcedureGame::OnUpdate(float, float) {
   if (!isToMap) return;

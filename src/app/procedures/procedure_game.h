@@ -8,6 +8,7 @@ namespace pellor {
 class ProcedureGame final : public FsmState {
   void OnEnter() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnLeave() override;
 
   bool isToMap = false;
 };

@@ -11,7 +11,6 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/layout/binder.h"
-#include "engine/scene/scene.h"
 #include "framework/constant.h"
 #include "framework/flow/procedure_util.h"
 #include "framework/sound/sound_extension.h"
@@ -29,7 +28,6 @@ PELLOR_COMPONENT(PellorPanel);
 namespace {
 
 constexpr float kBarSlide = 300;
-constexpr int kBoardDrawCalls = 20;
 constexpr float kOutcomeDelay = 0.4f;
 constexpr int kContinuePrice = 900;
 constexpr Vec2 kBelowTheScreen{0, -2};
@@ -73,8 +71,6 @@ void PellorPanel::Bind(Binder& bind) {
 void PellorPanel::OnInit(const UserData& userData) {
   GameManager::Event->Fire(CommonEventType::ChangBGImageID, GameManager::PlayerData->BGImageIndex());
   CenterForm::OnInit(userData);
-  // Play is where the frames are spent, so the board keeps to fewer draw calls than other screens.
-  Scene::Instance().SetMostDrawCalls(kBoardDrawCalls);
 }
 
 void PellorPanel::OnShowInit() {
@@ -155,7 +151,6 @@ void PellorPanel::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void PellorPanel::OnRelease() {
-  Scene::Instance().SetMostDrawCalls(0);
   resumeCheck.Cancel();
   if (std::exchange(play, nullptr)) {
     // These make sense only over the attempt that opened them.

@@ -25,6 +25,7 @@ struct Entry {
   std::string source;
   float seconds;
   std::vector<std::pair<std::string, std::string>> lenders;
+  float scale = 1;
   glm::ivec2 pageSize{0};
   /// Without its texture.
   SpriteData sprite;
@@ -59,7 +60,8 @@ Entry ReadEntry(const Json& json) {
               .kind = ParseEnum<AssetKind>(json.at("kind").get<std::string>()).value(),
               .file = json.value("file", ""),
               .source = json.at("source"),
-              .seconds = json.value("seconds", 0.0f)};
+              .seconds = json.value("seconds", 0.0f),
+              .scale = json.value("scale", 1.0f)};
   const Json lenders = json.value("lenders", Json::object());
   for (const auto& [script, lender] : lenders.items()) entry.lenders.emplace_back(script, lender.get<std::string>());
   if (entry.kind != AssetKind::Sprite) return entry;
@@ -217,6 +219,8 @@ std::vector<std::pair<std::string, std::string>> LendersOf(std::string_view addr
   const Entry* entry = Find(address);
   return entry ? entry->lenders : std::vector<std::pair<std::string, std::string>>();
 }
+
+float ScaleOf(std::string_view address) { return Find(address) ? Find(address)->scale : 1; }
 
 float SecondsOf(std::string_view address) { return Find(address) ? Find(address)->seconds : 0; }
 

@@ -41,6 +41,9 @@ std::optional<std::string> ReadText(std::string_view address);
 std::optional<std::filesystem::path> FileOf(std::string_view address);
 /// For a font, the fonts that draw its characters of a script in its place: by the script's name, the lender's address.
 std::vector<std::pair<std::string, std::string>> LendersOf(std::string_view address);
+/// For a font, how much larger than its em its letters are set, so that they read as large as other faces' at the
+/// same size; 1 for anything else.
+float ScaleOf(std::string_view address);
 /// How long a sound is; 0 for anything else.
 float SecondsOf(std::string_view address);
 /// The source that the asset was baked from, relative to the checkout, for error messages.

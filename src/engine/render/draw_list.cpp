@@ -16,12 +16,22 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const MeshVertex& corner : quad) {
+    bounds.min.x = std::min(bounds.min.x, corner.position.x);
+    bounds.min.y = std::min(bounds.min.y, corner.position.y);
+    bounds.max.x = std::max(bounds.max.x, corner.position.x);
+    bounds.max.y = std::max(bounds.max.y, corner.position.y);
+  }
+  return bounds;
+}
+
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds{Vec2(kFar), Vec2(-kFar)};
   for (const Quad& quad : quads) {
-    for (const MeshVertex& corner : quad) {
-      bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
+    const Rect around = BoundsOf(quad);
+    bounds = {glm::min(bounds.min, around.min), glm::max(bounds.max, around.max)};
   }
   return bounds;
 }
@@ -64,16 +74,15 @@ struct Polygon {
 
 using Corners = std::span<DrawList::Vertex, 4>;
 
-Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (const DrawList::Vertex& corner : quad) {
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-  }
-  return bounds;
+/// Called for every quad in several passes, so it is spelt out to be inlined.
+[[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
+          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
 }
 
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
-bool IsUpright(Corners quad, const Rect& bounds) {
+[[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
   unsigned seen = 0;
   for (const DrawList::Vertex& corner : quad) {
     const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
@@ -107,11 +116,23 @@ void MoveSide(Corners quad, int axis, float edge, float to) {
   }
 }
 
+/// Whether the colour stays the same along an axis, so that a corner moved along it keeps its colour exactly. A
+/// colour between two others would be rounded to a byte, and shade the rest of the quad a little differently.
+bool EvenAlong(Corners quad, int axis) {
+  for (const DrawList::Vertex& corner : quad) {
+    for (const DrawList::Vertex& other : quad) {
+      if (corner.position[1 - axis] == other.position[1 - axis] && corner.color != other.color) return false;
+    }
+  }
+  return true;
+}
+
 /// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
 void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
+    if (!EvenAlong(quad, axis)) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
@@ -127,6 +148,8 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
 constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
+/// The share of the screen that changes at the back must reach this for what hides any of it to be worth finding.
+constexpr float kLeastRedrawnToCut = 0.1f;
 
 Rect Around(const Rect& one, const Rect& other) {
   return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
@@ -174,6 +197,40 @@ void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
   std::ranges::copy(std::span(all).first(N), changes.begin());
 }
 
+/// Whether upright quads among these cover the whole rectangle between them.
+bool CoverWhole(std::span<const DrawList::Vertex> vertices, Rect whole) {
+  constexpr size_t kMostLeft = 16;
+  std::array<Rect, kMostLeft> left{whole}, next;
+  size_t count = 1;
+  for (size_t first = 0; first + 4 <= vertices.size() && count > 0; first += 4) {
+    const std::span<const DrawList::Vertex, 4> quad(vertices.subspan(first, 4));
+    const Rect cover = BoundsOf(quad);
+    if (!IsUpright(quad, cover)) continue;
+    size_t kept = 0;
+    for (const Rect& rest : std::span(left).first(count)) {
+      const Rect inside = rest.Intersect(cover);
+      std::array<Rect, 4> around;
+      size_t parts = 0;
+      if (inside.Empty()) {
+        around[parts++] = rest;
+      } else {
+        around = {Rect{rest.min, {rest.max.x, inside.min.y}}, Rect{{rest.min.x, inside.max.y}, rest.max},
+                  Rect{{rest.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                  Rect{{inside.max.x, inside.min.y}, {rest.max.x, inside.max.y}}};
+        parts = 4;
+      }
+      for (const Rect& part : std::span(around).first(parts)) {
+        if (part.Empty()) continue;
+        if (kept == kMostLeft) return false;
+        next[kept++] = part;
+      }
+    }
+    left = next;
+    count = kept;
+  }
+  return count == 0;
+}
+
 /// Whether the two share a point, edges included.
 bool Reaches(const Rect& one, const Rect& other) {
   return one.min.x <= other.max.x && one.min.y <= other.max.y && one.max.x >= other.min.x &&
@@ -204,12 +261,18 @@ struct DrawList::Brush {
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
   this->mostCalls = mostCalls;
+  // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
+  std::swap(vertices, drawnBefore);
   vertices.clear();
-  quadHashes.clear();
-  quadBounds.clear();
+  std::swap(pieces, lastPieces);
   pieces.clear();
+  std::swap(batches, lastBatches);
   batches.clear();
-  afterBackdrop = 0;
+  // Holding its textures would keep pictures alive that nothing draws any more.
+  for (Batch& batch : lastBatches) std::ranges::fill(batch.textures, nullptr);
+  std::swap(batchPieces, lastBatchPieces);
+  batchPieces.clear();
+  afterBackdrop = grownFrom = 0;
   SetClip(canvas);
 }
 
@@ -252,7 +315,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf({&quad, 1});
+    const Rect bounds = BoundsOf(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
       Emit(brush, quad);
@@ -275,45 +338,36 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
 
 void DrawList::Emit(const Brush& brush, const Quad& quad) {
   bool opaque = brush.opaque && !brush.effect;
-  float twiceArea = 0;
-  for (size_t index = 0; index < quad.size(); ++index) {
-    const MeshVertex& corner = quad[index];
-    const Vec2 next = quad[(index + 1) % quad.size()].position;
-    twiceArea += corner.position.x * next.y - next.x * corner.position.y;
-    const Color color = corner.color * brush.tint;
-    const float alpha = Clamp01(color.a);
-    Vertex& vertex = vertices.emplace_back(Vertex{
-        corner.position,
-        corner.uv,
-        brush.detail,
-        {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(brush.additive ? 0 : alpha)},
-        0,
-        brush.source,
-        brush.grey});
+  // Corners mostly share one colour, which is then worked out once.
+  const Color* colored = nullptr;
+  std::array<uint8_t, 4> rgba{};
+  for (const MeshVertex& corner : quad) {
+    if (!colored || corner.color != *colored) {
+      colored = &corner.color;
+      const Color color = corner.color * brush.tint;
+      const float alpha = Clamp01(color.a);
+      rgba = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+              ToByte(brush.additive ? 0 : alpha)};
+      opaque = opaque && rgba[3] == 255;
+    }
+    Vertex& vertex =
+        vertices.emplace_back(Vertex{corner.position, corner.uv, brush.detail, rgba, 0, brush.source, brush.grey});
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
-    opaque = opaque && vertex.color[3] == 255;
+  }
+  float twiceArea = 0;
+  for (size_t index = 0; index < quad.size(); ++index) {
+    const Vec2& at = quad[index].position;
+    const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
+    twiceArea += at.x * next.y - next.x * at.y;
   }
   Piece& piece = PieceFor(brush, opaque);
   ++piece.quadCount;
   const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
   // The screen's edges cut for free, so only what is on the screen counts.
   piece.area += std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
-  const std::span bytes = std::as_bytes(std::span(vertices).last(4));
-  static_assert(sizeof(Vertex) * 4 % sizeof(uint64_t) == 0);
-  uint64_t hash = 0;
-  for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + at, sizeof(word));
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15;
-    hash ^= hash >> 29;
-  }
-  piece.hash = (piece.hash ^ hash) * 0x9E3779B97F4A7C15;
-  piece.hash ^= piece.hash >> 29;
-  quadHashes.push_back(hash);
-  quadBounds.push_back(bounds);
   piece.bounds = Around(piece.bounds, bounds);
 }
 
@@ -381,6 +435,10 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece) {
   }
 }
 
+bool DrawList::SameQuads(int now, int then, int count) const {
+  return std::memcmp(vertices.data() + now * 4, lastVertices.data() + then * 4, sizeof(Vertex) * 4 * count) == 0;
+}
+
 DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   const float screen = AreaOf(canvas);
   if (screen <= 0) return {};
@@ -390,13 +448,16 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   for (const Piece& piece : pieces) total += piece.area;
   const bool mayContinue = lastKept > 0 && lastKept <= common;
 
-  BackdropEnd best{.cost = total / screen}, continued{.cost = kFar}, weighed;
+  BackdropEnd best{.cost = total / screen}, grown{.cost = kFar}, weighed;
   float before = 0;
   int ends = 0;
   const auto redrawn = [&](size_t count) {
     float area = 0;
     if (weighed.changeCount == 0) return area;
+    Rect around = weighed.changes[0];
+    for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) around = Around(around, change);
     for (const Piece& piece : std::span(pieces).first(count)) {
+      if (!Reaches(piece.bounds, around)) continue;
       const Rect seen = piece.bounds.Intersect(canvas);
       const float bounds = AreaOf(seen);
       if (bounds <= 0) continue;
@@ -412,12 +473,12 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
     const Piece* piece = index < common ? &pieces[index] : nullptr;
     const Piece* last = index < common ? &lastPieces[index] : nullptr;
     const bool changed = piece && !(piece->Alike(*last) && piece->quadCount == last->quadCount &&
-                                    piece->hash == last->hash);
+                                    SameQuads(piece->firstQuad, last->firstQuad, piece->quadCount));
     if (index > 0 && (!piece || changed || index == lastKept) && (ends < kMostEnds || index == lastKept)) {
       ++ends;
       weighed.pieces = index;
       weighed.cost = (screen + redrawn(index) + total - before) / screen;
-      if (index == lastKept) continued = weighed;
+      if (mayContinue && index >= lastKept && weighed.cost < grown.cost) grown = weighed;
       if (weighed.cost < best.cost) best = weighed;
     }
     if (!piece || (ends >= kMostEnds && (!mayContinue || index > lastKept))) break;
@@ -425,22 +486,35 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
       if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
         for (int quad = 0; quad < piece->quadCount; ++quad) {
-          const size_t now = piece->firstQuad + quad, then = last->firstQuad + quad;
-          if (quadHashes[now] == lastQuadHashes[then]) continue;
-          add(lastQuadBounds[then]);
-          add(quadBounds[now]);
+          const int now = piece->firstQuad + quad, then = last->firstQuad + quad;
+          if (SameQuads(now, then, 1)) continue;
+          add(BoundsOf(std::span<const Vertex, 4>(lastVertices.data() + then * 4, 4)));
+          add(BoundsOf(std::span<const Vertex, 4>(vertices.data() + now * 4, 4)));
         }
       } else {
         add(last->bounds);
         add(piece->bounds);
       }
+    } else if (piece->opaque && weighed.changeCount > 0 && piece->area >= kLeastOccluder * screen) {
+      // What changed behind an opaque piece that stays where it was is hidden in both frames.
+      const auto quads = std::span<const Vertex>(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
+      for (int change = 0; change < weighed.changeCount;) {
+        if (Covers(piece->bounds, weighed.changes[change]) && CoverWhole(quads, weighed.changes[change])) {
+          weighed.changes[change] = weighed.changes[--weighed.changeCount];
+        } else {
+          ++change;
+        }
+      }
     }
     before += piece->area;
   }
+  // The kept picture can take in more pieces by drawing them over it once, but must be drawn again whole to give any
+  // back.
   const float drawn = total / screen;
-  if (mayContinue && continued.pieces > 0) {
-    if (best.pieces != continued.pieces && best.cost < continued.cost - kLeastGain) return best;
-    if (continued.cost < drawn) return continued;
+  if (mayContinue && grown.pieces > 0) {
+    grown.continues = true;
+    if (best.pieces < lastKept && best.cost < grown.cost - kLeastGain) return best;
+    if (grown.cost < drawn) return grown;
   }
   return best.cost <= drawn - kLeastSaving ? best : BackdropEnd{};
 }
@@ -466,14 +540,22 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
       const Rect seen = Rect{change.min - kChangeMargin, change.max + kChangeMargin}.Intersect(canvas);
       if (!seen.Empty()) backdrop.changes[backdrop.changeCount++] = seen;
     }
-    if (backdrop.changeCount > 0) backdrop.generation = ++generations;
+    if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
   }
-  const Piece& lastPiece = pieces[end.pieces - 1];
-  backdrop.quads = lastPiece.firstQuad + lastPiece.quadCount;
+  const auto quadsBefore = [&](size_t piece) { return piece > 0 ? pieces[piece - 1].firstQuad + pieces[piece - 1].quadCount : 0; };
+  backdrop.quads = quadsBefore(end.pieces);
   backdrop.still = true;
   backdrop.batches = 0;
   while (backdrop.batches < static_cast<int>(batches.size()) && batches[backdrop.batches].firstQuad < backdrop.quads) {
     ++backdrop.batches;
+  }
+  backdrop.grownBatch = backdrop.batches;
+  if (continues && grownFrom < end.pieces) {
+    const int grownQuads = quadsBefore(grownFrom);
+    backdrop.grownBatch = 0;
+    while (backdrop.grownBatch < backdrop.batches && batches[backdrop.grownBatch].firstQuad < grownQuads) {
+      ++backdrop.grownBatch;
+    }
   }
   lastKept = end.pieces;
   // Changes are joined until drawing them again adds no more calls than the frame may take.
@@ -482,6 +564,13 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   while (backdrop.changeCount > 1 && DrawCalls() > most) {
     JoinCheapest(backdrop.changes, backdrop.changeCount);
     FindRedraws();
+  }
+  if (DrawCalls() > most) {
+    // Taking in so much at once would take too many calls: the kept picture is drawn whole instead.
+    backdrop.previous = 0;
+    backdrop.changeCount = 0;
+    backdrop.redraws.clear();
+    backdrop.grownBatch = backdrop.batches;
   }
 }
 
@@ -509,33 +598,49 @@ void DrawList::End() {
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
-  const bool continues = end.pieces > 0 && end.pieces == lastKept && backdrop.still;
-  lastPieces = pieces;
-  std::swap(quadHashes, lastQuadHashes);
-  std::swap(quadBounds, lastQuadBounds);
-  lastCanvas = canvas;
+  const bool continues = end.continues;
   afterBackdrop = end.pieces;
+  grownFrom = continues ? lastKept : end.pieces;
+  if (continues && grownFrom == end.pieces && end.changeCount == 0 && end.pieces == pieces.size()) {
+    // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
+    std::swap(vertices, drawnBefore);
+    std::swap(batches, lastBatches);
+    std::swap(batchPieces, lastBatchPieces);
+    for (size_t index = 0; index < pieces.size(); ++index) {
+      pieces[index].hidden = lastPieces[index].hidden;
+      pieces[index].area = lastPieces[index].area;
+    }
+    // Each batch takes its textures again in the order in which its pieces first drew them.
+    for (size_t index = 0; index < batches.size(); ++index) {
+      Batch& batch = batches[index];
+      const size_t last = index + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
+      int held = 0;
+      for (size_t piece = batchPieces[index]; piece < last && held < batch.textureCount; ++piece) {
+        Texture* texture = pieces[piece].texture;
+        if (pieces[piece].hidden || !texture) continue;
+        if (std::ranges::any_of(std::span(batch.textures).first(held), [&](const auto& at) { return at.get() == texture; }))
+          continue;
+        texture->MarkUsed();
+        batch.textures[held++] = texture->shared_from_this();
+      }
+    }
+    FindBackdrop(end, continues);
+    return;
+  }
+  lastVertices.assign(vertices.begin(), vertices.end());
+  lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
-  // Only what lies in front of the backdrop hides any of it, and only where it is drawn is that worth the finding.
-  if (end.pieces > 0 && (!continues || end.changeCount > 0)) DropHidden(0, end.pieces);
+  // Only what lies in front of the backdrop hides any of it, and that is worth the finding only where much of it is
+  // drawn.
+  float changed = 0;
+  for (const Rect& change : std::span(end.changes).first(end.changeCount)) changed += AreaOf(change.Intersect(canvas));
+  if (end.pieces > 0 && (!continues || grownFrom < end.pieces || changed >= kLeastRedrawnToCut * AreaOf(canvas))) {
+    DropHidden(0, end.pieces);
+  }
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
-    areas.clear();
-    for (const Piece& piece : pieces) areas.push_back(piece.area);
-    std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
-    // The more pieces keep a call of their own, the more calls; find the most that fit.
-    int fits = 0;
-    for (int low = 1, high = kMostDrawCalls - 1; low <= high;) {
-      const int alone = (low + high) / 2;
-      if (areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls) {
-        fits = alone;
-        low = alone + 1;
-      } else {
-        high = alone - 1;
-      }
-    }
-    Gather(fits > 0 ? areas[fits - 1] : kFar, false);
+    GatherMostAlone();
   }
   FindBackdrop(end, continues);
 }
@@ -545,7 +650,44 @@ int DrawList::DrawCalls() const {
   if (!backdrop.still) return all;
   // The copy of the kept picture, and the whole backdrop once when it is new.
   if (backdrop.previous == 0) return all + 1;
-  return 1 + static_cast<int>(backdrop.redraws.size()) + all - backdrop.batches;
+  return 1 + backdrop.batches - backdrop.grownBatch + static_cast<int>(backdrop.redraws.size()) + all -
+         backdrop.batches;
+}
+
+void DrawList::GatherMostAlone() {
+  areas.clear();
+  for (const Piece& piece : pieces) areas.push_back(piece.area);
+  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
+  const auto fits = [&](int alone) { return areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls; };
+  // Gathering is greedy, and a piece alone only forbids calls that would hold it with others, so one more piece alone
+  // never takes fewer calls: the most that fit are found by halving. Frames tend to be alike, and the last frame's
+  // answer is tried first, so that most frames count once and gather once.
+  constexpr int kMostAlone = kMostDrawCalls - 1;
+  int low = 0, high = kMostAlone;
+  const int guess = std::clamp(mostAlone, 0, kMostAlone);
+  if (guess < kMostAlone && fits(guess + 1)) {
+    low = guess + 1;
+  } else {
+    high = guess - 1;
+    // The guess is then the answer if it fits at all; none alone is the answer of last resort.
+    if (guess == 0) {
+      Gather(kFar, false);
+      return;
+    }
+    if (areas[guess - 1] > 0 && Gather(areas[guess - 1], false) <= kMostDrawCalls) return;
+    batches.clear();
+    batchPieces.clear();
+  }
+  while (low < high) {
+    const int alone = (low + high + 1) / 2;
+    if (fits(alone)) {
+      low = alone;
+    } else {
+      high = alone - 1;
+    }
+  }
+  mostAlone = low;
+  Gather(low > 0 ? areas[low - 1] : kFar, false);
 }
 
 int DrawList::Gather(float alone, bool count) {
@@ -557,7 +699,7 @@ int DrawList::Gather(float alone, bool count) {
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Piece& piece = pieces[index];
     // The backdrop ends a call, so that it can be drawn apart.
-    if (index == afterBackdrop) gathering = false;
+    if (index == afterBackdrop || index == grownFrom) gathering = false;
     if (piece.hidden) {
       // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
       gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
@@ -621,7 +763,9 @@ double DrawList::Overdraw() const {
     shaded = visible;
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
     for (; first < end; first += 4) {
-      if (backdrop.previous == 0) {
+      const bool grown = backdrop.grownBatch < backdrop.batches &&
+                         first >= static_cast<size_t>(batches[backdrop.grownBatch].firstQuad) * 4;
+      if (backdrop.previous == 0 || grown) {
         shaded += covered(first, canvas);
         continue;
       }

@@ -129,6 +129,9 @@ class DrawList {
     uint64_t generation = 0;
     /// The generation that they were at in the frame before, if they were kept then; or 0.
     uint64_t previous = 0;
+    /// The first of their batches that they took in since `previous`, which are drawn over the kept picture once;
+    /// `batches` if none.
+    int grownBatch = 0;
     /// Where they differ from `previous`, on the canvas.
     std::array<Rect, kMostChanges> changes{};
     int changeCount = 0;
@@ -200,8 +203,6 @@ class DrawList {
     float area = 0;
     /// Wholly behind opaque quads.
     bool hidden = false;
-    /// Of its quads as they were made.
-    uint64_t hash = 0;
     /// Around its quads as they were made.
     Rect bounds{};
     uint64_t textureSerial = 0;
@@ -220,6 +221,8 @@ class DrawList {
     float cost = 0;
     std::array<Rect, kMostChanges> changes{};
     int changeCount = 0;
+    /// Whether it draws on the picture kept in the frame before.
+    bool continues = false;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
@@ -232,9 +235,13 @@ class DrawList {
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
+  /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
+  void GatherMostAlone();
   /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
   /// it; at 0 pieces, nothing is kept.
   BackdropEnd ChooseBackdrop() const;
+  /// Whether so many quads from `now` are as they were made from `then` in the frame before.
+  bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
   /// Finds the runs of the backdrop's batches that reach each change.
   void FindRedraws();
@@ -246,21 +253,23 @@ class DrawList {
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
-  /// Of each quad as it was made, this frame and the last.
-  std::vector<uint64_t> quadHashes, lastQuadHashes;
-  std::vector<Rect> quadBounds, lastQuadBounds;
+  /// The frame before's, as they were made, and as they were drawn.
+  std::vector<Vertex> lastVertices, drawnBefore;
   std::vector<float> areas;
+  /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
+  int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// The first piece after the backdrop.
-  size_t afterBackdrop = 0;
+  /// The first piece after the backdrop, and the first it took in since the frame before.
+  size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
   Rect lastCanvas{};
   std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
+  std::vector<Batch> lastBatches;
   /// The first piece of each batch.
-  std::vector<size_t> batchPieces;
+  std::vector<size_t> batchPieces, lastBatchPieces;
 };
 
 }  // namespace pellor

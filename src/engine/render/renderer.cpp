@@ -120,7 +120,9 @@ void Renderer::Keep(const DrawList& list, bool whole) {
       glClear(GL_COLOR_BUFFER_BIT);
       DrawBatches(list, list.Batches().first(backdrop.batches));
     } else {
-      // Only the pixels within the scissor are cleared and shaded: those whose centres lie in a change.
+      // What it took in is drawn over what it was, and then what changed is drawn again within scissors, which clear
+      // and shade only the pixels whose centres lie in a change.
+      DrawBatches(list, list.Batches().subspan(backdrop.grownBatch, backdrop.batches - backdrop.grownBatch));
       glEnable(GL_SCISSOR_TEST);
       const Rect& canvas = list.VisibleCanvas();
       const Vec2 scale = Vec2(viewport) / canvas.Size();

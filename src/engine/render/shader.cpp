@@ -33,15 +33,17 @@ void main() {
 )";
 
 /// Texture coordinates keep full precision where there is any: a large page has more texels than medium precision
-/// can tell apart.
+/// can tell apart. So does the colour: interpolated at medium precision, it rounds some pixels a level away from the
+/// full shader's.
 constexpr const char* kCheapHead = R"(
 precision mediump float;
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 varying highp vec2 uv;
+varying highp vec4 color;
 #else
 varying vec2 uv;
-#endif
 varying vec4 color;
+#endif
 )";
 
 constexpr const char* kSolidSource = "void main() { gl_FragColor = color; }\n";

@@ -60,8 +60,12 @@ constexpr FT_Outline_Funcs kPenMoves = {
 
 }  // namespace
 
-Font::Font(const std::filesystem::path& file)
-    : file(file), library(nullptr, FT_Done_FreeType), face(nullptr, FT_Done_Face), shaper(nullptr, hb_font_destroy) {
+Font::Font(const std::filesystem::path& file, float scale)
+    : file(file),
+      scale(scale),
+      library(nullptr, FT_Done_FreeType),
+      face(nullptr, FT_Done_Face),
+      shaper(nullptr, hb_font_destroy) {
   FT_Library newLibrary = nullptr;
   FT_Face newFace = nullptr;
   const bool opened = FT_Init_FreeType(&newLibrary) == 0 && FT_New_Face(newLibrary, file.c_str(), 0, &newFace) == 0;
@@ -91,6 +95,6 @@ std::vector<Segment> Font::Outline(uint32_t glyph) const {
   return std::move(pen.segments);
 }
 
-float Font::ToEms(float units) const { return units / face->units_per_EM; }
+float Font::ToEms(float units) const { return units * scale / face->units_per_EM; }
 
 }  // namespace pellor

@@ -15,8 +15,9 @@ namespace pellor {
 /// One font file. Its measures are in ems, y up from the baseline.
 class Font {
  public:
-  /// Throws, naming the file, when it is not a font.
-  explicit Font(const std::filesystem::path& file);
+  /// Throws, naming the file, when it is not a font. A face whose letters are small for its em is given a `scale`
+  /// above 1, by which all its measures grow.
+  explicit Font(const std::filesystem::path& file, float scale = 1);
 
   const std::filesystem::path& File() const { return file; }
   bool Has(char32_t character) const;
@@ -33,6 +34,7 @@ class Font {
   using Handle = std::unique_ptr<T, Result (*)(T*)>;
 
   std::filesystem::path file;
+  float scale = 1;
   Handle<FT_LibraryRec_, int> library;
   Handle<FT_FaceRec_, int> face;
   Handle<hb_font_t, void> shaper;

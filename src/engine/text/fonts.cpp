@@ -29,7 +29,9 @@ class LazyFont {
   /// Null when the file is unreadable, which is logged once.
   const Font* Get() {
     if (!std::exchange(tried, true)) {
-      Log::Catching("Opening a font", [this] { font = std::make_unique<Font>(Assets::FileOf(address).value()); });
+      Log::Catching("Opening a font", [this] {
+        font = std::make_unique<Font>(Assets::FileOf(address).value(), Assets::ScaleOf(address));
+      });
     }
     return font.get();
   }

@@ -17,6 +17,9 @@ constexpr float kSlack = 0.01f;
 constexpr float kSmallestScale = 0.05f;
 constexpr int kShrinkSteps = 7;
 constexpr int kBalanceSteps = 10;
+/// A paragraph of up to this many lines is a prompt, a caption or a button, and reads best with its lines of a length.
+/// Longer text keeps its lines full.
+constexpr size_t kMostEvenedLines = 3;
 
 struct Line {
   /// Without the spaces at which it was wrapped.
@@ -137,10 +140,15 @@ class Typesetter {
 
   void BreakParagraph(std::span<const Cluster> paragraph, float width) {
     std::vector<Wrapped> wrapped = Wrap(paragraph, width);
+    if (wrapped.size() >= 2 && wrapped.size() <= kMostEvenedLines &&
+        std::ranges::none_of(wrapped, &Wrapped::splitsWord)) {
+      // Wrapping at the narrowest width that needs no more lines evens them out, instead of leaving the last short.
+      wrapped = Narrowest(paragraph, width, wrapped.size());
+    }
     if (wrapped.size() >= 2 && EndsLonely(wrapped, width)) {
       // A word alone on the last line reads as an afterthought: share the last two lines out evenly instead.
       const std::span<const Cluster> tail(wrapped[wrapped.size() - 2].clusters.begin(), paragraph.end());
-      std::vector<Wrapped> balanced = Balance(tail, width);
+      std::vector<Wrapped> balanced = Narrowest(tail, width, 2);
       if (!EndsLonely(balanced, width)) {
         wrapped.resize(wrapped.size() - 2);
         wrapped.insert(wrapped.end(), balanced.begin(), balanced.end());
@@ -166,15 +174,15 @@ class Typesetter {
     return wrapped;
   }
 
-  /// The narrowest wrapping of two lines with every word whole.
-  std::vector<Wrapped> Balance(std::span<const Cluster> tail, float width) const {
+  /// The wrapping at the narrowest width that takes no more than `lineCount` lines, with every word whole.
+  std::vector<Wrapped> Narrowest(std::span<const Cluster> clusters, float width, size_t lineCount) const {
     float fits = width, tooNarrow = 0;
     for (int step = 0; step < kBalanceSteps; ++step) {
       const float middle = (fits + tooNarrow) / 2;
-      const std::vector<Wrapped> trial = Wrap(tail, middle);
-      (trial.size() <= 2 && std::ranges::none_of(trial, &Wrapped::splitsWord) ? fits : tooNarrow) = middle;
+      const std::vector<Wrapped> trial = Wrap(clusters, middle);
+      (trial.size() <= lineCount && std::ranges::none_of(trial, &Wrapped::splitsWord) ? fits : tooNarrow) = middle;
     }
-    return Wrap(tail, fits);
+    return Wrap(clusters, fits);
   }
 
   /// Whether the last line holds one word while the line before it could give it one and still keep two.

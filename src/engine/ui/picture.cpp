@@ -1,5 +1,6 @@
 #include "engine/ui/picture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/assets.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMostTiles = 2000;
 /// What a quad costs the processor each frame, in the canvas units that the graphics chip could shade in that time.
 constexpr float kQuadCanvasUnits = 2048;
+/// The most pieces a turned picture is cut into; past that it is drawn over one rectangle around its coloured parts.
+constexpr size_t kMostTurnedPieces = 64;
 
 /// Fractions of a sprite, y up.
 constexpr Rect kWhole{{0, 0}, {1, 1}};
@@ -27,11 +30,14 @@ class Mesh {
   /// Only where the part of the sprite holds colour.
   void Add(const Rect& area, const Rect& part) {
     if (drawn.size() == 1 && drawn[0] == kWhole) return AddWhole(area, part);
+    // Exact at both ends, so that a side left whole meets its neighbour's without a crack or an overlap.
+    const auto place = [&](Vec2 at) {
+      const Vec2 fraction = (at - part.min) / part.Size();
+      return area.min * (1.0f - fraction) + area.max * fraction;
+    };
     for (const Rect& colour : drawn) {
       const Rect kept = part.Intersect(colour);
-      if (kept.Empty()) continue;
-      const auto place = [&](Vec2 at) { return area.At((at - part.min) / part.Size()); };
-      AddWhole({place(kept.min), place(kept.max)}, kept);
+      if (!kept.Empty()) AddWhole({place(kept.min), place(kept.max)}, kept);
     }
   }
 
@@ -103,6 +109,37 @@ Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
   return {rect.Center() - half, rect.Center() + half};
 }
 
+/// The parts cut along every side of every other, so that neighbours share whole sides. Turned, a corner of one part
+/// that lies on another's side would not stay exactly on it, and leave a pixel there drawn twice or not at all.
+void CutToMeet(std::span<const Rect> parts, std::vector<Rect>& pieces) {
+  std::vector<float> columns, rows;
+  for (const Rect& part : parts) {
+    columns.insert(columns.end(), {part.min.x, part.max.x});
+    rows.insert(rows.end(), {part.min.y, part.max.y});
+  }
+  for (std::vector<float>* lines : {&columns, &rows}) {
+    std::ranges::sort(*lines);
+    lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+  }
+  pieces.clear();
+  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+    for (size_t column = 0; column + 1 < columns.size(); ++column) {
+      const Rect piece{{columns[column], rows[row]}, {columns[column + 1], rows[row + 1]}};
+      const auto holds = [&](const Rect& part) {
+        return part.min.x <= piece.min.x && part.min.y <= piece.min.y && part.max.x >= piece.max.x &&
+               part.max.y >= piece.max.y;
+      };
+      if (std::ranges::any_of(parts, holds)) pieces.push_back(piece);
+    }
+  }
+  if (pieces.size() > kMostTurnedPieces) pieces = {{{columns.front(), rows.front()}, {columns.back(), rows.back()}}};
+}
+
+/// Whether it takes upright rectangles to upright rectangles.
+bool Upright(const Affine& transform) {
+  return (transform.x.y == 0 && transform.y.x == 0) || (transform.x.x == 0 && transform.y.y == 0);
+}
+
 Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   switch (from) {
     case FillFrom::Left: return {rect.min, rect.At({amount, 1})};
@@ -158,8 +195,15 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   const bool trimmed = sprite && !modifyMesh &&
                        (material.shading == Shading::Plain || material.shading == Shading::Additive ||
                         material.shading == Shading::Grey);
-  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount),
-            trimmed ? std::span(sprite->drawn) : std::span(&kWhole, 1));
+  std::span<const Rect> drawn(&kWhole, 1);
+  static std::vector<Rect> turnedPieces;
+  if (trimmed && Upright(placement.toCanvas)) {
+    drawn = sprite->drawn;
+  } else if (trimmed) {
+    CutToMeet(sprite->drawn, turnedPieces);
+    drawn = turnedPieces;
+  }
+  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount), drawn);
   if (fillFrom == FillFrom::Radial && amount < 1) {
     mesh.AddRadial(area, amount);
   } else if (sprite && mode == PictureMode::Tile) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kChestTypes = 4;
 constexpr float kTopRowExtraHeight = 200;
+constexpr float kTuckSeconds = 0.2f;
 
 }  // namespace
 
@@ -85,6 +86,17 @@ ClimbBeanstalkScrollColumn::ClimbBeanstalkScrollColumn(ScrollArea* area, ClimbBe
 
 void ClimbBeanstalkScrollColumn::Refresh() {
   if (instance) Widget()->Refresh(menu->IsLit(Stage()), false);
+}
+
+void ClimbBeanstalkGO::TuckUnder(float edge, float seconds) {
+  const Picture* picture = leaf ? leaf->GetComponentInChildren<Picture>() : nullptr;
+  if (!picture) return;
+  const Rect box = picture->GetNode()->CanvasRect();
+  const bool shows = edge - box.min.y >= box.Size().y / 2;
+  const float step = seconds > 0 ? seconds / kTuckSeconds : 1;
+  for (const Ref<Node>& part : {leaf, contentRoot, decorationFor2x, decorationFor4x}) {
+    if (part) part->alpha = std::clamp(part->alpha + (shows ? step : -step), 0.0f, 1.0f);
+  }
 }
 
 }  // namespace pellor

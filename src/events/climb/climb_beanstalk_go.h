@@ -25,6 +25,10 @@ class ClimbBeanstalkGO final : public Component {
   Vec2 ChestPosition() const { return chestSkeleton->GetNode()->WorldPosition(); }
   /// For when the reward panel has taken the chest over.
   void HideChest();
+  /// Fades the leaf and all that stands on it out while less than half the leaf shows below `edge`, a height on the
+  /// canvas under which clouds cover the stalk, and in again as it comes out: a leaf cut by the clouds would peek as
+  /// a sliver. No fade takes `seconds` of 0.
+  void TuckUnder(float edge, float seconds);
 
  private:
   void Bind(Binder& bind) override;

@@ -36,7 +36,7 @@ void ResumeMusic() { SoundExtension::PlayMusic(GameManager::PlayerData->BGMusicN
 void ClimbBeanstalkMenu::Bind(Binder& bind) {
   CenterForm::Bind(bind);
   BIND(closeBtn, playButton, itemPromptBox, scrollArea, backScene, treeTop, grassLand, myPortraitTransform,
-       stageTextEffect, myPortraitImage, phaseText, stageText, backSceneRatio, claimRewardDelayTime);
+       stageTextEffect, cloudBank, myPortraitImage, phaseText, stageText, backSceneRatio, claimRewardDelayTime);
 }
 
 void ClimbBeanstalkMenu::OnInit(const UserData& userData) {
@@ -86,6 +86,7 @@ void ClimbBeanstalkMenu::OnShowInit() {
     ExitAnim();
   }
   OnScrollViewChanged();
+  TuckLeavesUnderClouds(0);
   CenterForm::OnShowInit();
 }
 
@@ -96,6 +97,7 @@ void ClimbBeanstalkMenu::OnUpdate(float elapseSeconds, float realElapseSeconds) 
   if (position < kLowestScroll || position > kHighestScroll) {
     scrollArea->scrollRect->SetVerticalPosition(std::clamp(position, kLowestScroll, kHighestScroll));
   }
+  TuckLeavesUnderClouds(realElapseSeconds);
   CenterForm::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
@@ -145,6 +147,15 @@ void ClimbBeanstalkMenu::RefreshLayout() {
 
 void ClimbBeanstalkMenu::OnScrollViewChanged() {
   backScene->anchoredPosition.y = -scrollArea->scrollRect->NormalizedPosition().y * backSceneRatio * kWorldUnit;
+}
+
+void ClimbBeanstalkMenu::TuckLeavesUnderClouds(float seconds) {
+  const float edge = cloudBank->CanvasRect().min.y;
+  for (int index = 0; index < Count(); ++index) {
+    // A row on its way to another place has a stand-in in the list.
+    const auto* row = dynamic_cast<const ClimbBeanstalkScrollColumn*>(scrollArea->At(index));
+    if (ClimbBeanstalkGO* widget = row ? row->Widget() : nullptr) widget->TuckUnder(edge, seconds);
+  }
 }
 
 void ClimbBeanstalkMenu::ShowRewardTip(int stage, const std::vector<TotalItemData>& rewardTypes,

@@ -34,6 +34,8 @@ class ClimbBeanstalkMenu final : public CenterForm {
   void BuildLadder();
   void RefreshLayout();
   void OnScrollViewChanged();
+  /// `seconds` of 0 tucks at once.
+  void TuckLeavesUnderClouds(float seconds);
   void OnCloseBtnClicked();
   void OnPlayBtnClicked();
 
@@ -54,7 +56,7 @@ class ClimbBeanstalkMenu final : public CenterForm {
   Ref<DelayButton> closeBtn, playButton;
   Ref<ItemPromptBox> itemPromptBox;
   Ref<ScrollArea> scrollArea;
-  Ref<Node> backScene, treeTop, grassLand, myPortraitTransform, stageTextEffect;
+  Ref<Node> backScene, treeTop, grassLand, myPortraitTransform, stageTextEffect, cloudBank;
   Ref<Picture> myPortraitImage;
   Ref<GlyphonLocalize> phaseText, stageText;
   /// How far the sky moves over the whole ladder, in world units.

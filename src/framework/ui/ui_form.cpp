@@ -14,7 +14,7 @@ void UIForm::TellChildren(Call call) {
   }
 }
 
-void UIForm::Bind(Binder& bind) { BIND(UIType, IsGuide); }
+void UIForm::Bind(Binder& bind) { BIND(UIType, IsGuide, HidesBarsBeneath); }
 
 void UIForm::Awake() { RegisterUIForms(node->GetComponentsInChildren<UIForm>()); }
 

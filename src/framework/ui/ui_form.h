@@ -73,6 +73,9 @@ class UIForm : public Component {
   UIFormType UIType = UIFormType::CenterUI;
   /// The back key does not close it.
   bool IsGuide = false;
+  /// It brings bars and buttons of its own where the screen beneath has its bars, which that screen then puts away
+  /// while this form is the top popup: dimmed, their corners and badges would still show around the ones over them.
+  bool HidesBarsBeneath = false;
 
  protected:
   void Bind(Binder& bind) override;

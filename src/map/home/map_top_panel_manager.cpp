@@ -4,6 +4,7 @@
 #include "framework/events/event_component.h"
 #include "framework/flow/process_component.h"
 #include "framework/ui/game_ui_component.h"
+#include "framework/ui/popup_menu_form.h"
 #include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
@@ -156,6 +157,16 @@ void MapTopPanelManager::OnShow(const UserData& userData) {
   RefreshEntrances();
   turntableEntrance->StartRotate();
   CenterForm::OnShow(userData);
+}
+
+void MapTopPanelManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  const UIForm* popup = GameManager::UI->TopForm(UIFormType::PopupUI);
+  const bool covered = popup && popup->HidesBarsBeneath && popup->GetNode()->ActiveInHierarchy();
+  // In step with the popup's dimming.
+  const float fade = realElapseSeconds / kPopupDimSeconds;
+  for (const Ref<Node>& bar : {TopTrans, RightTrans, LeftTrans, BottomTrans})
+    bar->alpha = std::clamp(bar->alpha + (covered ? -fade : fade), 0.0f, 1.0f);
+  CenterForm::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
 void MapTopPanelManager::OnHide() {

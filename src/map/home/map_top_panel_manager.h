@@ -25,6 +25,7 @@ class MapTopPanelManager final : public CenterForm, public IItemFlyReceiver {
   Node* GetLevelBtnTrans() const { return levelButton->GetNode(); }
 
   void OnShow(const UserData& userData = {}) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnHide() override;
 
   Node* GetReceiverObject() const override { return node; }
