@@ -245,14 +245,17 @@ TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
   const auto red = Swatch(255, 0, 0);
   if (!window) window = Window::Offscreen(kCanvas.Size());
   // The cover is two halves; with a gap between them, the spot shows through it.
-  const auto frame = [&](int spotAt, float gap) {
+  const auto frame = [&](int spotAt, float gap, bool twoSpots = false) {
     Fill(red.get());
     Fill(nullptr, {{spotAt, 30}, {spotAt + 4, 34}}, Rgb(0xffff00));
+    if (twoSpots) Fill(nullptr, {{spotAt, 20}, {spotAt + 4, 24}}, Rgb(0xffff00));
     list.Add(nullptr,
              std::array{MakeQuad({{0, 0}, {64, 32}}, kWholePicture), MakeQuad({{0, 32 + gap}, {64, 64}}, kWholePicture)},
              {}, Rgb(0x0000ff), {}, true);
     Fill(nullptr, {{spotAt, 0}, {spotAt + 8, 8}}, Rgb(0x00ff00));
     list.End();
+    // Every quad made is drawn or folded away, even where nothing of the frame is seen to change.
+    EXPECT_EQ(list.Vertices().size(), (twoSpots ? 6u : 5u) * 4);
     const DrawList::Backdrop backdrop = list.KeptBackdrop();
     window->Render(list);
     picture = window->ReadPixels();
@@ -267,6 +270,8 @@ TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
     EXPECT_EQ(backdrop.changeCount, 0);
   }
   EXPECT_EQ(Count(0x0000ff), 64 * 64 - 64);
+  // A spot more behind the cover changes nothing seen, but is a quad more to draw.
+  for (const bool twoSpots : {true, true, false, false}) frame(16, 0, twoSpots);
   frame(20, 2);
   frame(24, 2);
   const DrawList::Backdrop gap = frame(28, 2);
@@ -281,7 +286,7 @@ TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRender
   // More small pieces than calls, of alternating textures, so that calls share textures.
   std::vector<std::shared_ptr<Texture>> swatches;
   for (int index = 0; index < 4; ++index) swatches.push_back(Swatch(index * 60, 255 - index * 60, 120));
-  const auto draw = [&](DrawList& list) {
+  const auto draw = [&](DrawList& list, int spotAt = -1) {
     list.Begin(kCanvas);
     const auto add = [&](Texture* texture, const Rect& area, const Color& tint, bool opaque = false) {
       list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, {}, opaque);
@@ -295,6 +300,7 @@ TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRender
     }
     add(nullptr, {{52, 0}, {64, 8}}, Rgb(0x102030), true);
     add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.3f));
+    if (spotAt >= 0) add(nullptr, {{0, 40}, {64, 64}}, Rgb(0x100000 * (spotAt + 1)), true);
     list.End();
   };
   DrawList still;
@@ -311,6 +317,17 @@ TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRender
   third->Render(fresh);
   EXPECT_EQ(second->ReadPixels().bytes, third->ReadPixels().bytes);
   EXPECT_EQ(first->ReadPixels().bytes, third->ReadPixels().bytes);
+
+  // A bar in front changes for a while and goes, and all else stays: nothing of it is drawn.
+  for (int spotAt = 0; spotAt < 20; spotAt += 4) {
+    draw(still, spotAt);
+    second->Render(still);
+  }
+  draw(still);
+  draw(fresh);
+  second->Render(still);
+  third->Render(fresh);
+  EXPECT_EQ(second->ReadPixels().bytes, third->ReadPixels().bytes);
 }
 
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {

@@ -451,6 +451,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   BackdropEnd best{.cost = total / screen}, grown{.cost = kFar}, weighed;
   float before = 0;
   int ends = 0;
+  bool unchanged = pieces.size() == lastPieces.size();
   const auto redrawn = [&](size_t count) {
     float area = 0;
     if (weighed.changeCount == 0) return area;
@@ -481,7 +482,12 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       if (mayContinue && index >= lastKept && weighed.cost < grown.cost) grown = weighed;
       if (weighed.cost < best.cost) best = weighed;
     }
-    if (!piece || (ends >= kMostEnds && (!mayContinue || index > lastKept))) break;
+    if (!piece) break;
+    if (ends >= kMostEnds && (!mayContinue || index > lastKept)) {
+      unchanged = false;
+      break;
+    }
+    unchanged = unchanged && !changed;
     if (changed) {
       const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
       if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
@@ -511,12 +517,17 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   // The kept picture can take in more pieces by drawing them over it once, but must be drawn again whole to give any
   // back.
   const float drawn = total / screen;
-  if (mayContinue && grown.pieces > 0) {
-    grown.continues = true;
-    if (best.pieces < lastKept && best.cost < grown.cost - kLeastGain) return best;
-    if (grown.cost < drawn) return grown;
+  BackdropEnd chosen;
+  if (mayContinue && grown.pieces > 0 && !(best.pieces < lastKept && best.cost < grown.cost - kLeastGain) &&
+      grown.cost < drawn) {
+    chosen = grown;
+    chosen.continues = true;
+  } else if (best.cost <= drawn - kLeastSaving ||
+             (mayContinue && grown.pieces > 0 && best.pieces < lastKept && best.cost < grown.cost - kLeastGain)) {
+    chosen = best;
   }
-  return best.cost <= drawn - kLeastSaving ? best : BackdropEnd{};
+  chosen.unchanged = unchanged && common == pieces.size();
+  return chosen;
 }
 
 void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
@@ -601,7 +612,7 @@ void DrawList::End() {
   const bool continues = end.continues;
   afterBackdrop = end.pieces;
   grownFrom = continues ? lastKept : end.pieces;
-  if (continues && grownFrom == end.pieces && end.changeCount == 0 && end.pieces == pieces.size()) {
+  if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
     std::swap(vertices, drawnBefore);
     std::swap(batches, lastBatches);

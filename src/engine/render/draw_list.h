@@ -223,6 +223,8 @@ class DrawList {
     int changeCount = 0;
     /// Whether it draws on the picture kept in the frame before.
     bool continues = false;
+    /// Whether every piece of the frame, behind a cover or not, is as it was made the frame before, and none is gone.
+    bool unchanged = false;
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
