@@ -176,6 +176,12 @@ void JoinCheapest(std::span<Rect> rects, int& count) {
 template <size_t N>
 void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
   if (change.Empty()) return;
+  // Most quads of a piece that moves or turns change only what its others have changed already.
+  const auto within = [&](const Rect& outer) {
+    return outer.min.x <= change.min.x && outer.min.y <= change.min.y && outer.max.x >= change.max.x &&
+           outer.max.y >= change.max.y;
+  };
+  if (std::ranges::any_of(std::span(changes).first(count), within)) return;
   for (int index = 0; index < count;) {
     const Rect joined = Around(changes[index], change);
     if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change)) {
