@@ -92,18 +92,8 @@ using Corners = std::span<DrawList::Vertex, 4>;
   return seen == 0xF;
 }
 
-DrawList::Vertex Between(const DrawList::Vertex& from, const DrawList::Vertex& to, float t) {
-  DrawList::Vertex between = from;
-  between.position = Lerp(from.position, to.position, t);
-  between.uv = Lerp(from.uv, to.uv, t);
-  for (size_t index = 0; index < from.detail.size(); ++index)
-    between.detail[index] = Lerp(from.detail[index], to.detail[index], t);
-  for (size_t index = 0; index < from.color.size(); ++index)
-    between.color[index] = static_cast<uint8_t>(std::lround(Lerp<float>(from.color[index], to.color[index], t)));
-  return between;
-}
-
-/// Moves the side of an upright quad that lies at `edge` along `axis` to `to`, towards the opposite side.
+/// Moves the side of an upright quad that lies at `edge` along `axis` to `to`, towards the opposite side. The colour
+/// must stay the same along the axis, and so each corner keeps its own.
 void MoveSide(Corners quad, int axis, float edge, float to) {
   std::array<DrawList::Vertex, 4> before;
   std::ranges::copy(quad, before.begin());
@@ -111,7 +101,13 @@ void MoveSide(Corners quad, int axis, float edge, float to) {
     if (before[index].position[axis] != edge) continue;
     for (const DrawList::Vertex& partner : before) {
       if (partner.position[axis] == edge || partner.position[1 - axis] != before[index].position[1 - axis]) continue;
-      quad[index] = Between(before[index], partner, (to - edge) / (partner.position[axis] - edge));
+      const float t = (to - edge) / (partner.position[axis] - edge);
+      DrawList::Vertex& moved = quad[index];
+      moved.position = Lerp(before[index].position, partner.position, t);
+      moved.uv = Lerp(before[index].uv, partner.uv, t);
+      for (size_t detail = 0; detail < moved.detail.size(); ++detail) {
+        moved.detail[detail] = Lerp(before[index].detail[detail], partner.detail[detail], t);
+      }
     }
   }
 }
@@ -132,13 +128,14 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
-    if (!EvenAlong(quad, axis)) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
+      if (!EvenAlong(quad, axis)) continue;
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
       bounds.min[axis] = occluder.max[axis];
     } else if (occluder.max[axis] >= bounds.max[axis] && occluder.min[axis] < bounds.max[axis] &&
                occluder.min[axis] > bounds.min[axis]) {
+      if (!EvenAlong(quad, axis)) continue;
       MoveSide(quad, axis, bounds.max[axis], occluder.min[axis]);
       bounds.max[axis] = occluder.min[axis];
     }
@@ -398,20 +395,28 @@ DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
                                    .textureSerial = brush.texture ? brush.texture->Serial() : 0});
 }
 
-void DrawList::DropHidden(size_t fromPiece, size_t toPiece) {
+void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within) {
   occluders.clear();
   Rect reach{Vec2(kFar), Vec2(-kFar)};
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  // What lies outside every place looked at is left as it is, and hides nothing.
+  const auto looked = [&](const Rect& bounds) {
+    return within.empty() || std::ranges::any_of(within, [&](const Rect& place) { return Reaches(bounds, place); });
+  };
   for (size_t pieceIndex = toPiece; pieceIndex-- > fromPiece;) {
     Piece& piece = pieces[pieceIndex];
     if (occluders.empty() && !piece.opaque) continue;
+    if (!looked(piece.bounds)) {
+      piece.hidden = false;
+      continue;
+    }
     const float share = piece.area / static_cast<float>(piece.quadCount);
     bool shown = false;
     for (int quadIndex = piece.firstQuad + piece.quadCount; quadIndex-- > piece.firstQuad;) {
       const std::span<Vertex, 4> quad(vertices.begin() + quadIndex * 4, 4);
       Rect bounds = BoundsOf(quad);
-      if (!piece.opaque && bounds.Intersect(reach).Empty()) {
+      if ((!piece.opaque && bounds.Intersect(reach).Empty()) || !looked(bounds)) {
         shown = true;
         continue;
       }
@@ -651,8 +656,15 @@ void DrawList::End() {
   // drawn.
   float changed = 0;
   for (const Rect& change : std::span(end.changes).first(end.changeCount)) changed += AreaOf(change.Intersect(canvas));
-  if (end.pieces > 0 && (!continues || grownFrom < end.pieces || changed >= kLeastRedrawnToCut * AreaOf(canvas))) {
+  if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
     DropHidden(0, end.pieces);
+  } else if (end.pieces > 0 && changed >= kLeastRedrawnToCut * AreaOf(canvas)) {
+    // Only the places that changed are drawn again, and only what reaches them need be looked at.
+    std::array<Rect, kMostChanges> places;
+    for (int change = 0; change < end.changeCount; ++change) {
+      places[change] = {end.changes[change].min - kChangeMargin, end.changes[change].max + kChangeMargin};
+    }
+    DropHidden(0, end.pieces, std::span(places).first(end.changeCount));
   }
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);

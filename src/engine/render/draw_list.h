@@ -232,8 +232,8 @@ class DrawList {
   void Emit(const Brush& brush, const Quad& quad);
   Piece& PieceFor(const Brush& brush, bool opaque);
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
-  /// part of a quad that one hides across its whole width or height.
-  void DropHidden(size_t fromPiece, size_t toPiece);
+  /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
+  void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
   /// `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
