@@ -145,8 +145,6 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
 constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
-/// The share of the screen that changes at the back must reach this for what hides any of it to be worth finding.
-constexpr float kLeastRedrawnToCut = 0.1f;
 
 Rect Around(const Rect& one, const Rect& other) {
   return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
@@ -652,13 +650,10 @@ void DrawList::End() {
   lastVertices.assign(vertices.begin(), vertices.end());
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
-  // Only what lies in front of the backdrop hides any of it, and that is worth the finding only where much of it is
-  // drawn.
-  float changed = 0;
-  for (const Rect& change : std::span(end.changes).first(end.changeCount)) changed += AreaOf(change.Intersect(canvas));
+  // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
   if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
     DropHidden(0, end.pieces);
-  } else if (end.pieces > 0 && changed >= kLeastRedrawnToCut * AreaOf(canvas)) {
+  } else if (end.pieces > 0 && end.changeCount > 0) {
     // Only the places that changed are drawn again, and only what reaches them need be looked at.
     std::array<Rect, kMostChanges> places;
     for (int change = 0; change < end.changeCount; ++change) {
