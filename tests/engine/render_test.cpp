@@ -282,6 +282,38 @@ TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
   EXPECT_EQ(At(26, 32), 0xff0000u);
 }
 
+TEST(KeptBackdrop, WhatStaysBesideALargePictureThatMovesIsKeptAndWhatFlickersIsNotTakenInOverAndOver) {
+  const auto atlas = Swatch(200, 100, 50), veil = Swatch(255, 255, 255);
+  DrawList list;
+  // Of one texture, two still pictures of the whole screen and a large one that turns; then a veil over all that may
+  // flicker, and a small picture.
+  const auto frame = [&](int index, bool flickers) {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, float alpha, const Affine& place = {}) {
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, WithAlpha(kWhite, alpha), {}, alpha >= 1);
+    };
+    add(atlas.get(), kCanvas, 1);
+    add(atlas.get(), kCanvas, 0.5f);
+    add(atlas.get(), {{-20, -20}, {20, 20}}, 0.5f, {Direction(index * 5.0f), Direction(90 + index * 5.0f), {32, 32}});
+    add(veil.get(), kCanvas, flickers && index % 3 == 0 ? 0.3f : 0.2f);
+    add(atlas.get(), {{2, 2}, {6, 6}}, 0.9f);
+    list.End();
+    return list.KeptBackdrop();
+  };
+  for (int index = 0; index < 5; ++index) frame(index, false);
+  const DrawList::Backdrop turning = frame(5, false);
+  ASSERT_TRUE(turning.still);
+  EXPECT_EQ(turning.quads, 2);
+
+  // The veil over it all changes every third frame: once given back, it is not taken in again on the frames between.
+  int drawnWhole = 0;
+  for (int index = 6; index < 66; ++index) {
+    const DrawList::Backdrop backdrop = frame(index, true);
+    drawnWhole += backdrop.still && backdrop.previous == 0;
+  }
+  EXPECT_LE(drawnWhole, 3);
+}
+
 TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRenderer) {
   // More small pieces than calls, of alternating textures, so that calls share textures.
   std::vector<std::shared_ptr<Texture>> swatches;

@@ -314,6 +314,8 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
   if (brush.tint.a <= 0 || clip.Empty()) return;
+  paintFirstPiece = pieces.size();
+  paintingLarge = false;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
     const Rect bounds = BoundsOf(quad);
@@ -324,6 +326,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
       EmitClipped(brush, quad);
     }
   }
+  if (paintingLarge) pieces.back().closed = true;
 }
 
 void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
@@ -364,22 +367,27 @@ void DrawList::Emit(const Brush& brush, const Quad& quad) {
     const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
     twiceArea += at.x * next.y - next.x * at.y;
   }
-  Piece& piece = PieceFor(brush, opaque);
-  ++piece.quadCount;
   const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
   // The screen's edges cut for free, so only what is on the screen counts.
-  piece.area += std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
+  const float area = std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
+  // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
+  // kept, nor one that stays from being kept without them.
+  const bool large = area >= kLeastApart * AreaOf(canvas);
+  Piece& piece = PieceFor(brush, opaque, large && !paintingLarge && pieces.size() == paintFirstPiece);
+  paintingLarge = paintingLarge || large;
+  ++piece.quadCount;
+  piece.area += area;
   piece.bounds = Around(piece.bounds, bounds);
 }
 
-DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque) {
+DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
   const Program program = brush.effect || brush.grey > 0  ? Program::Mixed
                           : brush.source == Source::Solid ? Program::Solid
                           : brush.source == Source::Field ? Program::Field
                                                           : Program::Picture;
-  if (!pieces.empty()) {
+  if (!pieces.empty() && !apart) {
     Piece& last = pieces.back();
-    if (last.texture == brush.texture && last.program == program && last.opaque == opaque &&
+    if (!last.closed && last.texture == brush.texture && last.program == program && last.opaque == opaque &&
         last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
       return last;
     }
@@ -461,6 +469,11 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   float before = 0;
   int ends = 0;
   bool unchanged = pieces.size() == lastPieces.size();
+  // Soon after the backdrop gave pieces back, what changed a moment ago may change again, and taking it in only to give
+  // it back again would draw the backdrop whole over and over. What changes now is weighed with the drawing again of
+  // its changes.
+  const bool wary = framesSinceGivenBack < kLeastStillFrames;
+  bool settled = true;
   const auto redrawn = [&](size_t count) {
     float area = 0;
     if (weighed.changeCount == 0) return area;
@@ -488,7 +501,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       ++ends;
       weighed.pieces = index;
       weighed.cost = (screen + redrawn(index) + total - before) / screen;
-      if (mayContinue && index >= lastKept && weighed.cost < grown.cost) grown = weighed;
+      if (mayContinue && index >= lastKept && settled && weighed.cost < grown.cost) grown = weighed;
       if (weighed.cost < best.cost) best = weighed;
     }
     if (!piece) break;
@@ -497,6 +510,8 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       break;
     }
     unchanged = unchanged && !changed;
+    piece->still = changed ? 0 : last->still + 1;
+    if (index >= lastKept && wary) settled = settled && (changed || piece->still >= kLeastStillFrames);
     if (changed) {
       const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
       if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
@@ -618,6 +633,8 @@ void DrawList::End() {
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
+  framesSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0 ? 0 : framesSinceGivenBack + 1;
+  framesSinceGivenBack = std::min(framesSinceGivenBack, kLeastStillFrames);
   const bool continues = end.continues;
   afterBackdrop = end.pieces;
   grownFrom = continues ? lastKept : end.pieces;
@@ -720,25 +737,39 @@ int DrawList::Gather(float alone, bool count) {
   std::array<Texture*, kTextureSlots> textures{};
   const std::optional<Material>* effect = nullptr;
   Batch* batch = nullptr;
+  // The piece whose kind all in the call share, if they do; and the last piece in the call.
+  const Piece* kind = nullptr;
+  size_t lastTaken = pieces.size();
+  const auto sameKind = [](const Piece& one, const Piece& other) {
+    return one.texture == other.texture && one.program == other.program && one.opaque == other.opaque &&
+           one.effect == other.effect;
+  };
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Piece& piece = pieces[index];
     // The backdrop ends a call, so that it can be drawn apart.
-    if (index == afterBackdrop || index == grownFrom) gathering = false;
+    if (index == afterBackdrop || index == grownFrom) gathering = false, kind = nullptr;
     if (piece.hidden) {
       // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
       gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
       if (gathering) {
         quads += piece.quadCount;
         if (!count) batch->quadCount += piece.quadCount;
+        lastTaken = index;
       }
       continue;
     }
     const bool ownCall = piece.area >= alone;
     int slot = 0;
     while (slot < held && textures[slot] != piece.texture) ++slot;
-    const bool joins = gathering && !ownCall && *effect == piece.effect && quads + piece.quadCount <= kMaxBatchQuads &&
-                       (!piece.texture || slot < held || held < kTextureSlots);
+    // A piece drawn just as the call before it is drawn, right after it, goes with it even where it would be alone.
+    const bool alike = kind && lastTaken + 1 == index && sameKind(*kind, piece) && quads + piece.quadCount <= kMaxBatchQuads;
+    const bool joins = alike || (gathering && !ownCall && *effect == piece.effect &&
+                                 quads + piece.quadCount <= kMaxBatchQuads &&
+                                 (!piece.texture || slot < held || held < kTextureSlots));
+    lastTaken = index;
+    if (joins && !alike) kind = kind && sameKind(*kind, piece) ? kind : nullptr;
     if (!joins) {
+      kind = &piece;
       ++calls;
       gathering = !ownCall;
       quads = held = slot = 0;

@@ -89,6 +89,9 @@ class DrawList {
   /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
   static constexpr size_t kMostOccluders = 8;
   static constexpr float kLeastOccluder = 0.01f;
+  /// A picture with a quad of this share of the canvas or more is a piece of its own, so that the backdrop may end
+  /// just before or after it.
+  static constexpr float kLeastApart = 0.1f;
   /// A backdrop is first kept only if that saves this many screens of pixels a frame, since it costs a picture of the
   /// screen in video memory and drawing it once whole.
   static constexpr float kLeastSaving = 0.5f;
@@ -101,6 +104,9 @@ class DrawList {
   static constexpr int kMostFrameCalls = 40;
   /// The places where the backdrop may end that are weighed, at most.
   static constexpr int kMostEnds = 8;
+  /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
+  /// frames for it to be taken in again.
+  static constexpr int kLeastStillFrames = 30;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -206,6 +212,10 @@ class DrawList {
     /// Around its quads as they were made.
     Rect bounds{};
     uint64_t textureSerial = 0;
+    /// Nothing more joins it.
+    bool closed = false;
+    /// The frames before this one in which it was made as it is, as far as they were looked at.
+    mutable int still = 0;
 
     /// Whether the two are drawn alike, wherever they lie.
     bool Alike(const Piece& other) const {
@@ -230,7 +240,8 @@ class DrawList {
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
   void Emit(const Brush& brush, const Quad& quad);
-  Piece& PieceFor(const Brush& brush, bool opaque);
+  /// The piece that the next quad joins, or a new one if it may not or must stand apart.
+  Piece& PieceFor(const Brush& brush, bool opaque, bool apart);
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
@@ -250,6 +261,10 @@ class DrawList {
 
   Rect canvas;
   int mostCalls = kMostFrameCalls;
+  int framesSinceGivenBack = kLeastStillFrames;
+  /// The pieces when the picture being painted began, and whether any quad of it is large.
+  size_t paintFirstPiece = 0;
+  bool paintingLarge = false;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;

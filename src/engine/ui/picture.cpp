@@ -112,7 +112,10 @@ Rect Proportioned(const Rect& rect, Vec2 size, PictureMode mode) {
 /// The parts cut along every side of every other, so that neighbours share whole sides. Turned, a corner of one part
 /// that lies on another's side would not stay exactly on it, and leave a pixel there drawn twice or not at all.
 void CutToMeet(std::span<const Rect> parts, std::vector<Rect>& pieces) {
-  std::vector<float> columns, rows;
+  // Kept from call to call, so that a frame allocates nothing.
+  static std::vector<float> columns, rows;
+  columns.clear();
+  rows.clear();
   for (const Rect& part : parts) {
     columns.insert(columns.end(), {part.min.x, part.max.x});
     rows.insert(rows.end(), {part.min.y, part.max.y});
