@@ -106,7 +106,7 @@ class DrawList {
   static constexpr int kMostEnds = 8;
   /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
   /// frames for it to be taken in again.
-  static constexpr int kLeastStillFrames = 30;
+  static constexpr int kLeastStillFrames = 12;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
