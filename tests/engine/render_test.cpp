@@ -96,6 +96,25 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(At(10, 10), 0xff8080u);
 }
 
+TEST_F(RenderTest, OpaqueTilesSideBySideHideWhatNoneHidesAlone) {
+  // A picture behind four opaque tiles in two rows of two, and a spot showing in the gap of a third row.
+  Fill(nullptr, kCanvas, Rgb(0xff0000));
+  Fill(nullptr, {{20, 50}, {24, 54}}, Rgb(0xffff00));
+  std::vector<Quad> tiles;
+  for (const float y : {0.0f, 24.0f}) {
+    for (const float x : {0.0f, 32.0f}) tiles.push_back(MakeQuad({{x, y}, {x + 32, y + 24}}, kWholePicture));
+  }
+  tiles.push_back(MakeQuad({{0, 48}, {16, 64}}, kWholePicture));
+  list.Add(nullptr, tiles, {}, Rgb(0x0000ff), {}, true);
+  list.End();
+  // The tiles, the spot, and at most the part of the picture below the rows.
+  EXPECT_LE(list.Overdraw(), (64 * 48 + 16 * 16 + 16 + 64 * 16) / 4096.0 + 1e-6);
+  Render();
+  EXPECT_EQ(Count(0x0000ff), 64 * 48 + 16 * 16);
+  EXPECT_EQ(At(22, 52), 0xffff00u);
+  EXPECT_EQ(At(40, 60), 0xff0000u);
+}
+
 TEST_F(RenderTest, AShadedQuadPartlyHiddenKeepsItsShades) {
   // Its colours change along the side that the cover would cut off, by steps that fall between bytes.
   Quad shaded = MakeQuad({{0, 0}, {64, 64}}, kWholePicture);

@@ -442,10 +442,27 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
       reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
+      // Occluders side by side, as the tiles of a backdrop lie, hide together what neither hides alone.
+      Rect joined = whole;
+      for (size_t other = 0; other < occluders.size();) {
+        const Rect& next = occluders[other];
+        const bool inRow = next.min.y == joined.min.y && next.max.y == joined.max.y && next.min.x <= joined.max.x &&
+                           next.max.x >= joined.min.x;
+        const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x &&
+                              next.min.y <= joined.max.y && next.max.y >= joined.min.y;
+        if (inRow || inColumn) {
+          joined = Around(joined, next);
+          occluders[other] = occluders.back();
+          occluders.pop_back();
+          other = 0;
+        } else {
+          ++other;
+        }
+      }
       if (occluders.size() < kMostOccluders) {
-        occluders.push_back(whole);
-      } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(whole)) {
-        smallest = whole;
+        occluders.push_back(joined);
+      } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
+        smallest = joined;
       }
     }
     piece.hidden = !shown;
