@@ -13,6 +13,7 @@ packages=(
   libglm-dev libfmt-dev libspdlog-dev libcli11-dev libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libqoi-dev abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base imagemagick fonts-dejavu-core jq
+  valgrind
 )
 command -v npm >/dev/null || packages+=(nodejs npm)
 [[ ${1:-} != fuzz ]] || packages+=(clang-14 libclang-rt-14-dev)

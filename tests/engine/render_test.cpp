@@ -235,7 +235,8 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       // Two spots that move apart, one every frame and one every third, and a turning bar.
       add(nullptr, {{5 + moved * 1.3f, 10.2f}, {11.5f + moved * 1.3f, 17}}, Rgb(0xffff00));
       add(nullptr, {{40.4f, 30 + (frame / 3) * 0.7f}, {47, 36 + (frame / 3) * 0.7f}}, WithAlpha(Rgb(0x00ffff), 0.7f));
-      add(picture.get(), {{-10, -2}, {10, 2}}, kWhite, {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
+      add(picture.get(), {{-10, -2}, {10, 2}}, kWhite,
+          {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
       add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
       // In front, moving for a while, and then still: the backdrop takes it in.
@@ -250,8 +251,8 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
     kept->Render(keeping);
     drawn->Render(fresh);
     const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
-    ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still
-                                          << " with " << keeping.KeptBackdrop().changeCount << " changes";
+    ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still << " with "
+                                          << keeping.KeptBackdrop().changeCount << " changes";
     const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
     grew = grew || (backdrop.previous != 0 && backdrop.grownBatch < backdrop.batches);
   }
@@ -268,9 +269,10 @@ TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
     Fill(red.get());
     Fill(nullptr, {{spotAt, 30}, {spotAt + 4, 34}}, Rgb(0xffff00));
     if (twoSpots) Fill(nullptr, {{spotAt, 20}, {spotAt + 4, 24}}, Rgb(0xffff00));
-    list.Add(nullptr,
-             std::array{MakeQuad({{0, 0}, {64, 32}}, kWholePicture), MakeQuad({{0, 32 + gap}, {64, 64}}, kWholePicture)},
-             {}, Rgb(0x0000ff), {}, true);
+    list.Add(
+        nullptr,
+        std::array{MakeQuad({{0, 0}, {64, 32}}, kWholePicture), MakeQuad({{0, 32 + gap}, {64, 64}}, kWholePicture)}, {},
+        Rgb(0x0000ff), {}, true);
     Fill(nullptr, {{spotAt, 0}, {spotAt + 8, 8}}, Rgb(0x00ff00));
     list.End();
     // Every quad made is drawn or folded away, even where nothing of the frame is seen to change.
@@ -309,7 +311,8 @@ TEST(KeptBackdrop, WhatStaysBesideALargePictureThatMovesIsKeptAndWhatFlickersIsN
   const auto frame = [&](int index, bool flickers) {
     list.Begin(kCanvas);
     const auto add = [&](Texture* texture, const Rect& area, float alpha, const Affine& place = {}) {
-      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, WithAlpha(kWhite, alpha), {}, alpha >= 1);
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, WithAlpha(kWhite, alpha), {},
+               alpha >= 1);
     };
     add(atlas.get(), kCanvas, 1);
     add(atlas.get(), kCanvas, 0.5f);

@@ -146,9 +146,7 @@ constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
 
-Rect Around(const Rect& one, const Rect& other) {
-  return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
+Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -168,15 +166,22 @@ void JoinCheapest(std::span<Rect> rects, int& count) {
 
 /// Adds a rectangle to a few, joining it to one where that adds no pixels, and otherwise, once there are as many as
 /// there may be, joining the two that add the fewest.
+/// Whether the two share a point, edges included.
+bool Reaches(const Rect& one, const Rect& other) {
+  return one.min.x <= other.max.x && one.min.y <= other.max.y && one.max.x >= other.min.x && one.max.y >= other.min.y;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
 template <size_t N>
 void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
   if (change.Empty()) return;
   // Most quads of a piece that moves or turns change only what its others have changed already.
-  const auto within = [&](const Rect& outer) {
-    return outer.min.x <= change.min.x && outer.min.y <= change.min.y && outer.max.x >= change.max.x &&
-           outer.max.y >= change.max.y;
-  };
-  if (std::ranges::any_of(std::span(changes).first(count), within)) return;
+  if (std::ranges::any_of(std::span(changes).first(count), [&](const Rect& outer) { return Covers(outer, change); }))
+    return;
   for (int index = 0; index < count;) {
     const Rect joined = Around(changes[index], change);
     if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change)) {
@@ -230,17 +235,6 @@ bool CoverWhole(std::span<const DrawList::Vertex> vertices, Rect whole) {
     count = kept;
   }
   return count == 0;
-}
-
-/// Whether the two share a point, edges included.
-bool Reaches(const Rect& one, const Rect& other) {
-  return one.min.x <= other.max.x && one.min.y <= other.max.y && one.max.x >= other.min.x &&
-         one.max.y >= other.min.y;
-}
-
-bool Covers(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
 }
 
 }  // namespace
@@ -448,8 +442,8 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
         const Rect& next = occluders[other];
         const bool inRow = next.min.y == joined.min.y && next.max.y == joined.max.y && next.min.x <= joined.max.x &&
                            next.max.x >= joined.min.x;
-        const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x &&
-                              next.min.y <= joined.max.y && next.max.y >= joined.min.y;
+        const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x && next.min.y <= joined.max.y &&
+                              next.max.y >= joined.min.y;
         if (inRow || inColumn) {
           joined = Around(joined, next);
           occluders[other] = occluders.back();
@@ -594,7 +588,9 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
     }
     if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
   }
-  const auto quadsBefore = [&](size_t piece) { return piece > 0 ? pieces[piece - 1].firstQuad + pieces[piece - 1].quadCount : 0; };
+  const auto quadsBefore = [&](size_t piece) {
+    return piece > 0 ? pieces[piece - 1].firstQuad + pieces[piece - 1].quadCount : 0;
+  };
   backdrop.quads = quadsBefore(end.pieces);
   backdrop.still = true;
   backdrop.batches = 0;
@@ -672,7 +668,8 @@ void DrawList::End() {
       for (size_t piece = batchPieces[index]; piece < last && held < batch.textureCount; ++piece) {
         Texture* texture = pieces[piece].texture;
         if (pieces[piece].hidden || !texture) continue;
-        if (std::ranges::any_of(std::span(batch.textures).first(held), [&](const auto& at) { return at.get() == texture; }))
+        if (std::ranges::any_of(std::span(batch.textures).first(held),
+                                [&](const auto& at) { return at.get() == texture; }))
           continue;
         texture->MarkUsed();
         batch.textures[held++] = texture->shared_from_this();
@@ -779,10 +776,11 @@ int DrawList::Gather(float alone, bool count) {
     int slot = 0;
     while (slot < held && textures[slot] != piece.texture) ++slot;
     // A piece drawn just as the call before it is drawn, right after it, goes with it even where it would be alone.
-    const bool alike = kind && lastTaken + 1 == index && sameKind(*kind, piece) && quads + piece.quadCount <= kMaxBatchQuads;
-    const bool joins = alike || (gathering && !ownCall && *effect == piece.effect &&
-                                 quads + piece.quadCount <= kMaxBatchQuads &&
-                                 (!piece.texture || slot < held || held < kTextureSlots));
+    const bool alike =
+        kind && lastTaken + 1 == index && sameKind(*kind, piece) && quads + piece.quadCount <= kMaxBatchQuads;
+    const bool joins =
+        alike || (gathering && !ownCall && *effect == piece.effect && quads + piece.quadCount <= kMaxBatchQuads &&
+                  (!piece.texture || slot < held || held < kTextureSlots));
     lastTaken = index;
     if (joins && !alike) kind = kind && sameKind(*kind, piece) ? kind : nullptr;
     if (!joins) {

@@ -261,6 +261,7 @@ class DrawList {
 
   Rect canvas;
   int mostCalls = kMostFrameCalls;
+  /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
   int framesSinceGivenBack = kLeastStillFrames;
   /// The pieces when the picture being painted began, and whether any quad of it is large.
   size_t paintFirstPiece = 0;
