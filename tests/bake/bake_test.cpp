@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/picture.h"
 #include "support/bake_fixture.h"
 
@@ -53,7 +54,7 @@ std::string StarAndFrame() {
 }
 
 /// As the renderer fills a quad: its first corner with the second and third, and with the third and fourth.
-bool FanHolds(const SpriteData& sprite, Vec2 at) {
+bool FanHolds(std::span<const std::array<Vec2, 4>> fan, Vec2 at) {
   const auto inTriangle = [&](Vec2 a, Vec2 b, Vec2 c) {
     const auto side = [&](Vec2 from, Vec2 to) {
       return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
@@ -61,7 +62,7 @@ bool FanHolds(const SpriteData& sprite, Vec2 at) {
     const float one = side(a, b), two = side(b, c), three = side(c, a);
     return (one >= -1e-6f && two >= -1e-6f && three >= -1e-6f) || (one <= 1e-6f && two <= 1e-6f && three <= 1e-6f);
   };
-  return std::ranges::any_of(sprite.fan, [&](const std::array<Vec2, 4>& piece) {
+  return std::ranges::any_of(fan, [&](const std::array<Vec2, 4>& piece) {
     return inTriangle(piece[0], piece[1], piece[2]) || inTriangle(piece[0], piece[2], piece[3]);
   });
 }
@@ -104,27 +105,31 @@ TEST_F(BakeTest, ARoundPictureIsShadedOverAFanThatHoldsAllItsColour) {
   BakeAndOpen();
   const Sprite star = Assets::LoadSprite("Set[star]");
   ASSERT_FALSE(star->fan.empty());
+  ASSERT_FALSE(star->closeFan.empty());
   float inRectangles = 0;
   for (const Rect& part : star->drawn) inRectangles += part.Size().x * part.Size().y;
   EXPECT_LT(star->fanSaving, inRectangles);
   EXPECT_GT(star->fanSaving, inRectangles / 5) << "the fan shades far fewer pixels than the rectangles";
-  for (const auto& piece : star->fan) {
-    for (const Vec2 corner : piece) {
-      EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
-          << "no piece reaches out of the picture, into a neighbour in the atlas";
-    }
-  }
+  EXPECT_GT(star->closeFanSaving, star->fanSaving) << "with a narrower margin, the close fan is tighter";
   const Bitmap page = star->texture->TakeBitmap();
   const glm::ivec2 origin = glm::round(star->uv.min * Vec2(page.size));
-  int coloured = 0;
-  for (int y = 0; y < 512; ++y) {
-    for (int x = 0; x < 512; ++x) {
-      if (page.bytes.at(((origin.y + y) * page.size.x + origin.x + x) * 4 + 3) == 0) continue;
-      ++coloured;
-      ASSERT_TRUE(FanHolds(*star, {(x + 0.5f) / 512, 1 - (y + 0.5f) / 512})) << x << ", " << y;
+  for (const auto* fan : {&star->fan, &star->closeFan}) {
+    for (const auto& piece : *fan) {
+      for (const Vec2 corner : piece) {
+        EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
+            << "no piece reaches out of the picture, into a neighbour in the atlas";
+      }
     }
+    int coloured = 0;
+    for (int y = 0; y < 512; ++y) {
+      for (int x = 0; x < 512; ++x) {
+        if (page.bytes.at(((origin.y + y) * page.size.x + origin.x + x) * 4 + 3) == 0) continue;
+        ++coloured;
+        ASSERT_TRUE(FanHolds(*fan, {(x + 0.5f) / 512, 1 - (y + 0.5f) / 512})) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(coloured, 50000);
   }
-  EXPECT_GT(coloured, 50000);
 
   const Sprite frame = Assets::LoadSprite("Set[frame]");
   EXPECT_TRUE(frame->fan.empty());
@@ -137,33 +142,51 @@ TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
   const Sprite byFan = Assets::LoadSprite("Set[star]");
   auto whole = std::make_shared<SpriteData>(*byFan);
   whole->fan.clear();
+  whole->closeFan.clear();
   constexpr Rect kCanvas{{0, 0}, {1000, 1000}};
-  const std::unique_ptr<Window> window = Window::Offscreen({250, 250});
-  auto* picture = Node::Root()->CreateChild("Star")->AddComponent<Picture>();
-  picture->color = Rgb(0xffe080);
-  // Turned and shrunk, so that its pieces cross pixels at a slant and its mipmaps are sampled.
-  const Placement placement{{Direction(17), Direction(107), {500, 500}}, {{-360, -360}, {360, 360}}};
-  const auto draw = [&](const Sprite& sprite, double& overdraw) {
-    DrawList list;
-    list.Begin(kCanvas);
-    list.Add(nullptr, std::array<Quad, 1>{MakeQuad(kCanvas, {{0, 0}, {1, 1}})}, {}, Rgb(0x204060));
-    picture->sprite = sprite;
-    picture->Draw(list, placement);
-    list.End();
-    overdraw = list.Overdraw();
-    window->Render(list);
-    return window->ReadPixels();
+  struct Case {
+    const char* name;
+    /// The window, which shows the canvas whole; and the screen, which tells the game how many pixels a unit is.
+    int window;
+    glm::ivec2 screen;
+    bool close;
   };
-  double fanOverdraw = 0, wholeOverdraw = 0;
-  const Bitmap fanned = draw(byFan, fanOverdraw), expected = draw(whole, wholeOverdraw);
-  EXPECT_LT(fanOverdraw - 1, (wholeOverdraw - 1) * 0.85);
-  ASSERT_EQ(fanned.bytes.size(), expected.bytes.size());
-  int differing = 0;
-  for (size_t index = 0; index < expected.bytes.size(); ++index) {
-    ASSERT_LE(std::abs(fanned.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
-    differing += fanned.bytes[index] != expected.bytes[index];
+  // Turned, so that its pieces cross pixels at a slant; shrunk, its coarser mipmaps are sampled and the fan with the
+  // wide margin is drawn, and drawn large, the tight one.
+  for (const Case& test : {Case{"shrunk", 250, {270, 480}, false}, Case{"large", 1000, {1080, 1920}, true}}) {
+    SCOPED_TRACE(test.name);
+    Screen::SetPixelSize(test.screen);
+    const std::unique_ptr<Window> window = Window::Offscreen({test.window, test.window});
+    auto* picture = Node::Root()->CreateChild("Star")->AddComponent<Picture>();
+    picture->color = Rgb(0xffe080);
+    const Placement placement{{Direction(17), Direction(107), {500, 500}}, {{-360, -360}, {360, 360}}};
+    const auto draw = [&](const Sprite& sprite, double& overdraw) {
+      DrawList list;
+      list.Begin(kCanvas);
+      list.Add(nullptr, std::array<Quad, 1>{MakeQuad(kCanvas, {{0, 0}, {1, 1}})}, {}, Rgb(0x204060));
+      picture->sprite = sprite;
+      picture->Draw(list, placement);
+      list.End();
+      overdraw = list.Overdraw();
+      window->Render(list);
+      return window->ReadPixels();
+    };
+    double fanOverdraw = 0, wholeOverdraw = 0;
+    const Bitmap fanned = draw(byFan, fanOverdraw), expected = draw(whole, wholeOverdraw);
+    const float saving = test.close ? byFan->closeFanSaving : byFan->fanSaving;
+    float inRectangles = 0;
+    for (const Rect& part : byFan->drawn) inRectangles += part.Size().x * part.Size().y;
+    EXPECT_NEAR(wholeOverdraw - fanOverdraw, (wholeOverdraw - 1) * saving / inRectangles, 0.02)
+        << "drawn by the fan that it should be drawn by";
+    ASSERT_EQ(fanned.bytes.size(), expected.bytes.size());
+    int differing = 0;
+    for (size_t index = 0; index < expected.bytes.size(); ++index) {
+      ASSERT_LE(std::abs(fanned.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
+      differing += fanned.bytes[index] != expected.bytes[index];
+    }
+    EXPECT_LT(differing, test.window);
   }
-  EXPECT_LT(differing, 250);
+  Screen::SetPixelSize({1080, 1920});
 }
 
 TEST_F(BakeTest, PlacedPicturesKeepTheirOwnDefinitions) {

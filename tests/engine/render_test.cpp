@@ -231,6 +231,9 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
         list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
       };
       add(picture.get(), kCanvas, kWhite);
+      // A spot that comes and goes, and one that shows while the other is gone.
+      if (frame % 5 < 2) add(nullptr, {{50.2f, 5}, {55, 9.6f}}, Rgb(0xff8000));
+      if (frame % 5 >= 2) add(other.get(), {{14, 50.5f}, {19.5f, 55}}, kWhite);
       add(other.get(), {{3.3f, 40}, {61.7f, 63}}, WithAlpha(kWhite, 0.6f));
       // Two spots that move apart, one every frame and one every third, and a turning bar.
       add(nullptr, {{5 + moved * 1.3f, 10.2f}, {11.5f + moved * 1.3f, 17}}, Rgb(0xffff00));
@@ -334,6 +337,36 @@ TEST(KeptBackdrop, WhatStaysBesideALargePictureThatMovesIsKeptAndWhatFlickersIsN
     drawnWhole += backdrop.still && backdrop.previous == 0;
   }
   EXPECT_LE(drawnWhole, 3);
+}
+
+TEST(KeptBackdrop, ASmallPictureThatComesAndGoesKeepsWhatIsDrawnAfterItKept) {
+  const auto atlas = Swatch(200, 100, 50), veil = Swatch(255, 255, 255);
+  DrawList list;
+  int drawnWhole = 0;
+  for (int index = 0; index < 40; ++index) {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, float alpha) {
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, WithAlpha(kWhite, alpha), {},
+               alpha >= 1);
+    };
+    add(atlas.get(), kCanvas, 1);
+    const bool shown = index / 5 % 2 == 0;
+    if (shown) add(nullptr, {{2, 2}, {6, 6}}, 1);
+    add(veil.get(), kCanvas, 0.5f);
+    add(atlas.get(), {{20, 20}, {40, 40}}, 0.9f);
+    list.End();
+    const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+    if (index < 3) continue;
+    ASSERT_TRUE(backdrop.still) << index;
+    EXPECT_EQ(backdrop.quads, shown ? 4 : 3) << index;
+    drawnWhole += backdrop.previous == 0;
+    if (backdrop.previous != 0 && (index % 5 == 0)) {
+      ASSERT_EQ(backdrop.changeCount, 1) << index;
+      EXPECT_TRUE(backdrop.changes[0].Contains({4, 4})) << "where the spot came or went";
+      EXPECT_LT(backdrop.changes[0].Size().x, 10);
+    }
+  }
+  EXPECT_LE(drawnWhole, 1) << "the picture kept is drawn again only where the spot comes and goes";
 }
 
 TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRenderer) {

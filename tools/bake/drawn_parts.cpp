@@ -17,8 +17,12 @@ constexpr int kBins = 192;
 constexpr int kWidestSector = kBins / 8;
 /// What a quad costs the processor each frame, in the pixels that the graphics chip could shade in that time.
 constexpr double kQuadPixels = 256;
+/// The same in the picture's own pixels for a fan drawn close, where each of them is several on the screen.
+constexpr double kCloseQuadPixels = 64;
 /// Of the cost of the rectangles.
 constexpr double kMostFanShare = 7 / 8.0;
+/// The same for a fan drawn close, whose every pixel saved is several on the screen.
+constexpr double kMostCloseFanShare = 15 / 16.0;
 constexpr double kTurn = 2 * std::numbers::pi;
 
 struct Point {
@@ -234,8 +238,8 @@ Polygon Shape(const Sector& sector, double width, double height) {
   return shape;
 }
 
-double CostOf(const Polygon& shape) {
-  return shape.empty() ? 0 : AreaOf(shape) + kQuadPixels * static_cast<double>((shape.size() - 1) / 2);
+double CostOf(const Polygon& shape, double quadPixels) {
+  return shape.empty() ? 0 : AreaOf(shape) + quadPixels * static_cast<double>((shape.size() - 1) / 2);
 }
 
 /// Where the triangle of a neighbour ends short of this one's along a side they share, this one takes that corner too,
@@ -265,7 +269,7 @@ std::vector<Polygon> Pieces(const Sector& sector, const Sector& before, const Se
 }
 
 /// Starts from a triangle for every sector, and joins neighbours while that saves more than it costs.
-std::vector<Polygon> FanAround(const Raster& raster, int margin, double& total) {
+std::vector<Polygon> FanAround(const Raster& raster, int margin, double quadPixels, double& total) {
   struct Weighed {
     Sector sector;
     double cost;
@@ -277,7 +281,7 @@ std::vector<Polygon> FanAround(const Raster& raster, int margin, double& total) 
   std::vector<Weighed> sectors;
   for (int bin = 0; bin < kBins; ++bin) {
     const Sector sector{bin, bin + 1, reach[bin]};
-    sectors.push_back({sector, CostOf(Shape(sector, width, height))});
+    sectors.push_back({sector, CostOf(Shape(sector, width, height), quadPixels)});
   }
   const auto joined = [&](size_t index) {
     const Sector &one = sectors[index].sector, &next = sectors[index + 1].sector;
@@ -286,7 +290,7 @@ std::vector<Polygon> FanAround(const Raster& raster, int margin, double& total) 
   const auto weighJoin = [&](size_t index) {
     if (index + 1 >= sectors.size()) return;
     const Sector both = joined(index);
-    sectors[index].joined = both.end - both.first > kWidestSector ? 0 : CostOf(Shape(both, width, height));
+    sectors[index].joined = both.end - both.first > kWidestSector ? 0 : CostOf(Shape(both, width, height), quadPixels);
   };
   for (size_t index = 0; index < sectors.size(); ++index) weighJoin(index);
   for (;;) {
@@ -309,7 +313,7 @@ std::vector<Polygon> FanAround(const Raster& raster, int margin, double& total) 
     const size_t count = sectors.size();
     for (Polygon& piece : Pieces(sectors[index].sector, sectors[(index + count - 1) % count].sector,
                                  sectors[(index + 1) % count].sector, width, height)) {
-      total += AreaOf(piece) + kQuadPixels;
+      total += AreaOf(piece) + quadPixels;
       fan.push_back(std::move(piece));
     }
   }
@@ -341,18 +345,39 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
     drawn.parts = {around};
   }
   if (drawn.parts.empty()) return drawn;
+  const auto corners = [](const std::vector<Polygon>& fan) {
+    std::vector<std::vector<std::array<double, 2>>> rounded;
+    for (const Polygon& piece : fan) {
+      auto& points = rounded.emplace_back();
+      for (const Point& point : piece)
+        points.push_back({std::round(point.x * 100) / 100, std::round(point.y * 100) / 100});
+    }
+    return rounded;
+  };
   // Kept only where it shades clearly fewer pixels than the rectangles, with what its extra quads cost.
   double inRectangles = 0, inFan = 0;
   for (const auto& part : drawn.parts) inRectangles += static_cast<double>(area(part)) + kQuadPixels;
-  if (inRectangles < kLeastSaving) return drawn;
-  const std::vector<Polygon> fan = FanAround(raster, margin, inFan);
-  if (inFan > inRectangles * kMostFanShare || inRectangles - inFan < kLeastSaving) return drawn;
-  for (const Polygon& piece : fan) {
-    auto& corners = drawn.fan.emplace_back();
-    for (const Point& point : piece) {
-      corners.push_back({std::round(point.x * 100) / 100, std::round(point.y * 100) / 100});
-    }
+  if (inRectangles >= kLeastSaving) {
+    const std::vector<Polygon> fan = FanAround(raster, margin, kQuadPixels, inFan);
+    if (inFan <= inRectangles * kMostFanShare && inRectangles - inFan >= kLeastSaving) drawn.fan = corners(fan);
   }
+  // Drawn close, a picture of a few pixels may cover much of the screen, so whether its fan pays is left to the game,
+  // which knows how large it is drawn; here it need only be clearly tighter.
+  if (margin <= kCloseMargin) return drawn;
+  double inClose = 0, inCloseRectangles = 0;
+  for (const auto& part : drawn.parts) inCloseRectangles += static_cast<double>(area(part)) + kCloseQuadPixels;
+  const std::vector<Polygon> close = FanAround(raster, kCloseMargin, kCloseQuadPixels, inClose);
+  if (close.empty() || inClose > inCloseRectangles * kMostCloseFanShare) return drawn;
+  if (!drawn.fan.empty()) {
+    double inFar = 0;
+    for (const auto& piece : drawn.fan) {
+      Polygon shape;
+      for (const auto& [x, y] : piece) shape.push_back({x, y});
+      inFar += AreaOf(shape) + kCloseQuadPixels;
+    }
+    if (inClose > inFar * kMostCloseFanShare) return drawn;
+  }
+  drawn.closeFan = corners(close);
   return drawn;
 }
 

@@ -18,11 +18,18 @@ struct DrawnParts {
   /// centre, as x and y pairs in its pixels, that holds all the rectangles hold in clearly fewer pixels. They stay
   /// within the picture, so that none reaches a neighbour in its atlas. Empty where the rectangles do as well.
   std::vector<std::vector<std::array<double, 2>>> fan;
+  /// The same with the margin of the two finest levels of mipmaps alone, for the picture drawn close: tighter about
+  /// colour that lies in spokes, as rays do. Empty where it would save little over the rectangles and the fan.
+  std::vector<std::vector<std::array<double, 2>>> closeFan;
 
   bool Whole(const Raster& raster) const {
     return parts.size() == 1 && parts[0] == std::array<int, 4>{0, 0, raster.width, raster.height};
   }
 };
+
+/// How far the two finest levels of mipmaps reach past a pixel with colour: a texel of the second level is two of the
+/// first, and its filtering takes in its neighbour. The game samples no others where it draws a picture close.
+inline constexpr int kCloseMargin = 3;
 
 /// Works on cells of `cell` pixels, and takes larger cells until `mostParts` are enough.
 DrawnParts FindDrawnParts(const Raster& raster, int cell = 32, int margin = 8, size_t mostParts = 48);

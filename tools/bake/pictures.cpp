@@ -39,16 +39,18 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
     const std::array<float, 4>& box = picture.drawing->viewBox;
     Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
   });
-  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn3.json", [&](const fs::path& result) {
+  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn4.json", [&](const fs::path& result) {
     const Raster raster = Raster::Load(picture.cached);
     const DrawnParts found = FindDrawnParts(raster);
-    const Json details = {{"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}};
+    const Json details = {
+        {"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}, {"closeFan", found.closeFan}};
     if (!(std::ofstream(result) << details.dump())) throw std::runtime_error("cannot write " + result.string());
   });
   const Json details = Json::parse(ReadFile(parts));
   picture.drawn.opaque = details.at("opaque");
   picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
   picture.drawn.fan = details.at("fan").get<decltype(picture.drawn.fan)>();
+  picture.drawn.closeFan = details.at("closeFan").get<decltype(picture.drawn.closeFan)>();
 }
 
 /// Takes as many of the pictures as fit on one page, cut to what they need.
@@ -151,10 +153,11 @@ void BakePictures(Workshop& workshop) {
     const std::array<int, 4> whole{0, 0, picture->width, picture->height};
     if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
     if (picture->drawn.opaque) details["opaque"] = true;
-    if (!picture->drawn.fan.empty()) {
-      Json& fan = details["fan"];
-      for (const auto& piece : picture->drawn.fan) {
-        Json& corners = fan.emplace_back(Json::array());
+    for (const auto& [name, fan] : {std::pair{"fan", &picture->drawn.fan}, {"closeFan", &picture->drawn.closeFan}}) {
+      if (fan->empty()) continue;
+      Json& pieces = details[name];
+      for (const auto& piece : *fan) {
+        Json& corners = pieces.emplace_back(Json::array());
         for (const auto& [x, y] : piece) corners.push_back(x), corners.push_back(y);
       }
     }

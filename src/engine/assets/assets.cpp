@@ -88,26 +88,29 @@ Entry ReadEntry(const Json& json) {
       entry.sprite.drawn.push_back({{low.x, 1 - high.y}, {high.x, 1 - low.y}});
     }
   }
-  if (json.contains("fan")) {
-    const Vec2 pixels = pair("area", 2);
-    for (const Json& piece : json.at("fan")) {
+  entry.sprite.texels = pair("area", 2);
+  // Each piece of a fan is a triangle or a four-sided piece, in the picture's pixels; its saving is the share of the
+  // sprite that the drawn rectangles cover and it does not.
+  const auto readFan = [&](const char* name, std::vector<std::array<Vec2, 4>>& fan, float& saving) {
+    if (!json.contains(name)) return;
+    const Vec2 pixels = entry.sprite.texels;
+    for (const Json& piece : json.at(name)) {
       const size_t corners = piece.size() / 2;
       if (piece.size() % 2 != 0 || corners < 3 || corners > 4)
         throw std::runtime_error(entry.address + " has a piece of its fan with neither three nor four corners");
-      std::array<Vec2, 4>& fractions = entry.sprite.fan.emplace_back();
+      std::array<Vec2, 4>& fractions = fan.emplace_back();
       for (size_t corner = 0; corner < 4; ++corner) {
         const size_t at = std::min(corner, corners - 1) * 2;
         fractions[corner] = {piece.at(at).get<float>() / pixels.x, 1 - piece.at(at + 1).get<float>() / pixels.y};
       }
     }
     const auto cross = [](Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; };
-    float saving = 0;
+    saving = 0;
     for (const Rect& part : entry.sprite.drawn) saving += part.Size().x * part.Size().y;
-    for (const auto& [a, b, c, d] : entry.sprite.fan) {
-      saving -= (std::abs(cross(b - a, c - a)) + std::abs(cross(c - a, d - a))) / 2;
-    }
-    entry.sprite.fanSaving = saving;
-  }
+    for (const auto& [a, b, c, d] : fan) saving -= (std::abs(cross(b - a, c - a)) + std::abs(cross(c - a, d - a))) / 2;
+  };
+  readFan("fan", entry.sprite.fan, entry.sprite.fanSaving);
+  readFan("closeFan", entry.sprite.closeFan, entry.sprite.closeFanSaving);
   entry.sprite.opaque = json.value("opaque", false);
   return entry;
 }

@@ -11,6 +11,10 @@ namespace pellor {
 
 class Texture;
 
+/// Drawn with no more of its texels to a pixel of the screen than this, a sprite samples only the two finest levels of
+/// its mipmaps.
+inline constexpr float kCloseTexelsPerPixel = 2.5f;
+
 struct SpriteData {
   /// The key within its atlas, or the address of a picture that stands alone.
   std::string name;
@@ -28,6 +32,12 @@ struct SpriteData {
   std::vector<std::array<Vec2, 4>> fan;
   /// The share of the sprite that `fan` leaves unshaded beyond what `drawn` leaves.
   float fanSaving = 0;
+  /// A tighter fan, which holds all that the finest levels of its mipmaps reach: for the sprite drawn with no more
+  /// than `kCloseTexelsPerPixel` of its texels to a pixel.
+  std::vector<std::array<Vec2, 4>> closeFan;
+  float closeFanSaving = 0;
+  /// Its texels in its atlas.
+  Vec2 texels{0};
   /// Nothing shows through any of it.
   bool opaque = false;
 };

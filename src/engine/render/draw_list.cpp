@@ -470,16 +470,17 @@ bool DrawList::SameQuads(int now, int then, int count) const {
 DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   const float screen = AreaOf(canvas);
   if (screen <= 0) return {};
-  // Pieces are matched with those of the frame before by their place in the frame.
-  const size_t common = canvas == lastCanvas ? std::min(pieces.size(), lastPieces.size()) : 0;
+  // Pieces are matched with those of the frame before in their order. Where one has come or gone, those after it are
+  // matched past it, so that a small picture that shows now and then does not change all that is drawn after it.
+  const size_t lastCount = canvas == lastCanvas ? lastPieces.size() : 0;
   float total = 0;
   for (const Piece& piece : pieces) total += piece.area;
-  const bool mayContinue = lastKept > 0 && lastKept <= common;
+  const bool mayContinue = lastKept > 0 && lastKept <= lastCount;
 
   BackdropEnd best{.cost = total / screen}, grown{.cost = kFar}, weighed;
   float before = 0;
   int ends = 0;
-  bool unchanged = pieces.size() == lastPieces.size();
+  bool unchanged = lastCount > 0 && pieces.size() == lastCount;
   // Soon after the backdrop gave pieces back, what changed a moment ago may change again, and taking it in only to give
   // it back again would draw the backdrop whole over and over. What changes now is weighed with the drawing again of
   // its changes.
@@ -503,33 +504,55 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
     }
     return area;
   };
-  for (size_t index = 0; index <= common; ++index) {
-    const Piece* piece = index < common ? &pieces[index] : nullptr;
-    const Piece* last = index < common ? &lastPieces[index] : nullptr;
-    const bool changed = piece && !(piece->Alike(*last) && piece->quadCount == last->quadCount &&
-                                    SameQuads(piece->firstQuad, last->firstQuad, piece->quadCount));
-    if (index > 0 && (!piece || changed || index == lastKept) && (ends < kMostEnds || index == lastKept)) {
+  const auto same = [&](const Piece& now, const Piece& then) {
+    return now.Alike(then) && now.quadCount == then.quadCount &&
+           SameQuads(now.firstQuad, then.firstQuad, now.quadCount);
+  };
+  const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
+  // Where the pieces kept in the frame before end in this one.
+  size_t keptNow = lastKept;
+  size_t then = 0;
+  for (size_t index = 0;; ++index) {
+    bool atKept = mayContinue && then == lastKept;
+    if (index < pieces.size() && then + 1 < lastCount && !same(pieces[index], lastPieces[then]) &&
+        same(pieces[index], lastPieces[then + 1])) {
+      // The piece drawn here before is gone.
+      add(lastPieces[then].bounds);
+      unchanged = false;
+      ++then;
+      atKept = atKept || (mayContinue && then == lastKept);
+    }
+    if (atKept) keptNow = index;
+    const Piece* piece = index < pieces.size() && then < lastCount ? &pieces[index] : nullptr;
+    const Piece* last = piece ? &lastPieces[then] : nullptr;
+    // A piece new here leaves the one drawn here before to the next.
+    const bool added = piece && !same(*piece, *last) && index + 1 < pieces.size() && same(pieces[index + 1], *last);
+    const bool changed = piece && (added || !same(*piece, *last));
+    const bool pastKept = mayContinue && then >= lastKept;
+    // Past the most ends weighed, changes are still gathered, so that the end of the whole frame is weighed too.
+    if (index > 0 && (!piece || ((changed || atKept) && (ends < kMostEnds || atKept)))) {
       ++ends;
       weighed.pieces = index;
       weighed.cost = (screen + redrawn(index) + total - before) / screen;
-      if (mayContinue && index >= lastKept && settled && weighed.cost < grown.cost) grown = weighed;
+      if (pastKept && settled && weighed.cost < grown.cost) grown = weighed;
       if (weighed.cost < best.cost) best = weighed;
     }
-    if (!piece) break;
-    if (ends >= kMostEnds && (!mayContinue || index > lastKept)) {
-      unchanged = false;
+    if (!piece) {
+      unchanged = unchanged && index == pieces.size();
       break;
     }
     unchanged = unchanged && !changed;
     piece->still = changed ? 0 : last->still + 1;
-    if (index >= lastKept && wary) settled = settled && (changed || piece->still >= kLeastStillFrames);
-    if (changed) {
-      const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
+    if (pastKept && wary) settled = settled && (changed || piece->still >= kLeastStillFrames);
+    if (added) {
+      add(piece->bounds);
+      unchanged = false;
+    } else if (changed) {
       if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
         for (int quad = 0; quad < piece->quadCount; ++quad) {
-          const int now = piece->firstQuad + quad, then = last->firstQuad + quad;
-          if (SameQuads(now, then, 1)) continue;
-          add(BoundsOf(std::span<const Vertex, 4>(lastVertices.data() + then * 4, 4)));
+          const int now = piece->firstQuad + quad, before = last->firstQuad + quad;
+          if (SameQuads(now, before, 1)) continue;
+          add(BoundsOf(std::span<const Vertex, 4>(lastVertices.data() + before * 4, 4)));
           add(BoundsOf(std::span<const Vertex, 4>(vertices.data() + now * 4, 4)));
         }
       } else {
@@ -547,21 +570,23 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
         }
       }
     }
+    if (!added) ++then;
     before += piece->area;
   }
   // The kept picture can take in more pieces by drawing them over it once, but must be drawn again whole to give any
   // back.
   const float drawn = total / screen;
   BackdropEnd chosen;
-  if (mayContinue && grown.pieces > 0 && !(best.pieces < lastKept && best.cost < grown.cost - kLeastGain) &&
+  if (mayContinue && grown.pieces > 0 && !(best.pieces < keptNow && best.cost < grown.cost - kLeastGain) &&
       grown.cost < drawn) {
     chosen = grown;
     chosen.continues = true;
   } else if (best.cost <= drawn - kLeastSaving ||
-             (mayContinue && grown.pieces > 0 && best.pieces < lastKept && best.cost < grown.cost - kLeastGain)) {
+             (mayContinue && grown.pieces > 0 && best.pieces < keptNow && best.cost < grown.cost - kLeastGain)) {
     chosen = best;
   }
-  chosen.unchanged = unchanged && common == pieces.size();
+  chosen.unchanged = unchanged;
+  chosen.grownFrom = keptNow;
   return chosen;
 }
 
@@ -650,7 +675,7 @@ void DrawList::End() {
   framesSinceGivenBack = std::min(framesSinceGivenBack, kLeastStillFrames);
   const bool continues = end.continues;
   afterBackdrop = end.pieces;
-  grownFrom = continues ? lastKept : end.pieces;
+  grownFrom = continues ? end.grownFrom : end.pieces;
   if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
     std::swap(vertices, drawnBefore);

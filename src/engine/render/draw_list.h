@@ -233,6 +233,8 @@ class DrawList {
     int changeCount = 0;
     /// Whether it draws on the picture kept in the frame before.
     bool continues = false;
+    /// Where the pieces kept in the frame before end in this one, where it continues.
+    size_t grownFrom = 0;
     /// Whether every piece of the frame, behind a cover or not, is as it was made the frame before, and none is gone.
     bool unchanged = false;
   };

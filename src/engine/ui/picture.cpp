@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/layout/binder.h"
+#include "engine/scene/screen.h"
 
 namespace pellor {
 
@@ -154,11 +155,24 @@ Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   return rect;
 }
 
-/// Whether drawing the sprite by its fan saves the graphics chip enough to pay for the extra quads.
-bool FanPays(const SpriteData& sprite, const Rect& area, const Affine& toCanvas) {
+/// Whether drawing the sprite by a fan that saves this share of it pays for the quads it adds.
+bool FanPays(const SpriteData& sprite, std::span<const std::array<Vec2, 4>> fan, float saving, const Rect& area,
+             const Affine& toCanvas) {
+  if (fan.empty()) return false;
   const float scale = std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x);
-  const float saved = sprite.fanSaving * area.Size().x * area.Size().y * scale;
-  return saved > kQuadCanvasUnits * (static_cast<float>(sprite.fan.size()) - static_cast<float>(sprite.drawn.size()));
+  const float saved = saving * area.Size().x * area.Size().y * scale;
+  return saved > kQuadCanvasUnits * (static_cast<float>(fan.size()) - static_cast<float>(sprite.drawn.size()));
+}
+
+/// The fan to draw the sprite by, if any pays: the tight one where it is drawn close enough for only the finest
+/// levels of its mipmaps to be sampled.
+std::span<const std::array<Vec2, 4>> FanFor(const SpriteData& sprite, const Rect& area, const Affine& toCanvas) {
+  const Vec2 pixels = area.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * Screen::PixelsPerUnit();
+  const bool close = pixels.x > 0 && pixels.y > 0 && sprite.texels.x <= pixels.x * kCloseTexelsPerPixel &&
+                     sprite.texels.y <= pixels.y * kCloseTexelsPerPixel;
+  if (close && FanPays(sprite, sprite.closeFan, sprite.closeFanSaving, area, toCanvas)) return sprite.closeFan;
+  if (FanPays(sprite, sprite.fan, sprite.fanSaving, area, toCanvas)) return sprite.fan;
+  return {};
 }
 
 }  // namespace
@@ -213,9 +227,11 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
     mesh.AddTiled(area, sprite->size);
   } else if (sprite && mode == PictureMode::Stretch && sprite->slice != Insets()) {
     mesh.AddSliced(area, *sprite);
-  } else if (trimmed && !sprite->fan.empty() && amount >= 1 && area.Intersect(placement.rect) == area &&
-             FanPays(*sprite, area, placement.toCanvas)) {
-    mesh.AddFan(area, sprite->fan);
+  } else if (const auto fan = trimmed && amount >= 1 && area.Intersect(placement.rect) == area
+                                  ? FanFor(*sprite, area, placement.toCanvas)
+                                  : std::span<const std::array<Vec2, 4>>{};
+             !fan.empty()) {
+    mesh.AddFan(area, fan);
   } else {
     mesh.Add(area, kWhole);
   }

@@ -159,7 +159,8 @@ bool AdsManager::BannerFitsDevice() {
 int AdsManager::GetReservedBannerHeight() {
   if (ShowBanner()) return GetBannerAdsHeight();
   const int bannerLevel =
-      std::max(kFirstAdLevel, GameManager::Firebase->GetInt(Remote::Show_Banner_Start_Level, RemoteDefault::Show_Banner_Start_Level));
+      std::max(kFirstAdLevel,
+               GameManager::Firebase->GetInt(Remote::Show_Banner_Start_Level, RemoteDefault::Show_Banner_Start_Level));
   if (IsRemovePopupAds() || !BannerFitsDevice() || GameManager::PlayerData->NowLevel() < bannerLevel) return 0;
   if (bannerAdUnit) return bannerAdUnit->ExpectedHeight();
   // Before a network is chosen: both networks' banners are this tall.
