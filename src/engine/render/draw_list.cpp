@@ -514,23 +514,23 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   size_t then = 0;
   for (size_t index = 0;; ++index) {
     bool atKept = mayContinue && then == lastKept;
-    if (index < pieces.size() && then + 1 < lastCount && !same(pieces[index], lastPieces[then]) &&
-        same(pieces[index], lastPieces[then + 1])) {
+    bool matched = index < pieces.size() && then < lastCount && same(pieces[index], lastPieces[then]);
+    if (!matched && index < pieces.size() && then + 1 < lastCount && same(pieces[index], lastPieces[then + 1])) {
       // The piece drawn here before is gone.
       add(lastPieces[then].bounds);
       unchanged = false;
       ++then;
+      matched = true;
       atKept = atKept || (mayContinue && then == lastKept);
     }
     if (atKept) keptNow = index;
     const Piece* piece = index < pieces.size() && then < lastCount ? &pieces[index] : nullptr;
     const Piece* last = piece ? &lastPieces[then] : nullptr;
     // A piece new here leaves the one drawn here before to the next.
-    const bool added = piece && !same(*piece, *last) && index + 1 < pieces.size() && same(pieces[index + 1], *last);
-    const bool changed = piece && (added || !same(*piece, *last));
+    const bool added = piece && !matched && index + 1 < pieces.size() && same(pieces[index + 1], *last);
+    const bool changed = piece && !matched;
     const bool pastKept = mayContinue && then >= lastKept;
-    // Past the most ends weighed, changes are still gathered, so that the end of the whole frame is weighed too.
-    if (index > 0 && (!piece || ((changed || atKept) && (ends < kMostEnds || atKept)))) {
+    if (index > 0 && (!piece || changed || atKept) && (ends < kMostEnds || atKept)) {
       ++ends;
       weighed.pieces = index;
       weighed.cost = (screen + redrawn(index) + total - before) / screen;
@@ -539,6 +539,10 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
     }
     if (!piece) {
       unchanged = unchanged && index == pieces.size();
+      break;
+    }
+    if (ends >= kMostEnds && (!mayContinue || then > lastKept)) {
+      unchanged = false;
       break;
     }
     unchanged = unchanged && !changed;

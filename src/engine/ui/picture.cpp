@@ -155,23 +155,22 @@ Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   return rect;
 }
 
-/// Whether drawing the sprite by a fan that saves this share of it pays for the quads it adds.
-bool FanPays(const SpriteData& sprite, std::span<const std::array<Vec2, 4>> fan, float saving, const Rect& area,
-             const Affine& toCanvas) {
-  if (fan.empty()) return false;
-  const float scale = std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x);
-  const float saved = saving * area.Size().x * area.Size().y * scale;
-  return saved > kQuadCanvasUnits * (static_cast<float>(fan.size()) - static_cast<float>(sprite.drawn.size()));
-}
-
-/// The fan to draw the sprite by, if any pays: the tight one where it is drawn close enough for only the finest
-/// levels of its mipmaps to be sampled.
+/// The fan to draw the sprite by, if any pays for the quads it adds with the pixels it saves: the tight one where the
+/// sprite is drawn close enough for only the finest levels of its mipmaps to be sampled. Most pictures have a fan that
+/// pays at no size they are drawn at, and are let go first.
 std::span<const std::array<Vec2, 4>> FanFor(const SpriteData& sprite, const Rect& area, const Affine& toCanvas) {
-  const Vec2 pixels = area.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * Screen::PixelsPerUnit();
-  const bool close = pixels.x > 0 && pixels.y > 0 && sprite.texels.x <= pixels.x * kCloseTexelsPerPixel &&
-                     sprite.texels.y <= pixels.y * kCloseTexelsPerPixel;
-  if (close && FanPays(sprite, sprite.closeFan, sprite.closeFanSaving, area, toCanvas)) return sprite.closeFan;
-  if (FanPays(sprite, sprite.fan, sprite.fanSaving, area, toCanvas)) return sprite.fan;
+  const float drawn =
+      area.Size().x * area.Size().y * std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x);
+  const auto pays = [&](std::span<const std::array<Vec2, 4>> fan, float saving) {
+    return !fan.empty() && saving * drawn > kQuadCanvasUnits * (static_cast<float>(fan.size()) -
+                                                                static_cast<float>(sprite.drawn.size()));
+  };
+  if (pays(sprite.closeFan, sprite.closeFanSaving)) {
+    const Vec2 pixels = area.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * Screen::PixelsPerUnit();
+    if (sprite.texels.x <= pixels.x * kCloseTexelsPerPixel && sprite.texels.y <= pixels.y * kCloseTexelsPerPixel)
+      return sprite.closeFan;
+  }
+  if (pays(sprite.fan, sprite.fanSaving)) return sprite.fan;
   return {};
 }
 
