@@ -4,7 +4,8 @@
 # For each subject, pellor-shading draws LAYERS (4) full-window layers a frame for DURATION (3) seconds in a real window of a
 # virtual X server on display DISPLAY_NUMBER (:94) of SCREEN (1280x1024) pixels; the driver counts the pixels shaded,
 # and the program times its frames. The subjects take turns, ROUNDS (3) times, and the medians are printed.
-# SUBJECTS picks some of picture, text, grey and dissolve.
+# SUBJECTS picks some of picture, shared (tiles of TEXTURES, 3, backdrops in calls that share them), kept (a still
+# backdrop copied each frame), text, grey and dissolve.
 # "all" divides the whole frame's time by the pixels; "shading" first takes away what a frame with no layer costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ screen=${SCREEN:-1280x1024}
 layers=${LAYERS:-4}
 seconds=${DURATION:-3}
 rounds=${1:-3}
-subjects=(empty floor ${SUBJECTS:-picture text grey dissolve})
+subjects=(empty floor ${SUBJECTS:-picture shared kept text grey dissolve})
 
 [[ -x $program ]] || { echo "Build $program first: make" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Needs Xvfb: tools/setup.sh installs it" >&2; exit 1; }
@@ -32,7 +33,7 @@ measure() {
   mkdir -p "$counts"
   local answer
   answer=$(DISPLAY=$display GALLIUM_DRIVER=llvmpipe GALLIUM_HUD=ps-invocations GALLIUM_HUD_DUMP_DIR=$counts \
-    "$program" "$subject" --layers "$count" --seconds "$seconds")
+    "$program" "$subject" --layers "$count" --textures "${TEXTURES:-3}" --seconds "$seconds")
   field() { grep -o "\"$1\":[0-9.]*" <<<"$answer" | cut -d: -f2; }
   # Every frame draws the same, so the median of the counter's readings is a frame's.
   local pixels

@@ -53,7 +53,7 @@ double ProcessSeconds() {
 }
 
 /// What a layer draws.
-enum class Subject { Floor, Picture, Text, Grey, Dissolve };
+enum class Subject { Floor, Picture, Shared, Kept, Text, Grey, Dissolve };
 
 /// The canvas as the game shows it: as wide as the game's, centred, and as tall as the window makes it.
 Rect VisibleCanvas(glm::ivec2 pixels) {
@@ -63,6 +63,30 @@ Rect VisibleCanvas(glm::ivec2 pixels) {
 
 /// The picture over the canvas at its own size, centred, as a backdrop is drawn.
 Quad PictureQuad(const SpriteData& sprite) { return MakeQuad({-sprite.size / 2.0f, sprite.size / 2.0f}, sprite.uv); }
+
+/// Tiles of so many backdrops by turns, each taking its part of a backdrop drawn as `PictureQuad` draws it, so that
+/// they are small pieces of several textures and share calls.
+std::vector<std::pair<Sprite, Quad>> Tiles(const Rect& canvas, int textures) {
+  constexpr glm::ivec2 kCells{8, 14};
+  std::vector<Sprite> backdrops;
+  for (int index = 1; index <= textures; ++index) {
+    backdrops.push_back(Assets::LoadSprite(fmt::format("BG_{}", 1000 + index)));
+    if (!backdrops.back()) throw std::runtime_error(fmt::format("There is no picture BG_{}", 1000 + index));
+  }
+  std::vector<std::pair<Sprite, Quad>> tiles;
+  const Vec2 cell = canvas.Size() / Vec2(kCells);
+  for (int row = 0; row < kCells.y; ++row) {
+    for (int column = 0; column < kCells.x; ++column) {
+      const Sprite& sprite = backdrops[(row * kCells.x + column) % textures];
+      const Rect area{canvas.min + cell * Vec2(column, row), canvas.min + cell * Vec2(column + 1, row + 1)};
+      // Where the area lies on the backdrop, as fractions across and down.
+      const Vec2 low = area.min / sprite->size + 0.5f, high = area.max / sprite->size + 0.5f;
+      const Rect uv{sprite->uv.At({low.x, 1 - high.y}), sprite->uv.At({high.x, 1 - low.y})};
+      tiles.emplace_back(sprite, MakeQuad(area, uv));
+    }
+  }
+  return tiles;
+}
 
 /// A layer of text over the canvas, one page of glyphs at a time.
 struct TextLayer {
@@ -161,7 +185,7 @@ class Floor {
   GLint tintUniform = -1;
 };
 
-int Run(Subject subject, int layers, float seconds, float warmUp, const std::string& address) {
+int Run(Subject subject, int layers, int textures, float seconds, float warmUp, const std::string& address) {
   // Holds the catalogue and the fonts, and outlives everything drawn from them.
   const Engine engine;
   const Sprite sprite = Assets::LoadSprite(address);
@@ -176,12 +200,14 @@ int Run(Subject subject, int layers, float seconds, float warmUp, const std::str
   GlyphAtlas atlas;
   const TextLayer text = subject == Subject::Text ? SetText(atlas, canvas) : TextLayer{};
   const std::vector<Quad> picture{PictureQuad(*sprite)};
+  const std::vector<std::pair<Sprite, Quad>> tiles =
+      subject == Subject::Shared ? Tiles(canvas, textures) : decltype(tiles){};
   const Material material = subject == Subject::Grey       ? Material{.shading = Shading::Grey, .amount = 0.5f}
                             : subject == Subject::Dissolve ? Material{.shading = Shading::Dissolve, .amount = 0.3f}
                                                            : Material{};
 
   DrawList list;
-  double startedAt = 0, overdraw = 0;
+  double startedAt = 0, overdraw = 0, sharedQuads = 0, allQuads = 0;
   int frames = 0;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   const Uint64 begun = SDL_GetPerformanceCounter();
@@ -190,8 +216,8 @@ int Run(Subject subject, int layers, float seconds, float warmUp, const std::str
     const float elapsed = static_cast<float>(frameBegun - begun) / static_cast<float>(ticksPerSecond);
     if (elapsed >= warmUp + seconds) break;
     if (elapsed >= warmUp && startedAt == 0) startedAt = ProcessSeconds();
-    // Changed every frame, so that nothing is kept from the frame before.
-    const Color tint = WithAlpha(kWhite, 0.9f + 0.05f * static_cast<float>(frame % 2));
+    // Changed every frame, so that nothing is kept from the frame before, unless the kept picture is what is weighed.
+    const Color tint = WithAlpha(kWhite, 0.9f + 0.05f * static_cast<float>(subject == Subject::Kept ? 0 : frame % 2));
     if (floor) {
       floor->Draw(layers, tint);
     } else {
@@ -199,13 +225,20 @@ int Run(Subject subject, int layers, float seconds, float warmUp, const std::str
       for (int layer = 0; layer < layers; ++layer) {
         if (subject == Subject::Text) {
           for (const auto& [page, quads] : text.runs) list.AddField(*page, quads, {}, tint, GlyphAtlas::Edge(0));
+        } else if (subject == Subject::Shared) {
+          for (const auto& [tile, quad] : tiles) list.Add(tile->texture.get(), std::span(&quad, 1), {}, tint);
         } else {
           list.Add(sprite->texture.get(), picture, {}, tint, material);
         }
       }
       list.End();
       window->Render(list);
-      if (startedAt != 0) overdraw += list.Overdraw();
+      if (startedAt != 0) {
+        overdraw += list.Overdraw();
+        for (const DrawList::Batch& batch : list.Batches())
+          sharedQuads += batch.program == Program::Mixed ? batch.quadCount : 0;
+        allQuads += static_cast<int>(list.Vertices().size() / 4);
+      }
     }
     window->Present();
     SDL_PumpEvents();
@@ -216,8 +249,9 @@ int Run(Subject subject, int layers, float seconds, float warmUp, const std::str
   }
   const double spent = ProcessSeconds() - startedAt;
   const double covered = floor ? layers : overdraw / std::max(frames, 1);
-  fmt::print("{{\"frames\":{},\"cpu_ms_per_frame\":{:.4f},\"width\":{},\"height\":{},\"covered\":{:.4f}}}\n", frames,
-             spent * 1000 / std::max(frames, 1), pixels.x, pixels.y, covered);
+  fmt::print(
+      "{{\"frames\":{},\"cpu_ms_per_frame\":{:.4f},\"width\":{},\"height\":{},\"covered\":{:.4f},\"shared\":{:.3f}}}\n",
+      frames, spent * 1000 / std::max(frames, 1), pixels.x, pixels.y, covered, sharedQuads / std::max(allQuads, 1.0));
   return frames > 0 ? 0 : 1;
 }
 
@@ -225,24 +259,27 @@ int Run(Subject subject, int layers, float seconds, float warmUp, const std::str
 }  // namespace pellor
 
 int main(int argc, char** argv) {
-  const std::map<std::string, pellor::Subject> subjects{{"floor", pellor::Subject::Floor},
-                                                        {"picture", pellor::Subject::Picture},
-                                                        {"text", pellor::Subject::Text},
-                                                        {"grey", pellor::Subject::Grey},
-                                                        {"dissolve", pellor::Subject::Dissolve}};
+  const std::map<std::string, pellor::Subject> subjects{
+      {"floor", pellor::Subject::Floor},      {"picture", pellor::Subject::Picture},
+      {"shared", pellor::Subject::Shared},    {"kept", pellor::Subject::Kept},
+      {"text", pellor::Subject::Text},        {"grey", pellor::Subject::Grey},
+      {"dissolve", pellor::Subject::Dissolve}};
   pellor::Subject subject = pellor::Subject::Picture;
-  int layers = 4;
+  int layers = 4, textures = 3;
   float seconds = 3, warmUp = 1;
   std::string picture = "BG_1002";
 
   CLI::App app("Draws full-window layers for a while in a window, and prints the processor time a frame took.",
                "pellor-shading");
-  app.add_option("subject", subject, "floor, picture, text, grey or dissolve")
+  app.add_option("subject", subject, "floor, picture, shared, kept, text, grey or dissolve")
       ->required()
       ->transform(CLI::CheckedTransformer(subjects));
   app.add_option("--layers", layers, "Drawn each frame; 0 measures what a frame costs besides")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--textures", textures, "Shared by the tiles of a shared layer")
+      ->capture_default_str()
+      ->check(CLI::Range(2, pellor::DrawList::kTextureSlots));
   app.add_option("--seconds", seconds, "Measured")->capture_default_str()->check(CLI::PositiveNumber);
   app.add_option("--warm-up", warmUp, "Drawn before measuring")->capture_default_str();
   app.add_option("--picture", picture, "A baked picture's address")->capture_default_str();
@@ -250,7 +287,7 @@ int main(int argc, char** argv) {
 
   pellor::Log::SetPrintLevel(pellor::LogLevel::Warning);
   try {
-    return pellor::Run(subject, layers, seconds, warmUp, picture);
+    return pellor::Run(subject, layers, textures, seconds, warmUp, picture);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "pellor-shading: {}\n", failure.what());
     return 1;
