@@ -285,7 +285,8 @@ bool Renderer::UploadWhole(Texture& texture) const {
 
 const Shader& Renderer::ShaderFor(const DrawList::Batch& batch) {
   const Shading effect = batch.effect ? batch.effect->shading : Shading::Plain;
-  const int slots = batch.textureCount > 1 ? DrawList::kTextureSlots : 1;
+  // A driver that cannot branch for each pixel pays for every texture of the chain, so it holds only those in use.
+  const int slots = std::max(batch.textureCount, 1);
   const std::tuple key{batch.program, effect, slots};
   return shaders.try_emplace(key, batch.program, effect, slots).first->second;
 }
