@@ -42,9 +42,10 @@ void PointAttributesAt(int firstQuad) {
 }
 
 /// Whether any triangle of the quads of this texture slot takes more than one texel across a pixel, along either axis
-/// of the screen. A picture that none does is magnified wherever it is drawn (the shader leans half a level to the
-/// sharper mipmap, and a driver's estimate of the scale is off by at most the square root of two), so filtering its
-/// full size alone gives the same pixels as filtering through its mipmaps, and costs the graphics chip less.
+/// of the screen. A picture that none does is magnified wherever it is drawn, so filtering its full size alone gives
+/// the same pixels as filtering through its mipmaps, and costs the graphics chip less. The shader leans half a level to
+/// the sharper mipmap, which leaves room for a driver that puts the scale up to the square root of two too high; the
+/// software driver works it out exactly.
 bool Shrinks(std::span<const Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2 texels) {
   // Past rounding, a picture drawn at its own size still counts as not shrunk.
   constexpr float kMostSquaredScale = 1.0001f;
