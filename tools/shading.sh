@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # tools/shading.sh [ROUNDS] prints what a shaded pixel of each of the renderer's programs costs the processor on the
 # software GL driver, over what one of a plain textured, blended picture (the floor) costs, in one run.
-# For each subject, pellor-shading draws LAYERS (4) full-window layers a frame for DURATION (3) seconds in a real window of a
-# virtual X server on display DISPLAY_NUMBER (:94) of SCREEN (1280x1024) pixels; the driver counts the pixels shaded,
-# and the program times its frames. The subjects take turns, ROUNDS (3) times, and the medians are printed.
+# For each subject, pellor-shading draws LAYERS (4) full-window layers a frame for DURATION (3) seconds in a real
+# window of a virtual X server on display DISPLAY_NUMBER (:94) of SCREEN (1280x1024) pixels; the driver counts the
+# pixels shaded, and the program times its frames. The subjects take turns, ROUNDS (3) times, and the medians are printed.
 # SUBJECTS picks some of picture, shared (tiles of TEXTURES, 3, backdrops in calls that share them), kept (a still
 # backdrop copied each frame), text, grey and dissolve.
 # "all" divides the whole frame's time by the pixels; "shading" first takes away what a frame with no layer costs.
