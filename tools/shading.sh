@@ -3,7 +3,8 @@
 # software GL driver, over what one of a plain textured, blended picture (the floor) costs, in one run.
 # For each subject, pellor-shading draws LAYERS (4) full-window layers a frame for DURATION (3) seconds in a real
 # window of a virtual X server on display DISPLAY_NUMBER (:94) of SCREEN (1280x1024) pixels; the driver counts the
-# pixels shaded, and the program times its frames. The subjects take turns, ROUNDS (3) times, and the medians are printed.
+# pixels shaded, and the program times its frames. The subjects take turns, ROUNDS (3) times, and the medians are
+# printed.
 # SUBJECTS picks some of picture, shared (tiles of TEXTURES, 3, backdrops in calls that share them), kept (a still
 # backdrop copied each frame), text, grey and dissolve.
 # "all" divides the whole frame's time by the pixels; "shading" first takes away what a frame with no layer costs.
@@ -45,7 +46,9 @@ for ((round = 0; round < rounds; ++round)); do
   for subject in "${subjects[@]}"; do measure "$subject" "$round"; done
 done
 
-median() { sort -g | awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
+median() {
+  sort -g | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
 read -r _ _ width height <"$work/empty.0"
 echo "$layers layers of ${width}x$height pixels a frame, ${seconds} s each, median of $rounds rounds"
 printf '%-9s %14s %12s %22s %9s %9s\n' subject 'ms a frame' 'shaded/px' 'ms per million pixels' all shading
