@@ -47,7 +47,8 @@ for ((round = 0; round < rounds; ++round)); do
 done
 
 median() {
-  sort -g | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+  sort -g | awk '{ value[NR] = $1 }
+    END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
 read -r _ _ width height <"$work/empty.0"
 echo "$layers layers of ${width}x$height pixels a frame, ${seconds} s each, median of $rounds rounds"
