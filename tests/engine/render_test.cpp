@@ -512,6 +512,51 @@ TEST_F(RenderTest, ShadingsColourAPicture) {
   EXPECT_EQ(At(2, 32), 0xff0000u);
 }
 
+TEST_F(RenderTest, APictureIsFilteredThroughItsMipmapsWhereverItsCallShrinksIt) {
+  // Squares of a texel, black and white, whose smaller mipmaps are an even grey.
+  Bitmap squares{{64, 64}, std::vector<uint8_t>(64 * 64 * 4, 255)};
+  for (int index = 0; index < 64 * 64; ++index) {
+    if ((index % 64 + index / 64) % 2 == 0) std::fill_n(&squares.bytes[index * 4], 3, 0);
+  }
+  const auto checkers = Texture::FromBitmap(std::move(squares));
+  const Quad whole = MakeQuad(kCanvas, kWholePicture);
+  const float shrink = 1 / 3.3f;
+  const struct {
+    const char* name;
+    Affine toCanvas;
+  } cases[] = {
+      {"shrunk", {{shrink, 0}, {0, shrink}, {20, 20}}},
+      {"squashed", {{1, 0}, {0, shrink}, {0, 20}}},
+      {"turned and shrunk", {Direction(30) * shrink, Direction(120) * shrink, {32, 16}}},
+  };
+  for (const auto& [name, toCanvas] : cases) {
+    Quad shrunk = whole;
+    for (MeshVertex& corner : shrunk) corner.position = toCanvas.Apply(corner.position);
+    // The call's first quad, at the picture's own size, does not shrink it.
+    list.Add(checkers.get(), std::array{whole, shrunk}, {}, kWhite);
+    Render();
+    const Vec2 middle = toCanvas.Apply(kCanvas.Center());
+    Rect reach{Vec2(64), Vec2(0)};
+    for (const MeshVertex& corner : shrunk)
+      reach = {glm::min(reach.min, corner.position - 1.0f), glm::max(reach.max, corner.position + 1.0f)};
+    int grey = 0, beyond = 0, texels = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Vec2 centre{x + 0.5f, y + 0.5f};
+        const uint32_t level = At(x, y) & 0xff;
+        if (glm::all(glm::lessThan(glm::abs(centre - middle), Vec2(4)))) grey += level >= 112 && level <= 143;
+        // Beyond the shrunk quad each pixel keeps its own texel, as it would through the mipmaps.
+        if (reach.Contains(centre)) continue;
+        ++beyond;
+        texels += At(x, y) == ((x + 63 - y) % 2 ? 0xffffffu : 0u);
+      }
+    }
+    EXPECT_EQ(grey, 64) << name;
+    EXPECT_GT(beyond, 1000) << name;
+    EXPECT_EQ(texels, beyond) << name;
+  }
+}
+
 TEST(TextureResidency, TheLongestUnusedGiveWayPastTheBudget) {
   const auto page = [] { return Texture::FromFile("unread.qoi", {2048, 2048}); };
   const auto onShow = page(), hidden = page(), glyphs = Texture::Patchwork({1024, 1024});

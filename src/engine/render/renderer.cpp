@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstddef>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 #include <string_view>
 
 namespace pellor {
@@ -37,6 +39,35 @@ void PointAttributesAt(int firstQuad) {
   point(Shader::kDetail, 3, GL_FLOAT, false, offsetof(Vertex, detail));
   point(Shader::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
   point(Shader::kStyle, 3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
+}
+
+/// Whether any triangle of the quads of this texture slot takes more than one texel across a pixel, along either axis
+/// of the screen. A picture that none does is magnified wherever it is drawn, so filtering its full size alone gives
+/// the same pixels as filtering through its mipmaps, and costs the graphics chip less. The shader leans half a level to
+/// the sharper mipmap, which leaves room for a driver that puts the scale up to the square root of two too high; the
+/// software driver works it out exactly.
+bool Shrinks(std::span<const Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2 texels) {
+  // Past rounding, a picture drawn at its own size still counts as not shrunk.
+  constexpr float kMostSquaredScale = 1.0001f;
+  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+    const std::span<const Vertex, 4> quad = corners.subspan(first).first<4>();
+    if (quad[0].slot != slot) continue;
+    for (const std::array<int, 3>& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+      const Vertex& origin = quad[triangle[0]];
+      const glm::mat2 places((quad[triangle[1]].position - origin.position) * pixelsPerUnit,
+                             (quad[triangle[2]].position - origin.position) * pixelsPerUnit);
+      // A triangle folded flat covers no pixel.
+      if (glm::determinant(places) == 0) continue;
+      const glm::mat2 texelsAlong =
+          glm::mat2((quad[triangle[1]].uv - origin.uv) * texels, (quad[triangle[2]].uv - origin.uv) * texels) *
+          glm::inverse(places);
+      if (std::max(glm::dot(texelsAlong[0], texelsAlong[0]), glm::dot(texelsAlong[1], texelsAlong[1])) >
+          kMostSquaredScale) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -177,7 +208,7 @@ void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch
   for (const DrawList::Batch& batch : batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(batch.textures[slot]);
+      Bind(list, batch, slot);
     }
     if (blending == batch.opaque) {
       blending = !batch.opaque;
@@ -208,21 +239,33 @@ void Renderer::FreeDeadTextures() {
   });
 }
 
-void Renderer::Bind(const std::shared_ptr<Texture>& texture) {
+void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot) {
+  const std::shared_ptr<Texture>& texture = batch.textures[slot];
   Upload& upload = uploads[texture];
   const bool isNew = upload.name == 0;
   if (isNew) glGenTextures(1, &upload.name);
   glBindTexture(GL_TEXTURE_2D, upload.name);
-  if (isNew) UploadWhole(*texture);
+  if (isNew) upload.mipmapped = upload.throughMipmaps = UploadWhole(*texture);
 
   for (const Texture::Patch& patch : std::span(texture->Patches()).subspan(upload.patchCount)) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y, GL_ALPHA,
                     GL_UNSIGNED_BYTE, patch.paint().data());
   }
   upload.patchCount = texture->Patches().size();
+
+  if (!upload.mipmapped) return;
+  const Vec2 texels(texture->Size());
+  const Vec2 pixelsPerUnit = Vec2(viewport) / list.VisibleCanvas().Size();
+  const bool shrunk = Shrinks(
+      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4), slot,
+      pixelsPerUnit, texels);
+  if (shrunk != upload.throughMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    upload.throughMipmaps = shrunk;
+  }
 }
 
-void Renderer::UploadWhole(Texture& texture) const {
+bool Renderer::UploadWhole(Texture& texture) const {
   bool mipmapped = false;
   if (texture.IsPatchwork()) {
     const glm::ivec2 size = texture.Size();
@@ -238,11 +281,13 @@ void Renderer::UploadWhole(Texture& texture) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return mipmapped;
 }
 
 const Shader& Renderer::ShaderFor(const DrawList::Batch& batch) {
   const Shading effect = batch.effect ? batch.effect->shading : Shading::Plain;
-  const int slots = batch.textureCount > 1 ? DrawList::kTextureSlots : 1;
+  // A driver that cannot branch for each pixel pays for every texture of the chain, so it holds only those in use.
+  const int slots = std::max(batch.textureCount, 1);
   const std::tuple key{batch.program, effect, slots};
   return shaders.try_emplace(key, batch.program, effect, slots).first->second;
 }

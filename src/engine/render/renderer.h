@@ -26,6 +26,9 @@ class Renderer {
   struct Upload {
     unsigned name = 0;
     size_t patchCount = 0;
+    bool mipmapped = false;
+    /// Whether it is minified through its mipmaps at present, rather than filtered from its full size alone.
+    bool throughMipmaps = false;
   };
 
   /// A picture of a still backdrop, drawn once and then copied to the screen each frame instead of its layers.
@@ -40,8 +43,10 @@ class Renderer {
   void Keep(const DrawList& list, bool whole);
   void DrawKept();
   void FreeDeadTextures();
-  void Bind(const std::shared_ptr<Texture>& texture);
-  void UploadWhole(Texture& texture) const;
+  /// Binds the texture of one of the batch's slots, filtered through its mipmaps only if the batch shrinks it anywhere.
+  void Bind(const DrawList& list, const DrawList::Batch& batch, int slot);
+  /// Gives whether it has mipmaps.
+  bool UploadWhole(Texture& texture) const;
   const Shader& ShaderFor(const DrawList::Batch& batch);
 
   unsigned vertexBuffer = 0;
