@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -48,7 +51,28 @@ class Picture : public Graphic {
   void Bind(Binder& bind) override;
 
  private:
+  /// What the quads of the last draw were made from: the same again makes the same quads.
+  struct MeshKey {
+    Rect rect;
+    PictureMode mode = PictureMode::Stretch;
+    FillFrom fillFrom = FillFrom::Left;
+    float amount = 0;
+    bool trimmed = false;
+    bool upright = false;
+    /// The fan drawn by, of the sprite's; or none.
+    const std::array<Vec2, 4>* fan = nullptr;
+
+    bool operator==(const MeshKey&) const = default;
+  };
+
+  /// The quads in the node's space, made again only when what they are made from changes.
+  const std::vector<Quad>& MakeMesh(const Placement& placement);
+
   Scope loading;
+  /// Weak, so that it keeps no picture alive, and compared by owner, so that a new sprite never passes for an old one.
+  std::weak_ptr<const SpriteData> meshSprite;
+  std::optional<MeshKey> meshKey;
+  std::vector<Quad> mesh;
 };
 
 }  // namespace pellor
