@@ -81,6 +81,12 @@ using Corners = std::span<DrawList::Vertex, 4>;
           {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
 }
 
+[[gnu::always_inline]] inline Rect CornerBounds(const Quad& quad) {
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
+          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
+}
+
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
 [[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
   unsigned seen = 0;
@@ -251,10 +257,19 @@ struct DrawList::Brush {
   std::optional<Material> effect;
   /// From the canvas to the unit square that an effect plays over.
   Affine toEffect;
+  Program program = Program::Solid;
+
+  void ChooseProgram() {
+    program = effect || grey > 0        ? Program::Mixed
+              : source == Source::Solid ? Program::Solid
+              : source == Source::Field ? Program::Field
+                                        : Program::Picture;
+  }
 };
 
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
+  leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
   std::swap(vertices, drawnBefore);
@@ -263,8 +278,16 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   pieces.clear();
   std::swap(batches, lastBatches);
   batches.clear();
-  // Holding its textures would keep pictures alive that nothing draws any more.
-  for (Batch& batch : lastBatches) std::ranges::fill(batch.textures, nullptr);
+  // Holding its textures would keep pictures alive that nothing draws any more. A frame drawn just as this one takes
+  // them again, and they are alive then, since it draws them too.
+  lastTextures.resize(lastBatches.size());
+  for (size_t index = 0; index < lastBatches.size(); ++index) {
+    Batch& batch = lastBatches[index];
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      lastTextures[index][slot] = batch.textures[slot].get();
+      batch.textures[slot] = nullptr;
+    }
+  }
   std::swap(batchPieces, lastBatchPieces);
   batchPieces.clear();
   afterBackdrop = grownFrom = 0;
@@ -297,13 +320,16 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
     brush.toEffect = *toEffect;
     brush.detail[2] = size.x / size.y;
   }
+  brush.ChooseProgram();
   Paint(brush, quads, transform);
 }
 
 void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                         const FieldEdge& edge) {
-  Paint({.texture = &field, .tint = tint, .source = Source::Field, .detail = {edge.level, edge.softness, edge.slope}},
-        quads, transform);
+  Brush brush{
+      .texture = &field, .tint = tint, .source = Source::Field, .detail = {edge.level, edge.softness, edge.slope}};
+  brush.ChooseProgram();
+  Paint(brush, quads, transform);
 }
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
@@ -312,10 +338,10 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   paintingLarge = false;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf(quad);
+    const Rect bounds = CornerBounds(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
-      Emit(brush, quad);
+      Emit(brush, quad, bounds);
     } else {
       EmitClipped(brush, quad);
     }
@@ -329,12 +355,34 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
     for (int axis : {0, 1}) part = part.Cut(axis, clip.min[axis], 1).Cut(axis, clip.max[axis], -1);
     const auto& fan = part.corners;
     for (size_t next = 1; next + 1 < part.count; next += 2) {
-      Emit(brush, {fan[0], fan[next], fan[next + 1], fan[std::min(next + 2, part.count - 1)]});
+      const Quad piece{fan[0], fan[next], fan[next + 1], fan[std::min(next + 2, part.count - 1)]};
+      Emit(brush, piece, CornerBounds(piece));
     }
   }
 }
 
-void DrawList::Emit(const Brush& brush, const Quad& quad) {
+[[gnu::always_inline]] inline DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
+  if (!pieces.empty() && !apart) {
+    Piece& last = pieces.back();
+    if (!last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
+        last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
+      return last;
+    }
+  }
+  return NewPiece(brush, opaque);
+}
+
+DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque) {
+  return pieces.emplace_back(Piece{.firstQuad = static_cast<int>(vertices.size() / 4) - 1,
+                                   .texture = brush.texture,
+                                   .program = brush.program,
+                                   .opaque = opaque,
+                                   .effect = brush.effect,
+                                   .bounds = kNowhere,
+                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
+}
+
+void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   bool opaque = brush.opaque && !brush.effect;
   // Corners mostly share one colour, which is then worked out once.
   const Color* colored = nullptr;
@@ -355,44 +403,22 @@ void DrawList::Emit(const Brush& brush, const Quad& quad) {
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
   }
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
   float twiceArea = 0;
-  for (size_t index = 0; index < quad.size(); ++index) {
-    const Vec2& at = quad[index].position;
-    const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
-    twiceArea += at.x * next.y - next.x * at.y;
-  }
-  const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
+  twiceArea += a.x * b.y - b.x * a.y;
+  twiceArea += b.x * c.y - c.x * b.y;
+  twiceArea += c.x * d.y - d.x * c.y;
+  twiceArea += d.x * a.y - a.x * d.y;
   // The screen's edges cut for free, so only what is on the screen counts.
   const float area = std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.
-  const bool large = area >= kLeastApart * AreaOf(canvas);
+  const bool large = area >= leastApartArea;
   Piece& piece = PieceFor(brush, opaque, large && !paintingLarge && pieces.size() == paintFirstPiece);
   paintingLarge = paintingLarge || large;
   ++piece.quadCount;
   piece.area += area;
   piece.bounds = Around(piece.bounds, bounds);
-}
-
-DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
-  const Program program = brush.effect || brush.grey > 0  ? Program::Mixed
-                          : brush.source == Source::Solid ? Program::Solid
-                          : brush.source == Source::Field ? Program::Field
-                                                          : Program::Picture;
-  if (!pieces.empty() && !apart) {
-    Piece& last = pieces.back();
-    if (!last.closed && last.texture == brush.texture && last.program == program && last.opaque == opaque &&
-        last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
-      return last;
-    }
-  }
-  return pieces.emplace_back(Piece{.firstQuad = static_cast<int>(vertices.size() / 4) - 1,
-                                   .texture = brush.texture,
-                                   .program = program,
-                                   .opaque = opaque,
-                                   .effect = brush.effect,
-                                   .bounds = kNowhere,
-                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
 }
 
 void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within) {
@@ -692,16 +718,10 @@ void DrawList::End() {
     // Each batch takes its textures again in the order in which its pieces first drew them.
     for (size_t index = 0; index < batches.size(); ++index) {
       Batch& batch = batches[index];
-      const size_t last = index + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
-      int held = 0;
-      for (size_t piece = batchPieces[index]; piece < last && held < batch.textureCount; ++piece) {
-        Texture* texture = pieces[piece].texture;
-        if (pieces[piece].hidden || !texture) continue;
-        if (std::ranges::any_of(std::span(batch.textures).first(held),
-                                [&](const auto& at) { return at.get() == texture; }))
-          continue;
+      for (int slot = 0; slot < batch.textureCount; ++slot) {
+        Texture* texture = lastTextures[index][slot];
         texture->MarkUsed();
-        batch.textures[held++] = texture->shared_from_this();
+        batch.textures[slot] = texture->shared_from_this();
       }
     }
     FindBackdrop(end, continues);
@@ -838,7 +858,9 @@ int DrawList::Gather(float alone, bool count) {
       piece.texture->MarkUsed();
       batch->textures[batch->textureCount++] = piece.texture->shared_from_this();
     }
+    // A piece's vertices share their slot, which is 0 as they are made, so one tells whether all need it.
     const auto slotByte = static_cast<uint8_t>(slot);
+    if (vertices[piece.firstQuad * 4].slot == slotByte) continue;
     for (int index = piece.firstQuad * 4; index < (piece.firstQuad + piece.quadCount) * 4; ++index) {
       vertices[index].slot = slotByte;
     }

@@ -241,9 +241,11 @@ class DrawList {
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
-  void Emit(const Brush& brush, const Quad& quad);
+  /// `bounds` are the quad's.
+  void Emit(const Brush& brush, const Quad& quad, const Rect& bounds);
   /// The piece that the next quad joins, or a new one if it may not or must stand apart.
   Piece& PieceFor(const Brush& brush, bool opaque, bool apart);
+  Piece& NewPiece(const Brush& brush, bool opaque);
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
@@ -262,6 +264,8 @@ class DrawList {
   void FindRedraws();
 
   Rect canvas;
+  /// The area of a quad that makes its picture a piece of its own.
+  float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
   /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
   int framesSinceGivenBack = kLeastStillFrames;
@@ -288,6 +292,8 @@ class DrawList {
   std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
   std::vector<Batch> lastBatches;
+  /// The textures that the last frame's batches held, by slot.
+  std::vector<std::array<Texture*, kTextureSlots>> lastTextures;
   /// The first piece of each batch.
   std::vector<size_t> batchPieces, lastBatchPieces;
 };
