@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -118,6 +119,10 @@ void MoveSide(Corners quad, int axis, float edge, float to) {
   }
 }
 
+void Fold(Corners quad) {
+  for (DrawList::Vertex& corner : quad) corner.position = quad[0].position;
+}
+
 /// Whether the colour stays the same along an axis, so that a corner moved along it keeps its colour exactly. A
 /// colour between two others would be rounded to a byte, and shade the rest of the quad a little differently.
 bool EvenAlong(Corners quad, int axis) {
@@ -129,19 +134,23 @@ bool EvenAlong(Corners quad, int axis) {
   return true;
 }
 
-/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
-void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
+/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height, after
+/// telling `before` that it will.
+template <typename Before>
+void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& before) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
       if (!EvenAlong(quad, axis)) continue;
+      before();
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
       bounds.min[axis] = occluder.max[axis];
     } else if (occluder.max[axis] >= bounds.max[axis] && occluder.min[axis] < bounds.max[axis] &&
                occluder.min[axis] > bounds.min[axis]) {
       if (!EvenAlong(quad, axis)) continue;
+      before();
       MoveSide(quad, axis, bounds.max[axis], occluder.min[axis]);
       bounds.max[axis] = occluder.min[axis];
     }
@@ -272,7 +281,30 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
-  std::swap(vertices, drawnBefore);
+  if (ending == Ending::Reused) {
+    // The quads as made are those of the frame before that, and are kept; the quads as drawn are taken aside.
+    std::swap(vertices, drawnBefore);
+  } else {
+    std::swap(vertices, lastVertices);
+    if (ending == Ending::None) {
+      cutQuads.clear();
+      slotRuns.clear();
+    }
+    // They go back to how they were made, after the cut ones are kept as they were drawn.
+    for (CutQuad& cutQuad : cutQuads) {
+      if (!cutQuad.folded) std::copy_n(lastVertices.begin() + cutQuad.quad * 4, 4, cutQuad.drawn.begin());
+    }
+    for (auto cutQuad = cutQuads.rbegin(); cutQuad != cutQuads.rend(); ++cutQuad) {
+      std::ranges::copy(cutQuad->made, lastVertices.begin() + cutQuad->quad * 4);
+    }
+    for (const SlotRun& run : slotRuns) {
+      for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
+        lastVertices[index].slot = 0;
+      }
+    }
+  }
+  drawnAside = ending == Ending::Reused;
+  ending = Ending::None;
   vertices.clear();
   std::swap(pieces, lastPieces);
   pieces.clear();
@@ -448,7 +480,8 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       }
       if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
         // Folded to a point, it costs the graphics chip nothing and the quads around it keep their places.
-        for (Vertex& corner : quad) corner.position = quad[0].position;
+        Remember(quadIndex, true);
+        Fold(quad);
         piece.area -= share;
         continue;
       }
@@ -457,7 +490,11 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
       if (upright && !piece.effect) {
-        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder);
+        bool remembered = false;
+        const auto remember = [&] {
+          if (!std::exchange(remembered, true)) Remember(quadIndex, false);
+        };
+        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder, remember);
         piece.area -= size(whole) - size(bounds);
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
@@ -487,6 +524,11 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
     }
     piece.hidden = !shown;
   }
+}
+
+void DrawList::Remember(int quad, bool folded) {
+  CutQuad& cutQuad = cutQuads.emplace_back(CutQuad{.quad = quad, .folded = folded});
+  std::copy_n(vertices.begin() + quad * 4, 4, cutQuad.made.begin());
 }
 
 bool DrawList::SameQuads(int now, int then, int count) const {
@@ -708,7 +750,24 @@ void DrawList::End() {
   grownFrom = continues ? end.grownFrom : end.pieces;
   if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
-    std::swap(vertices, drawnBefore);
+    if (drawnAside) {
+      std::swap(vertices, drawnBefore);
+    } else {
+      for (const CutQuad& cutQuad : cutQuads) {
+        const auto quad = vertices.begin() + cutQuad.quad * 4;
+        if (cutQuad.folded) {
+          Fold(Corners(quad, 4));
+        } else {
+          std::ranges::copy(cutQuad.drawn, quad);
+        }
+      }
+      for (const SlotRun& run : slotRuns) {
+        for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
+          vertices[index].slot = run.slot;
+        }
+      }
+    }
+    ending = Ending::Reused;
     std::swap(batches, lastBatches);
     std::swap(batchPieces, lastBatchPieces);
     for (size_t index = 0; index < pieces.size(); ++index) {
@@ -727,7 +786,10 @@ void DrawList::End() {
     FindBackdrop(end, continues);
     return;
   }
-  lastVertices.assign(vertices.begin(), vertices.end());
+  // The quads as made are kept for the next frame by remembering those that are changed here.
+  cutQuads.clear();
+  slotRuns.clear();
+  ending = Ending::Cut;
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
@@ -795,6 +857,7 @@ void DrawList::GatherMostAlone() {
 }
 
 int DrawList::Gather(float alone, bool count) {
+  if (!count) slotRuns.clear();
   int calls = 0, quads = 0, held = 0;
   bool gathering = false;
   std::array<Texture*, kTextureSlots> textures{};
@@ -860,6 +923,7 @@ int DrawList::Gather(float alone, bool count) {
     }
     // A piece's vertices share their slot, which is 0 as they are made, so one tells whether all need it.
     const auto slotByte = static_cast<uint8_t>(slot);
+    if (slot != 0) slotRuns.push_back({piece.firstQuad, piece.quadCount, slotByte});
     if (vertices[piece.firstQuad * 4].slot == slotByte) continue;
     for (int index = piece.firstQuad * 4; index < (piece.firstQuad + piece.quadCount) * 4; ++index) {
       vertices[index].slot = slotByte;

@@ -257,6 +257,8 @@ class DrawList {
   /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
   /// it; at 0 pieces, nothing is kept.
   BackdropEnd ChooseBackdrop() const;
+  /// Keeps the quad as it was made, before it is cut or folded.
+  void Remember(int quad, bool folded);
   /// Whether so many quads from `now` are as they were made from `then` in the frame before.
   bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
@@ -277,8 +279,29 @@ class DrawList {
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
-  /// The frame before's, as they were made, and as they were drawn.
+  /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
   std::vector<Vertex> lastVertices, drawnBefore;
+  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
+  struct CutQuad {
+    int quad = 0;
+    bool folded = false;
+    std::array<Vertex, 4> made, drawn;
+  };
+  /// In the order they were cut.
+  std::vector<CutQuad> cutQuads;
+  /// Quads drawn from a texture slot other than the first.
+  struct SlotRun {
+    int firstQuad = 0;
+    int quadCount = 0;
+    uint8_t slot = 0;
+  };
+  std::vector<SlotRun> slotRuns;
+  /// How the last frame ended: not at all, by cutting and gathering its quads, or by reusing the quads as drawn of the
+  /// frame before.
+  enum class Ending : uint8_t { None, Cut, Reused };
+  Ending ending = Ending::None;
+  /// Whether `drawnBefore` holds the quads as drawn.
+  bool drawnAside = false;
   std::vector<float> areas;
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
