@@ -201,6 +201,19 @@ void Picture::SetNativeSize() {
 }
 
 const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
+  // Only a close fan depends on the size of the screen.
+  const MeshInputs inputs{.rect = placement.rect,
+                          .x = placement.toCanvas.x,
+                          .y = placement.toCanvas.y,
+                          .pixelsPerUnit = sprite && !sprite->closeFan.empty() ? Screen::PixelsPerUnit() : 0,
+                          .fillAmount = fillAmount,
+                          .mode = mode,
+                          .fillFrom = fillFrom,
+                          .shading = material.shading};
+  // A mesh effect may change the quads at any draw.
+  const bool reusable = !modifyMesh && meshKey && !meshSprite.owner_before(sprite) && !sprite.owner_before(meshSprite);
+  if (reusable && meshInputs == inputs) return mesh;
+  meshInputs = inputs;
   const Rect area = sprite ? Proportioned(placement.rect, sprite->size, mode) : placement.rect;
   const float amount = Clamp01(fillAmount);
   // An effect spans the picture's whole rectangle, and a mesh effect takes the quads as they come.
@@ -220,9 +233,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
                     .trimmed = trimmed,
                     .upright = trimmed && Upright(placement.toCanvas),
                     .fan = fan.data()};
-  // A mesh effect may change the quads at any draw.
-  if (!modifyMesh && meshKey == key && !meshSprite.owner_before(sprite) && !sprite.owner_before(meshSprite))
-    return mesh;
+  if (reusable && meshKey == key) return mesh;
   mesh.clear();
   std::span<const Rect> drawn(&kWhole, 1);
   static std::vector<Rect> turnedPieces;

@@ -65,6 +65,20 @@ class Picture : public Graphic {
     bool operator==(const MeshKey&) const = default;
   };
 
+  /// What the key is worked out from, but for the sprite: where all is as it was, so is the key.
+  struct MeshInputs {
+    Rect rect;
+    /// How the node's space is turned and scaled on the canvas, and how far a unit of the canvas is on the screen.
+    Vec2 x{0}, y{0};
+    float pixelsPerUnit = 0;
+    float fillAmount = 0;
+    PictureMode mode = PictureMode::Stretch;
+    FillFrom fillFrom = FillFrom::Left;
+    Shading shading = Shading::Plain;
+
+    bool operator==(const MeshInputs&) const = default;
+  };
+
   /// The quads in the node's space, made again only when what they are made from changes.
   const std::vector<Quad>& MakeMesh(const Placement& placement);
 
@@ -72,6 +86,7 @@ class Picture : public Graphic {
   /// Weak, so that it keeps no picture alive, and compared by owner, so that a new sprite never passes for an old one.
   std::weak_ptr<const SpriteData> meshSprite;
   std::optional<MeshKey> meshKey;
+  MeshInputs meshInputs;
   std::vector<Quad> mesh;
 };
 
