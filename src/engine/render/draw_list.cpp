@@ -420,7 +420,8 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   const Color* colored = nullptr;
   std::array<uint8_t, 4> rgba{};
   for (const MeshVertex& corner : quad) {
-    if (!colored || corner.color != *colored) {
+    // Alike bit for bit is alike in value, and the few colours alike in value but not in bits come out alike anyway.
+    if (!colored || std::memcmp(&corner.color, colored, sizeof(Color)) != 0) {
       colored = &corner.color;
       const Color color = corner.color * brush.tint;
       const float alpha = Clamp01(color.a);
@@ -429,7 +430,7 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
       opaque = opaque && rgba[3] == 255;
     }
     Vertex& vertex =
-        vertices.emplace_back(Vertex{corner.position, corner.uv, brush.detail, rgba, 0, brush.source, brush.grey});
+        vertices.emplace_back(corner.position, corner.uv, brush.detail, rgba, uint8_t{0}, brush.source, brush.grey);
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
