@@ -787,6 +787,8 @@ void DrawList::End() {
     FindBackdrop(end, continues);
     return;
   }
+  // A still frame after this one takes its quads aside, into memory that is best found now.
+  if (drawnBefore.capacity() < vertices.size()) drawnBefore.reserve(vertices.capacity());
   // The quads as made are kept for the next frame by remembering those that are changed here.
   cutQuads.clear();
   slotRuns.clear();
