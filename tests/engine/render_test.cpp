@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "engine/render/draw_list.h"
@@ -415,6 +416,51 @@ TEST(KeptBackdrop, AFrameLikeTheLastIsDrawnAsTheLastWasAndDrawnRightByANewRender
   second->Render(still);
   third->Render(fresh);
   EXPECT_EQ(second->ReadPixels().bytes, third->ReadPixels().bytes);
+}
+
+TEST(KeptBackdrop, QuadsCutBeforeAFrameThatChangedAreCutAgainWhenTheFrameAfterItIsDrawnAsTheLastWas) {
+  const std::vector swatches{Swatch(255, 0, 0), Swatch(0, 200, 0), Swatch(0, 0, 255), Swatch(250, 250, 0)};
+  const auto draw = [&](DrawList& list, bool changed) {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, const Color& tint, bool opaque = false) {
+      list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, {}, tint, {}, opaque);
+    };
+    // Behind a cover, one picture wholly and one across its width, so that one is folded and the other cut.
+    add(swatches[0].get(), {{0, 0}, {16, 16}}, kWhite);
+    add(swatches[1].get(), {{0, 8}, {64, 40}}, WithAlpha(kWhite, 0.9f));
+    add(nullptr, {{0, 0}, {64, 24}}, Rgb(0x203040), true);
+    // Small pictures of alternating textures, which share calls from several slots.
+    for (int index = 0; index < 24; ++index) {
+      const Rect area{{(index % 8) * 8.0f, 42 + (index / 8) * 7.0f}, {(index % 8) * 8.0f + 6, 47 + (index / 8) * 7.0f}};
+      add(swatches[index % 4].get(), area, WithAlpha(kWhite, 0.8f));
+    }
+    if (changed) add(nullptr, {{30, 26}, {34, 30}}, Rgb(0xff00ff));
+    // Enough to shade that the whole frame is worth keeping.
+    for (int dim = 0; dim < 2; ++dim) add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.3f));
+    list.End();
+  };
+  DrawList kept;
+  const std::unique_ptr<Window> keeping = Window::Offscreen(kCanvas.Size());
+  std::vector<DrawList::Vertex> before;
+  for (const bool changed : {false, false, false, true, false, false, false, false}) {
+    draw(kept, changed);
+    keeping->Render(kept);
+    // A new renderer draws the kept backdrop whole, so every slot and cut shows.
+    const std::unique_ptr<Window> whole = Window::Offscreen(kCanvas.Size()), fresh = Window::Offscreen(kCanvas.Size());
+    DrawList alone;
+    draw(alone, changed);
+    whole->Render(kept);
+    fresh->Render(alone);
+    ASSERT_EQ(whole->ReadPixels().bytes, fresh->ReadPixels().bytes);
+    ASSERT_EQ(keeping->ReadPixels().bytes, fresh->ReadPixels().bytes);
+    const std::span<const DrawList::Vertex> now = kept.Vertices();
+    if (!changed && now.size() == before.size()) {
+      EXPECT_EQ(std::memcmp(now.data(), before.data(), now.size_bytes()), 0);
+    }
+    before.assign(now.begin(), now.end());
+  }
+  // All of it is kept, and only copied.
+  EXPECT_EQ(kept.DrawCalls(), 1);
 }
 
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {

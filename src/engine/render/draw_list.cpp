@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -81,6 +82,12 @@ using Corners = std::span<DrawList::Vertex, 4>;
           {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
 }
 
+[[gnu::always_inline]] inline Rect CornerBounds(const Quad& quad) {
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
+          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
+}
+
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
 [[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
   unsigned seen = 0;
@@ -112,6 +119,10 @@ void MoveSide(Corners quad, int axis, float edge, float to) {
   }
 }
 
+void Fold(Corners quad) {
+  for (DrawList::Vertex& corner : quad) corner.position = quad[0].position;
+}
+
 /// Whether the colour stays the same along an axis, so that a corner moved along it keeps its colour exactly. A
 /// colour between two others would be rounded to a byte, and shade the rest of the quad a little differently.
 bool EvenAlong(Corners quad, int axis) {
@@ -123,19 +134,23 @@ bool EvenAlong(Corners quad, int axis) {
   return true;
 }
 
-/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
-void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
+/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height, after
+/// telling `before` that it will.
+template <typename Before>
+void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& before) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
       if (!EvenAlong(quad, axis)) continue;
+      before();
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
       bounds.min[axis] = occluder.max[axis];
     } else if (occluder.max[axis] >= bounds.max[axis] && occluder.min[axis] < bounds.max[axis] &&
                occluder.min[axis] > bounds.min[axis]) {
       if (!EvenAlong(quad, axis)) continue;
+      before();
       MoveSide(quad, axis, bounds.max[axis], occluder.min[axis]);
       bounds.max[axis] = occluder.min[axis];
     }
@@ -251,20 +266,60 @@ struct DrawList::Brush {
   std::optional<Material> effect;
   /// From the canvas to the unit square that an effect plays over.
   Affine toEffect;
+  Program program = Program::Solid;
+
+  void ChooseProgram() {
+    program = effect || grey > 0        ? Program::Mixed
+              : source == Source::Solid ? Program::Solid
+              : source == Source::Field ? Program::Field
+                                        : Program::Picture;
+  }
 };
 
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvas = visibleCanvas;
+  leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
-  std::swap(vertices, drawnBefore);
+  if (ending == Ending::Reused) {
+    // The quads as made are those of the frame before that, and are kept; the quads as drawn are taken aside.
+    std::swap(vertices, drawnBefore);
+  } else {
+    std::swap(vertices, lastVertices);
+    if (ending == Ending::None) {
+      cutQuads.clear();
+      slotRuns.clear();
+    }
+    // They go back to how they were made, after the cut ones are kept as they were drawn.
+    for (CutQuad& cutQuad : cutQuads) {
+      if (!cutQuad.folded) std::copy_n(lastVertices.begin() + cutQuad.quad * 4, 4, cutQuad.drawn.begin());
+    }
+    for (auto cutQuad = cutQuads.rbegin(); cutQuad != cutQuads.rend(); ++cutQuad) {
+      std::ranges::copy(cutQuad->made, lastVertices.begin() + cutQuad->quad * 4);
+    }
+    for (const SlotRun& run : slotRuns) {
+      for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
+        lastVertices[index].slot = 0;
+      }
+    }
+  }
+  drawnAside = ending == Ending::Reused;
+  ending = Ending::None;
   vertices.clear();
   std::swap(pieces, lastPieces);
   pieces.clear();
   std::swap(batches, lastBatches);
   batches.clear();
-  // Holding its textures would keep pictures alive that nothing draws any more.
-  for (Batch& batch : lastBatches) std::ranges::fill(batch.textures, nullptr);
+  // Holding its textures would keep pictures alive that nothing draws any more. A frame drawn just as this one takes
+  // them again, and they are alive then, since it draws them too.
+  lastTextures.resize(lastBatches.size());
+  for (size_t index = 0; index < lastBatches.size(); ++index) {
+    Batch& batch = lastBatches[index];
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      lastTextures[index][slot] = batch.textures[slot].get();
+      batch.textures[slot] = nullptr;
+    }
+  }
   std::swap(batchPieces, lastBatchPieces);
   batchPieces.clear();
   afterBackdrop = grownFrom = 0;
@@ -297,13 +352,16 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
     brush.toEffect = *toEffect;
     brush.detail[2] = size.x / size.y;
   }
+  brush.ChooseProgram();
   Paint(brush, quads, transform);
 }
 
 void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                         const FieldEdge& edge) {
-  Paint({.texture = &field, .tint = tint, .source = Source::Field, .detail = {edge.level, edge.softness, edge.slope}},
-        quads, transform);
+  Brush brush{
+      .texture = &field, .tint = tint, .source = Source::Field, .detail = {edge.level, edge.softness, edge.slope}};
+  brush.ChooseProgram();
+  Paint(brush, quads, transform);
 }
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
@@ -312,10 +370,10 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   paintingLarge = false;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf(quad);
+    const Rect bounds = CornerBounds(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
-      Emit(brush, quad);
+      Emit(brush, quad, bounds);
     } else {
       EmitClipped(brush, quad);
     }
@@ -329,18 +387,41 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
     for (int axis : {0, 1}) part = part.Cut(axis, clip.min[axis], 1).Cut(axis, clip.max[axis], -1);
     const auto& fan = part.corners;
     for (size_t next = 1; next + 1 < part.count; next += 2) {
-      Emit(brush, {fan[0], fan[next], fan[next + 1], fan[std::min(next + 2, part.count - 1)]});
+      const Quad piece{fan[0], fan[next], fan[next + 1], fan[std::min(next + 2, part.count - 1)]};
+      Emit(brush, piece, CornerBounds(piece));
     }
   }
 }
 
-void DrawList::Emit(const Brush& brush, const Quad& quad) {
+[[gnu::always_inline]] inline DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
+  if (!pieces.empty() && !apart) {
+    Piece& last = pieces.back();
+    if (!last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
+        last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
+      return last;
+    }
+  }
+  return NewPiece(brush, opaque);
+}
+
+DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque) {
+  return pieces.emplace_back(Piece{.firstQuad = static_cast<int>(vertices.size() / 4) - 1,
+                                   .texture = brush.texture,
+                                   .program = brush.program,
+                                   .opaque = opaque,
+                                   .effect = brush.effect,
+                                   .bounds = kNowhere,
+                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
+}
+
+void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   bool opaque = brush.opaque && !brush.effect;
   // Corners mostly share one colour, which is then worked out once.
   const Color* colored = nullptr;
   std::array<uint8_t, 4> rgba{};
   for (const MeshVertex& corner : quad) {
-    if (!colored || corner.color != *colored) {
+    // Alike bit for bit is alike in value, and the few colours alike in value but not in bits come out alike anyway.
+    if (!colored || std::memcmp(&corner.color, colored, sizeof(Color)) != 0) {
       colored = &corner.color;
       const Color color = corner.color * brush.tint;
       const float alpha = Clamp01(color.a);
@@ -349,50 +430,28 @@ void DrawList::Emit(const Brush& brush, const Quad& quad) {
       opaque = opaque && rgba[3] == 255;
     }
     Vertex& vertex =
-        vertices.emplace_back(Vertex{corner.position, corner.uv, brush.detail, rgba, 0, brush.source, brush.grey});
+        vertices.emplace_back(corner.position, corner.uv, brush.detail, rgba, uint8_t{0}, brush.source, brush.grey);
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
   }
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
   float twiceArea = 0;
-  for (size_t index = 0; index < quad.size(); ++index) {
-    const Vec2& at = quad[index].position;
-    const Vec2& next = quad[index == quad.size() - 1 ? 0 : index + 1].position;
-    twiceArea += at.x * next.y - next.x * at.y;
-  }
-  const Rect bounds = BoundsOf(Corners(vertices.end() - 4, 4));
+  twiceArea += a.x * b.y - b.x * a.y;
+  twiceArea += b.x * c.y - c.x * b.y;
+  twiceArea += c.x * d.y - d.x * c.y;
+  twiceArea += d.x * a.y - a.x * d.y;
   // The screen's edges cut for free, so only what is on the screen counts.
   const float area = std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.
-  const bool large = area >= kLeastApart * AreaOf(canvas);
+  const bool large = area >= leastApartArea;
   Piece& piece = PieceFor(brush, opaque, large && !paintingLarge && pieces.size() == paintFirstPiece);
   paintingLarge = paintingLarge || large;
   ++piece.quadCount;
   piece.area += area;
   piece.bounds = Around(piece.bounds, bounds);
-}
-
-DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
-  const Program program = brush.effect || brush.grey > 0  ? Program::Mixed
-                          : brush.source == Source::Solid ? Program::Solid
-                          : brush.source == Source::Field ? Program::Field
-                                                          : Program::Picture;
-  if (!pieces.empty() && !apart) {
-    Piece& last = pieces.back();
-    if (!last.closed && last.texture == brush.texture && last.program == program && last.opaque == opaque &&
-        last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
-      return last;
-    }
-  }
-  return pieces.emplace_back(Piece{.firstQuad = static_cast<int>(vertices.size() / 4) - 1,
-                                   .texture = brush.texture,
-                                   .program = program,
-                                   .opaque = opaque,
-                                   .effect = brush.effect,
-                                   .bounds = kNowhere,
-                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
 }
 
 void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within) {
@@ -422,7 +481,8 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       }
       if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
         // Folded to a point, it costs the graphics chip nothing and the quads around it keep their places.
-        for (Vertex& corner : quad) corner.position = quad[0].position;
+        Remember(quadIndex, true);
+        Fold(quad);
         piece.area -= share;
         continue;
       }
@@ -431,7 +491,11 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
       if (upright && !piece.effect) {
-        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder);
+        bool remembered = false;
+        const auto remember = [&] {
+          if (!std::exchange(remembered, true)) Remember(quadIndex, false);
+        };
+        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder, remember);
         piece.area -= size(whole) - size(bounds);
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
@@ -461,6 +525,11 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
     }
     piece.hidden = !shown;
   }
+}
+
+void DrawList::Remember(int quad, bool folded) {
+  CutQuad& cutQuad = cutQuads.emplace_back(CutQuad{.quad = quad, .folded = folded});
+  std::copy_n(vertices.begin() + quad * 4, 4, cutQuad.made.begin());
 }
 
 bool DrawList::SameQuads(int now, int then, int count) const {
@@ -682,7 +751,24 @@ void DrawList::End() {
   grownFrom = continues ? end.grownFrom : end.pieces;
   if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
-    std::swap(vertices, drawnBefore);
+    if (drawnAside) {
+      std::swap(vertices, drawnBefore);
+    } else {
+      for (const CutQuad& cutQuad : cutQuads) {
+        const auto quad = vertices.begin() + cutQuad.quad * 4;
+        if (cutQuad.folded) {
+          Fold(Corners(quad, 4));
+        } else {
+          std::ranges::copy(cutQuad.drawn, quad);
+        }
+      }
+      for (const SlotRun& run : slotRuns) {
+        for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
+          vertices[index].slot = run.slot;
+        }
+      }
+    }
+    ending = Ending::Reused;
     std::swap(batches, lastBatches);
     std::swap(batchPieces, lastBatchPieces);
     for (size_t index = 0; index < pieces.size(); ++index) {
@@ -692,22 +778,21 @@ void DrawList::End() {
     // Each batch takes its textures again in the order in which its pieces first drew them.
     for (size_t index = 0; index < batches.size(); ++index) {
       Batch& batch = batches[index];
-      const size_t last = index + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
-      int held = 0;
-      for (size_t piece = batchPieces[index]; piece < last && held < batch.textureCount; ++piece) {
-        Texture* texture = pieces[piece].texture;
-        if (pieces[piece].hidden || !texture) continue;
-        if (std::ranges::any_of(std::span(batch.textures).first(held),
-                                [&](const auto& at) { return at.get() == texture; }))
-          continue;
+      for (int slot = 0; slot < batch.textureCount; ++slot) {
+        Texture* texture = lastTextures[index][slot];
         texture->MarkUsed();
-        batch.textures[held++] = texture->shared_from_this();
+        batch.textures[slot] = texture->shared_from_this();
       }
     }
     FindBackdrop(end, continues);
     return;
   }
-  lastVertices.assign(vertices.begin(), vertices.end());
+  // A still frame after this one takes its quads aside, into memory that is best found now.
+  if (drawnBefore.capacity() < vertices.size()) drawnBefore.reserve(vertices.capacity());
+  // The quads as made are kept for the next frame by remembering those that are changed here.
+  cutQuads.clear();
+  slotRuns.clear();
+  ending = Ending::Cut;
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
@@ -775,6 +860,7 @@ void DrawList::GatherMostAlone() {
 }
 
 int DrawList::Gather(float alone, bool count) {
+  if (!count) slotRuns.clear();
   int calls = 0, quads = 0, held = 0;
   bool gathering = false;
   std::array<Texture*, kTextureSlots> textures{};
@@ -838,7 +924,10 @@ int DrawList::Gather(float alone, bool count) {
       piece.texture->MarkUsed();
       batch->textures[batch->textureCount++] = piece.texture->shared_from_this();
     }
+    // A piece's vertices share their slot, which is 0 as they are made, so one tells whether all need it.
     const auto slotByte = static_cast<uint8_t>(slot);
+    if (slot != 0) slotRuns.push_back({piece.firstQuad, piece.quadCount, slotByte});
+    if (vertices[piece.firstQuad * 4].slot == slotByte) continue;
     for (int index = piece.firstQuad * 4; index < (piece.firstQuad + piece.quadCount) * 4; ++index) {
       vertices[index].slot = slotByte;
     }

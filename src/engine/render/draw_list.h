@@ -241,9 +241,11 @@ class DrawList {
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   void EmitClipped(const Brush& brush, const Quad& quad);
-  void Emit(const Brush& brush, const Quad& quad);
+  /// `bounds` are the quad's.
+  void Emit(const Brush& brush, const Quad& quad, const Rect& bounds);
   /// The piece that the next quad joins, or a new one if it may not or must stand apart.
   Piece& PieceFor(const Brush& brush, bool opaque, bool apart);
+  Piece& NewPiece(const Brush& brush, bool opaque);
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
@@ -255,6 +257,8 @@ class DrawList {
   /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
   /// it; at 0 pieces, nothing is kept.
   BackdropEnd ChooseBackdrop() const;
+  /// Keeps the quad as it was made, before it is cut or folded.
+  void Remember(int quad, bool folded);
   /// Whether so many quads from `now` are as they were made from `then` in the frame before.
   bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
@@ -262,6 +266,8 @@ class DrawList {
   void FindRedraws();
 
   Rect canvas;
+  /// The area of a quad that makes its picture a piece of its own.
+  float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
   /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
   int framesSinceGivenBack = kLeastStillFrames;
@@ -273,8 +279,29 @@ class DrawList {
   Rect cut;
   std::vector<Vertex> vertices;
   std::vector<Piece> pieces;
-  /// The frame before's, as they were made, and as they were drawn.
+  /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
   std::vector<Vertex> lastVertices, drawnBefore;
+  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
+  struct CutQuad {
+    int quad = 0;
+    bool folded = false;
+    std::array<Vertex, 4> made, drawn;
+  };
+  /// In the order they were cut.
+  std::vector<CutQuad> cutQuads;
+  /// Quads drawn from a texture slot other than the first.
+  struct SlotRun {
+    int firstQuad = 0;
+    int quadCount = 0;
+    uint8_t slot = 0;
+  };
+  std::vector<SlotRun> slotRuns;
+  /// How the last frame ended: not at all, by cutting and gathering its quads, or by reusing the quads as drawn of the
+  /// frame before.
+  enum class Ending : uint8_t { None, Cut, Reused };
+  Ending ending = Ending::None;
+  /// Whether `drawnBefore` holds the quads as drawn.
+  bool drawnAside = false;
   std::vector<float> areas;
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
@@ -288,6 +315,8 @@ class DrawList {
   std::vector<Piece> lastPieces;
   std::vector<Batch> batches;
   std::vector<Batch> lastBatches;
+  /// The textures that the last frame's batches held, by slot.
+  std::vector<std::array<Texture*, kTextureSlots>> lastTextures;
   /// The first piece of each batch.
   std::vector<size_t> batchPieces, lastBatchPieces;
 };

@@ -200,42 +200,74 @@ void Picture::SetNativeSize() {
   }
 }
 
-void Picture::Draw(DrawList& list, const Placement& placement) {
-  if ((!sprite && !solid) || color.a <= 0) return;
-  static std::vector<Quad> quads;
-  quads.clear();
-
+const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
+  // Only a close fan depends on the size of the screen.
+  const MeshInputs inputs{.rect = placement.rect,
+                          .x = placement.toCanvas.x,
+                          .y = placement.toCanvas.y,
+                          .pixelsPerUnit = sprite && !sprite->closeFan.empty() ? Screen::PixelsPerUnit() : 0,
+                          .fillAmount = fillAmount,
+                          .mode = mode,
+                          .fillFrom = fillFrom,
+                          .shading = material.shading};
+  // A mesh effect may change the quads at any draw.
+  const bool reusable = !modifyMesh && meshKey && !meshSprite.owner_before(sprite) && !sprite.owner_before(meshSprite);
+  if (reusable && meshInputs == inputs) return mesh;
+  meshInputs = inputs;
   const Rect area = sprite ? Proportioned(placement.rect, sprite->size, mode) : placement.rect;
   const float amount = Clamp01(fillAmount);
   // An effect spans the picture's whole rectangle, and a mesh effect takes the quads as they come.
   const bool trimmed = sprite && !modifyMesh &&
                        (material.shading == Shading::Plain || material.shading == Shading::Additive ||
                         material.shading == Shading::Grey);
+  const bool radial = fillFrom == FillFrom::Radial && amount < 1;
+  const bool tiled = sprite && mode == PictureMode::Tile;
+  const bool sliced = sprite && mode == PictureMode::Stretch && sprite->slice != Insets();
+  const auto fan = !radial && !tiled && !sliced && trimmed && amount >= 1 && area.Intersect(placement.rect) == area
+                       ? FanFor(*sprite, area, placement.toCanvas)
+                       : std::span<const std::array<Vec2, 4>>{};
+  const MeshKey key{.rect = placement.rect,
+                    .mode = mode,
+                    .fillFrom = fillFrom,
+                    .amount = amount,
+                    .trimmed = trimmed,
+                    .upright = trimmed && Upright(placement.toCanvas),
+                    .fan = fan.data()};
+  if (reusable && meshKey == key) return mesh;
+  mesh.clear();
   std::span<const Rect> drawn(&kWhole, 1);
   static std::vector<Rect> turnedPieces;
-  if (trimmed && Upright(placement.toCanvas)) {
+  if (key.upright) {
     drawn = sprite->drawn;
   } else if (trimmed) {
     CutToMeet(sprite->drawn, turnedPieces);
     drawn = turnedPieces;
   }
-  Mesh mesh(quads, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount), drawn);
-  if (fillFrom == FillFrom::Radial && amount < 1) {
-    mesh.AddRadial(area, amount);
-  } else if (sprite && mode == PictureMode::Tile) {
-    mesh.AddTiled(area, sprite->size);
-  } else if (sprite && mode == PictureMode::Stretch && sprite->slice != Insets()) {
-    mesh.AddSliced(area, *sprite);
-  } else if (const auto fan = trimmed && amount >= 1 && area.Intersect(placement.rect) == area
-                                  ? FanFor(*sprite, area, placement.toCanvas)
-                                  : std::span<const std::array<Vec2, 4>>{};
-             !fan.empty()) {
-    mesh.AddFan(area, fan);
+  Mesh quads(mesh, sprite ? sprite->uv : kWhole, FilledPart(area.Intersect(placement.rect), fillFrom, amount), drawn);
+  if (radial) {
+    quads.AddRadial(area, amount);
+  } else if (tiled) {
+    quads.AddTiled(area, sprite->size);
+  } else if (sliced) {
+    quads.AddSliced(area, *sprite);
+  } else if (!fan.empty()) {
+    quads.AddFan(area, fan);
   } else {
-    mesh.Add(area, kWhole);
+    quads.Add(area, kWhole);
   }
-  Invoke(modifyMesh, quads);
-  list.Add(sprite ? sprite->texture.get() : nullptr, quads, placement.toCanvas,
+  Invoke(modifyMesh, mesh);
+  if (modifyMesh) {
+    meshKey.reset();
+  } else {
+    meshKey = key;
+    meshSprite = sprite;
+  }
+  return mesh;
+}
+
+void Picture::Draw(DrawList& list, const Placement& placement) {
+  if ((!sprite && !solid) || color.a <= 0) return;
+  list.Add(sprite ? sprite->texture.get() : nullptr, MakeMesh(placement), placement.toCanvas,
            WithAlpha(color, color.a * placement.alpha), material, !sprite || sprite->opaque);
 }
 

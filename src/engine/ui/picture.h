@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -48,7 +51,43 @@ class Picture : public Graphic {
   void Bind(Binder& bind) override;
 
  private:
+  /// What the quads of the last draw were made from: the same again makes the same quads.
+  struct MeshKey {
+    Rect rect;
+    PictureMode mode = PictureMode::Stretch;
+    FillFrom fillFrom = FillFrom::Left;
+    float amount = 0;
+    bool trimmed = false;
+    bool upright = false;
+    /// The fan drawn by, of the sprite's; or none.
+    const std::array<Vec2, 4>* fan = nullptr;
+
+    bool operator==(const MeshKey&) const = default;
+  };
+
+  /// What the key is worked out from, but for the sprite: where all is as it was, so is the key.
+  struct MeshInputs {
+    Rect rect;
+    /// How the node's space is turned and scaled on the canvas, and how far a unit of the canvas is on the screen.
+    Vec2 x{0}, y{0};
+    float pixelsPerUnit = 0;
+    float fillAmount = 0;
+    PictureMode mode = PictureMode::Stretch;
+    FillFrom fillFrom = FillFrom::Left;
+    Shading shading = Shading::Plain;
+
+    bool operator==(const MeshInputs&) const = default;
+  };
+
+  /// The quads in the node's space, made again only when what they are made from changes.
+  const std::vector<Quad>& MakeMesh(const Placement& placement);
+
   Scope loading;
+  /// Weak, so that it keeps no picture alive, and compared by owner, so that a new sprite never passes for an old one.
+  std::weak_ptr<const SpriteData> meshSprite;
+  std::optional<MeshKey> meshKey;
+  MeshInputs meshInputs;
+  std::vector<Quad> mesh;
 };
 
 }  // namespace pellor
