@@ -17,16 +17,15 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
-Rect BoundsOf(const Quad& quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (const MeshVertex& corner : quad) {
-    bounds.min.x = std::min(bounds.min.x, corner.position.x);
-    bounds.min.y = std::min(bounds.min.y, corner.position.y);
-    bounds.max.x = std::max(bounds.max.x, corner.position.x);
-    bounds.max.y = std::max(bounds.max.y, corner.position.y);
-  }
-  return bounds;
+/// Around four corners. Called for every quad in several passes, so it is spelt out to be inlined.
+template <typename FourCorners>
+[[gnu::always_inline]] inline Rect BoundsOfCorners(const FourCorners& quad) {
+  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
+          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
 }
+
+[[gnu::always_inline]] inline Rect BoundsOf(const Quad& quad) { return BoundsOfCorners(quad); }
 
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds{Vec2(kFar), Vec2(-kFar)};
@@ -75,18 +74,7 @@ struct Polygon {
 
 using Corners = std::span<DrawList::Vertex, 4>;
 
-/// Called for every quad in several passes, so it is spelt out to be inlined.
-[[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) {
-  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
-  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
-          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
-}
-
-[[gnu::always_inline]] inline Rect CornerBounds(const Quad& quad) {
-  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
-  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
-          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
-}
+[[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) { return BoundsOfCorners(quad); }
 
 /// Whether the quad is its upright bounds, with a corner at each of theirs.
 [[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
@@ -370,7 +358,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   paintingLarge = false;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = CornerBounds(quad);
+    const Rect bounds = BoundsOf(quad);
     if (bounds.Intersect(clip).Empty()) continue;
     if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
       Emit(brush, quad, bounds);
@@ -388,7 +376,7 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
     const auto& fan = part.corners;
     for (size_t next = 1; next + 1 < part.count; next += 2) {
       const Quad piece{fan[0], fan[next], fan[next + 1], fan[std::min(next + 2, part.count - 1)]};
-      Emit(brush, piece, CornerBounds(piece));
+      Emit(brush, piece, BoundsOf(piece));
     }
   }
 }
