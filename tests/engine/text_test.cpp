@@ -3,10 +3,14 @@
 #include <limits>
 
 #include "engine/assets/assets.h"
+#include "engine/core/singleton.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
 #include "engine/text/distance_field.h"
+#include "engine/text/font.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_preset.h"
 #include "engine/text/typesetting.h"
 #include "engine/text/unicode.h"
@@ -339,6 +343,71 @@ TEST_F(TextTest, AFullAtlasLeavesEarlierTextsIntactAndDoesNotGrow) {
   EXPECT_EQ(Ink(), before);
   Set("H");
   EXPECT_EQ(Ink(), before);
+}
+
+/// A coat drawn over a trimmed quad loses nothing: past the room that `Reach` leaves around a glyph's ink, less a texel
+/// that filtering reaches across, its field is low enough to shade no pixel where an em is 12 pixels or more.
+TEST_F(TextTest, ACoatShadesNothingPastTheRoomLeftAroundTheInk) {
+  constexpr float kPixelsPerEm = 12;
+  struct Coat {
+    float growth, softness;
+  };
+  for (const std::string& name : Assets::Addresses(AssetKind::Font)) {
+    const Font& font = *Fonts::Find(name);
+    for (const char32_t character : {U'M', U'g', U'@', U'国', U'ع'}) {
+      hb_codepoint_t id = 0;
+      if (!hb_font_get_nominal_glyph(font.Shaper(), character, &id)) continue;
+      const GlyphImage image = Singleton<GlyphAtlas>().Find(font, id);
+      if (!image.page) continue;
+      const Vec2 pageSize(image.page->Size());
+      const auto patch = std::ranges::find_if(image.page->Patches(), [&](const Texture::Patch& each) {
+        return Vec2(each.origin) == glm::round(image.uv.min * pageSize);
+      });
+      ASSERT_NE(patch, image.page->Patches().end());
+      const std::vector<uint8_t> field = patch->paint();
+      const float texelsPerEm = static_cast<float>(patch->size.x) / image.area.Size().x;
+      for (const Coat& coat : {Coat{0, 0}, Coat{0.09f, 0}, Coat{0.2f, 0}, Coat{0.09f, 0.1f}, Coat{0.1f, 0.4f}}) {
+        const FieldEdge edge = GlyphAtlas::Edge(coat.growth, coat.softness);
+        const float room = GlyphAtlas::Reach(coat.growth, coat.softness, kPixelsPerEm) - 1 / texelsPerEm;
+        const float perPixel = texelsPerEm / kPixelsPerEm * edge.slope / pageSize.x;
+        const float highest = edge.level - 0.5f * std::max(perPixel, edge.softness);
+        for (int row = 0; row < patch->size.y; ++row) {
+          for (int column = 0; column < patch->size.x; ++column) {
+            const Vec2 centre(image.area.min.x + (column + 0.5f) / texelsPerEm,
+                              image.area.max.y - (row + 0.5f) / texelsPerEm);
+            const Vec2 past = glm::max(image.ink.min - centre, centre - image.ink.max);
+            if (std::max(past.x, past.y) <= room) continue;
+            ASSERT_LE(field[row * patch->size.x + column] / 255.0f, highest)
+                << name << " U+" << std::hex << static_cast<uint32_t>(character) << " growth " << coat.growth
+                << " softness " << coat.softness;
+          }
+        }
+      }
+    }
+  }
+}
+
+/// Large enough, text is drawn over fewer pixels and looks the same; small, or with its glyphs moved, over whole quads.
+TEST_F(TextTest, LargeTextIsDrawnOverItsInkAndSmallOrModifiedTextOverWholeQuads) {
+  Node* plain = Node::Root()->CreateChild("Plain");
+  Text* trimmed = plain->AddComponent<Text>();
+  const auto prepare = [](Text* label, Node* owner) {
+    label->SetPreset("Text_Black_Outline_Underlay");
+    label->format.fontSize = 60;
+    owner->SetSize({190, 90});
+    label->SetText("Mög");
+    label->Rebuild();
+  };
+  prepare(trimmed, plain);
+  prepare(text, node);
+  const auto drawn = [&](Text* label, Node* owner, float scale) {
+    list.Begin({Vec2(-100), Vec2(100)});
+    label->Draw(list, {.toCanvas = Affine{.x = {scale, 0}, .y = {0, scale}}, .rect = owner->LocalRect()});
+    list.End();
+    return list.Overdraw();
+  };
+  EXPECT_LT(drawn(trimmed, plain, 1), 0.8 * drawn(text, node, 1));
+  EXPECT_EQ(drawn(trimmed, plain, 0.1f), drawn(text, node, 0.1f));
 }
 
 TEST_F(TextTest, ThePresetsLoadAndAnUnknownOneIsReported) {

@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
 
@@ -21,6 +23,15 @@ FieldEdge GlyphAtlas::Edge(float growth, float softness) {
   return {.level = (kOutside - growth * kPixelsPerEm) / kRange,
           .softness = softness * kPixelsPerEm / kRange,
           .slope = kPageSize / kRange};
+}
+
+float GlyphAtlas::Reach(float growth, float softness, float pixelsPerEm) {
+  const FieldEdge edge = Edge(growth, softness);
+  // The edge shades where the field is above its level by less than half the wider of a pixel and its softness.
+  const float levelInEms = (kOutside - edge.level * kRange) / kPixelsPerEm;
+  const float softnessInEms = edge.softness * kRange / kPixelsPerEm;
+  // A texel more for bilinear filtering, and one for the rounding of distances to bytes.
+  return levelInEms + 0.5f * std::max(1 / pixelsPerEm, softnessInEms) + 2 / kPixelsPerEm;
 }
 
 GlyphImage GlyphAtlas::Find(const Font& font, uint32_t glyph) {
@@ -46,7 +57,8 @@ GlyphImage GlyphAtlas::Add(const Font& font, uint32_t glyph) {
       {origin, size, [size, outline = std::move(outline)] { return DistanceField(outline, size, kOutside, kInside); }});
   return {page,
           {Vec2(origin) / Vec2(kPageSize), Vec2(origin + size) / Vec2(kPageSize)},
-          {cell.min / kPixelsPerEm, cell.max / kPixelsPerEm}};
+          {cell.min / kPixelsPerEm, cell.max / kPixelsPerEm},
+          ink};
 }
 
 glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {

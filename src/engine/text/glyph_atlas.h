@@ -15,6 +15,8 @@ struct GlyphImage {
   Rect uv;
   /// In ems from the pen, with room for an outline.
   Rect area;
+  /// Around the glyph's own ink, in ems from the pen.
+  Rect ink;
 };
 
 /// Distance fields of the glyphs in use, one for all sizes. They are only worked out when a renderer draws their page.
@@ -26,6 +28,9 @@ class GlyphAtlas {
 
   /// The edge of a glyph grown by `growth` ems, fading over `softness` ems.
   static FieldEdge Edge(float growth, float softness = 0);
+  /// How far past its ink, in ems, a glyph drawn with that edge shades any pixel, where an em is at least
+  /// `pixelsPerEm` pixels on the screen.
+  static float Reach(float growth, float softness, float pixelsPerEm);
 
   GlyphImage Find(const Font& font, uint32_t glyph);
 

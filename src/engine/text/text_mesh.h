@@ -30,13 +30,24 @@ class TextMesh {
     size_t end = 0;
   };
 
+  /// Where a glyph's ink lies in its quad, in fractions of it from its bottom left, and the quad's size in ems.
+  struct Ink {
+    Vec2 min, max, ems;
+  };
+
   TextPreset preset;
   float emSize = 0;
+  std::vector<Ink> inks;
   std::vector<Run> runs;
   std::vector<GlyphQuad> glyphs;
   std::vector<Quad> fills;
   /// The same quads in white, for outline and shadow.
   std::vector<Quad> silhouettes;
+  /// Each coat's quads cut to what it can shade, where the text is drawn large enough; none if glyphs were modified.
+  std::vector<Quad> trimmedFills, trimmedOutlines, trimmedShadows;
+  bool trimmable = false;
+  /// The smallest em among the glyphs, in the text's units.
+  float leastGlyphSize = 0;
 };
 
 }  // namespace pellor
