@@ -30,8 +30,8 @@ float GlyphAtlas::Reach(float growth, float softness, float pixelsPerEm) {
   // The edge shades where the field is above its level by less than half the wider of a pixel and its softness.
   const float levelInEms = (kOutside - edge.level * kRange) / kPixelsPerEm;
   const float softnessInEms = edge.softness * kRange / kPixelsPerEm;
-  // A texel more for bilinear filtering, and one for the rounding of distances to bytes.
-  return levelInEms + 0.5f * std::max(1 / pixelsPerEm, softnessInEms) + 2 / kPixelsPerEm;
+  // A texel more for bilinear filtering, and a tenth of one for the rounding of distances to bytes.
+  return levelInEms + 0.5f * std::max(1 / pixelsPerEm, softnessInEms) + 1.1f / kPixelsPerEm;
 }
 
 GlyphImage GlyphAtlas::Find(const Font& font, uint32_t glyph) {
