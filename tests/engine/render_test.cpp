@@ -223,7 +223,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   }
   const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
   DrawList keeping;
-  bool grew = false;
+  bool grew = false, split = false;
   for (int frame = 0; frame < 24; ++frame) {
     const float moved = static_cast<float>(frame % 7);
     const auto draw = [&](DrawList& list) {
@@ -241,6 +241,13 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       add(nullptr, {{40.4f, 30 + (frame / 3) * 0.7f}, {47, 36 + (frame / 3) * 0.7f}}, WithAlpha(Rgb(0x00ffff), 0.7f));
       add(picture.get(), {{-10, -2}, {10, 2}}, kWhite,
           {Direction(frame * 7.0f), Direction(90 + frame * 7.0f), {32, 50}});
+      // More small pieces than calls, so that they share calls of the full shader, each redrawn by its own program;
+      // one of them moves.
+      for (int spot = 0; spot < 20; ++spot) {
+        const Vec2 corner(3 * spot + (spot == 7 ? moved * 0.4f : 0), 20.5f + (spot % 3));
+        add(spot % 3 == 0 ? nullptr : spot % 3 == 1 ? picture.get() : other.get(), {corner, corner + 2.5f},
+            WithAlpha(Rgb(0x40c0ff), 0.8f));
+      }
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
       add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
       // In front, moving for a while, and then still: the backdrop takes it in.
@@ -259,8 +266,12 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
                                           << keeping.KeptBackdrop().changeCount << " changes";
     const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
     grew = grew || (backdrop.previous != 0 && backdrop.grownBatch < backdrop.batches);
+    for (const DrawList::Backdrop::Redraw& redraw : backdrop.redraws) {
+      split = split || redraw.program != keeping.Batches()[redraw.batch].program;
+    }
   }
   EXPECT_TRUE(grew);
+  EXPECT_TRUE(split);
   EXPECT_TRUE(keeping.KeptBackdrop().still);
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }

@@ -692,12 +692,14 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
     }
   }
   lastKept = end.pieces;
-  // Changes are joined until drawing them again adds no more calls than the frame may take.
-  FindRedraws();
+  // Changes are drawn again piece by piece if the frame may take the calls, and otherwise by the runs of its batches,
+  // joined until drawing them again adds no more calls than the frame may take.
+  FindRedraws(true);
   const int most = std::max(static_cast<int>(batches.size()) + 1, mostCalls);
+  if (DrawCalls() > most) FindRedraws(false);
   while (backdrop.changeCount > 1 && DrawCalls() > most) {
     JoinCheapest(backdrop.changes, backdrop.changeCount);
-    FindRedraws();
+    FindRedraws(false);
   }
   if (DrawCalls() > most) {
     // Taking in so much at once would take too many calls: the kept picture is drawn whole instead.
@@ -708,21 +710,30 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   }
 }
 
-void DrawList::FindRedraws() {
+void DrawList::FindRedraws(bool byKind) {
   backdrop.redraws.clear();
   for (int change = 0; change < backdrop.changeCount; ++change) {
     // A piece is drawn again if it reaches any pixel of the change.
     const Rect area{backdrop.changes[change].min - kChangeMargin, backdrop.changes[change].max + kChangeMargin};
     for (int batch = 0; batch < backdrop.batches; ++batch) {
       const size_t last = static_cast<size_t>(batch) + 1 < batchPieces.size() ? batchPieces[batch + 1] : pieces.size();
-      int low = std::numeric_limits<int>::max(), high = 0;
+      const Program shared = batches[batch].program;
+      Backdrop::Redraw* run = nullptr;
       for (size_t index = batchPieces[batch]; index < last; ++index) {
         const Piece& piece = pieces[index];
         if (piece.hidden || !Reaches(piece.bounds, area)) continue;
-        low = std::min(low, piece.firstQuad);
-        high = std::max(high, piece.firstQuad + piece.quadCount);
+        // A piece of one texture needs only the program of its kind, which costs the graphics chip less than the
+        // full shader's chain of textures; one that greys or plays an effect keeps the batch's.
+        const Program program =
+            byKind && shared == Program::Mixed && piece.program != Program::Mixed ? piece.program : shared;
+        const uint8_t slot = program == shared ? 0 : vertices[static_cast<size_t>(piece.firstQuad) * 4].slot;
+        if (run && run->program == program && run->slot == slot) {
+          run->quadCount = piece.firstQuad + piece.quadCount - run->firstQuad;
+        } else {
+          run = &backdrop.redraws.emplace_back(
+              Backdrop::Redraw{change, batch, piece.firstQuad, piece.quadCount, program, slot});
+        }
       }
-      if (high > low) backdrop.redraws.push_back({change, batch, low, high - low});
     }
   }
 }

@@ -141,12 +141,16 @@ class DrawList {
     /// Where they differ from `previous`, on the canvas.
     std::array<Rect, kMostChanges> changes{};
     int changeCount = 0;
-    /// A run of quads of one of their batches, drawn again within a change since it reaches it.
+    /// A run of quads of one of their batches, drawn again within a change since it reaches it. Where the batch shares
+    /// the full shader among several textures, a run of one texture and one kind is drawn by the program of its kind,
+    /// with the texture of its slot in the batch alone.
     struct Redraw {
       int change = 0;
       int batch = 0;
       int firstQuad = 0;
       int quadCount = 0;
+      Program program = Program::Mixed;
+      uint8_t slot = 0;
     };
     /// By change.
     std::vector<Redraw> redraws;
@@ -262,8 +266,9 @@ class DrawList {
   /// Whether so many quads from `now` are as they were made from `then` in the frame before.
   bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
-  /// Finds the runs of the backdrop's batches that reach each change.
-  void FindRedraws();
+  /// Finds the runs of the backdrop's batches that reach each change; by kind, a batch that shares the full shader is
+  /// cut into runs of one texture and one kind.
+  void FindRedraws(bool byKind);
 
   Rect canvas;
   /// The area of a quad that makes its picture a piece of its own.

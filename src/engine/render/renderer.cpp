@@ -173,7 +173,14 @@ void Renderer::Keep(const DrawList& list, bool whole) {
           DrawList::Batch run = list.Batches()[redraw->batch];
           run.firstQuad = redraw->firstQuad;
           run.quadCount = redraw->quadCount;
-          DrawBatches(list, {&run, 1});
+          if (redraw->program == run.program) {
+            DrawBatches(list, {&run, 1});
+            continue;
+          }
+          run.program = redraw->program;
+          run.textures[0] = run.textures[redraw->slot];
+          run.textureCount = redraw->program == Program::Solid ? 0 : 1;
+          DrawBatches(list, {&run, 1}, redraw->slot);
         }
       }
       glDisable(GL_SCISSOR_TEST);
@@ -203,12 +210,12 @@ void Renderer::DrawKept() {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot) {
   bool blending = true;
   for (const DrawList::Batch& batch : batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(list, batch, slot);
+      Bind(list, batch, slot, quadSlot >= 0 ? quadSlot : slot);
     }
     if (blending == batch.opaque) {
       blending = !batch.opaque;
@@ -239,7 +246,7 @@ void Renderer::FreeDeadTextures() {
   });
 }
 
-void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot) {
+void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot) {
   const std::shared_ptr<Texture>& texture = batch.textures[slot];
   Upload& upload = uploads[texture];
   const bool isNew = upload.name == 0;
@@ -257,8 +264,8 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   const Vec2 texels(texture->Size());
   const Vec2 pixelsPerUnit = Vec2(viewport) / list.VisibleCanvas().Size();
   const bool shrunk = Shrinks(
-      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4), slot,
-      pixelsPerUnit, texels);
+      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4),
+      quadSlot, pixelsPerUnit, texels);
   if (shrunk != upload.throughMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     upload.throughMipmaps = shrunk;

@@ -38,13 +38,15 @@ class Renderer {
     uint64_t generation = 0;
   };
 
-  void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
+  /// `quadSlot`, where given, is the slot in the list's batch that the quads of a batch of one texture carry.
+  void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot = -1);
   /// Draws the list's backdrop into the kept picture: whole, or again only where it changed.
   void Keep(const DrawList& list, bool whole);
   void DrawKept();
   void FreeDeadTextures();
-  /// Binds the texture of one of the batch's slots, filtered through its mipmaps only if the batch shrinks it anywhere.
-  void Bind(const DrawList& list, const DrawList::Batch& batch, int slot);
+  /// Binds the texture of one of the batch's slots, filtered through its mipmaps only if the batch shrinks it anywhere:
+  /// its quads are those that carry `quadSlot`.
+  void Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot);
   /// Gives whether it has mipmaps.
   bool UploadWhole(Texture& texture) const;
   const Shader& ShaderFor(const DrawList::Batch& batch);
