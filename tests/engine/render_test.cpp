@@ -474,6 +474,64 @@ TEST(KeptBackdrop, QuadsCutBeforeAFrameThatChangedAreCutAgainWhenTheFrameAfterIt
   EXPECT_EQ(kept.DrawCalls(), 1);
 }
 
+TEST(KeptBackdrop, QuadsCopiedFromTheFrameBeforeAreThoseThatMakingThemAgainGives) {
+  const std::vector swatches{Swatch(255, 0, 0), Swatch(0, 200, 0), Swatch(0, 0, 255)};
+  // Each picture's own memo, which the other list goes without.
+  std::array<DrawList::Memo, 9> memos;
+  std::array<Quad, 2> changing{MakeQuad({{40, 40}, {48, 48}}, kWholePicture),
+                               MakeQuad({{48, 40}, {56, 48}}, kWholePicture)};
+  const auto draw = [&](DrawList& list, int frame, bool remembering) {
+    list.Begin(kCanvas);
+    const auto add = [&](size_t picture, Texture* texture, std::span<const Quad> quads, const Affine& transform,
+                         const Color& tint, bool opaque = false, const Material& material = {}) {
+      list.Add(texture, quads, transform, tint, material, opaque, remembering ? &memos[picture] : nullptr);
+    };
+    const auto one = [](const Rect& area) { return std::array<Quad, 1>{MakeQuad(area, kWholePicture)}; };
+    add(0, swatches[0].get(), one(kCanvas), {}, kWhite, true);
+    // Of one texture one after the other, so that they share a piece; the second comes and goes.
+    for (int index = 0; index < 3; ++index) {
+      if (index == 1 && frame % 4 == 2) continue;
+      add(1 + index, swatches[1].get(), one({{index * 10.0f, 2}, {index * 10.0f + 8, 10}}), {},
+          WithAlpha(kWhite, 0.8f));
+    }
+    // Large and moving now and then, turned and cut by the screen's edge, or fading.
+    add(4, swatches[2].get(), one({{0, 0}, {40, 40}}), {{1, 0}, {0, 1}, {frame / 3 * 2.0f, 12}}, kWhite);
+    const Affine turned{Direction(30), Direction(120), {56, 30}};
+    add(5, swatches[1].get(), one({{-10, -10}, {10, 10}}), turned, kWhite, true);
+    add(6, nullptr, one({{20, 50}, {30, 60}}), {}, WithAlpha(Rgb(0x336699), frame < 6 ? 1 : 0.5f), true);
+    if (frame == 5) list.SetClip({{0, 0}, {50, 64}});
+    add(7, swatches[0].get(), changing, {}, kWhite, false, {Shading::Grey, 0.5f});
+    list.SetClip(kCanvas);
+    add(8, nullptr, one(kCanvas), {}, WithAlpha(Rgb(0x000000), 0.3f));
+    list.End();
+  };
+  DrawList remembered, made;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (frame == 7) {
+      changing[1] = MakeQuad({{48, 40}, {60, 44}}, kWholePicture);
+      memos[7].Forget();
+    }
+    draw(remembered, frame, true);
+    draw(made, frame, false);
+    const std::span<const DrawList::Vertex> one = remembered.Vertices(), other = made.Vertices();
+    ASSERT_EQ(one.size(), other.size()) << frame;
+    EXPECT_EQ(std::memcmp(one.data(), other.data(), one.size_bytes()), 0) << frame;
+    ASSERT_EQ(remembered.Batches().size(), made.Batches().size()) << frame;
+    for (size_t index = 0; index < made.Batches().size(); ++index) {
+      const DrawList::Batch &mine = remembered.Batches()[index], &theirs = made.Batches()[index];
+      EXPECT_EQ(std::tie(mine.firstQuad, mine.quadCount, mine.program, mine.opaque),
+                std::tie(theirs.firstQuad, theirs.quadCount, theirs.program, theirs.opaque))
+          << frame;
+    }
+    const DrawList::Backdrop &kept = remembered.KeptBackdrop(), &expected = made.KeptBackdrop();
+    EXPECT_EQ(std::tie(kept.still, kept.quads, kept.batches, kept.grownBatch, kept.changeCount),
+              std::tie(expected.still, expected.quads, expected.batches, expected.grownBatch, expected.changeCount))
+        << frame;
+    EXPECT_EQ(kept.previous == 0, expected.previous == 0) << frame;
+    EXPECT_EQ(remembered.Overdraw(), made.Overdraw()) << frame;
+  }
+}
+
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));

@@ -265,6 +265,9 @@ struct DrawList::Brush {
 };
 
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
+  static std::atomic<uint64_t> frames;
+  frameBefore = std::exchange(frame, ++frames);
+  canvasBefore = canvas;
   canvas = visibleCanvas;
   leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
@@ -274,6 +277,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
     std::swap(vertices, drawnBefore);
   } else {
     std::swap(vertices, lastVertices);
+    std::swap(quadAreas, lastQuadAreas);
     if (ending == Ending::None) {
       cutQuads.clear();
       slotRuns.clear();
@@ -294,6 +298,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   drawnAside = ending == Ending::Reused;
   ending = Ending::None;
   vertices.clear();
+  quadAreas.clear();
   std::swap(pieces, lastPieces);
   pieces.clear();
   std::swap(batches, lastBatches);
@@ -323,7 +328,7 @@ void DrawList::SetClip(const Rect& area) {
 }
 
 void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-                   const Material& material, bool opaque) {
+                   const Material& material, bool opaque, Memo* memo) {
   Brush brush{.texture = texture,
               .tint = tint,
               .source = texture ? Source::Picture : Source::Solid,
@@ -341,7 +346,59 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
     brush.detail[2] = size.x / size.y;
   }
   brush.ChooseProgram();
-  Paint(brush, quads, transform);
+  if (!memo) return Paint(brush, quads, transform);
+  const int first = static_cast<int>(vertices.size() / 4);
+  if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
+  *memo = {};
+  memo->frame = frame;
+  memo->firstQuad = first;
+  memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
+  memo->texture = texture;
+  memo->transform = transform;
+  memo->tint = tint;
+  memo->material = material;
+  memo->opaque = opaque;
+  memo->clip = clip;
+  memo->bounds = painted.bounds;
+  memo->together = !painted.large && (painted.opaqueQuads == 0 || painted.opaqueQuads == memo->quadCount);
+  memo->opaqueQuads = painted.opaqueQuads > 0;
+}
+
+bool DrawList::Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo) {
+  // Alike bit for bit, the same quads make the same vertices.
+  const auto same = [](const auto& one, const auto& other) { return std::memcmp(&one, &other, sizeof one) == 0; };
+  if (memo.frame == 0 || memo.frame != frameBefore || !same(canvas, canvasBefore) || memo.texture != brush.texture ||
+      !same(memo.transform, transform) || !same(memo.tint, brush.tint) || !(memo.material == material) ||
+      memo.opaque != brush.opaque || !same(memo.clip, clip) ||
+      static_cast<size_t>(memo.firstQuad + memo.quadCount) > lastQuadAreas.size()) {
+    return false;
+  }
+  if (brush.tint.a <= 0 || clip.Empty()) return true;
+  const int first = static_cast<int>(vertices.size() / 4), count = memo.quadCount;
+  const auto made = lastVertices.begin() + memo.firstQuad * 4;
+  vertices.insert(vertices.end(), made, made + count * 4);
+  const auto areas = lastQuadAreas.begin() + memo.firstQuad;
+  quadAreas.insert(quadAreas.end(), areas, areas + count);
+  painted = {.firstPiece = pieces.size()};
+  // Quads that went into one piece together go into the one they join now, as they would one by one.
+  Piece* joined = !pieces.empty() && Joins(pieces.back(), brush, memo.opaqueQuads) ? &pieces.back() : nullptr;
+  if (count > 0 && memo.together && (joined ? joined->quadCount : 0) + count <= kMaxBatchQuads) {
+    Piece& piece = joined ? *joined : NewPiece(brush, memo.opaqueQuads, first);
+    piece.quadCount += count;
+    for (int quad = first; quad < first + count; ++quad) piece.area += quadAreas[quad];
+    piece.bounds = Around(piece.bounds, memo.bounds);
+    painted.bounds = memo.bounds;
+    painted.opaqueQuads = memo.opaqueQuads ? count : 0;
+    return true;
+  }
+  const bool opaque = brush.opaque && !brush.effect;
+  for (int quad = first; quad < first + count; ++quad) {
+    const std::span<const Vertex, 4> corners(vertices.data() + quad * 4, 4);
+    Place(brush, opaque && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color[3] == 255; }),
+          quad, BoundsOf(corners));
+  }
+  if (painted.large) pieces.back().closed = true;
+  return true;
 }
 
 void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
@@ -353,9 +410,8 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 }
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
+  painted = {.firstPiece = pieces.size()};
   if (brush.tint.a <= 0 || clip.Empty()) return;
-  paintFirstPiece = pieces.size();
-  paintingLarge = false;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
     const Rect bounds = BoundsOf(quad);
@@ -366,7 +422,7 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
       EmitClipped(brush, quad);
     }
   }
-  if (paintingLarge) pieces.back().closed = true;
+  if (painted.large) pieces.back().closed = true;
 }
 
 void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
@@ -381,19 +437,13 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
   }
 }
 
-[[gnu::always_inline]] inline DrawList::Piece& DrawList::PieceFor(const Brush& brush, bool opaque, bool apart) {
-  if (!pieces.empty() && !apart) {
-    Piece& last = pieces.back();
-    if (!last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
-        last.effect == brush.effect && last.quadCount < kMaxBatchQuads) {
-      return last;
-    }
-  }
-  return NewPiece(brush, opaque);
+bool DrawList::Joins(const Piece& last, const Brush& brush, bool opaque) {
+  return !last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
+         last.effect == brush.effect && last.quadCount < kMaxBatchQuads;
 }
 
-DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque) {
-  return pieces.emplace_back(Piece{.firstQuad = static_cast<int>(vertices.size() / 4) - 1,
+DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque, int quad) {
+  return pieces.emplace_back(Piece{.firstQuad = quad,
                                    .texture = brush.texture,
                                    .program = brush.program,
                                    .opaque = opaque,
@@ -431,12 +481,21 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   twiceArea += c.x * d.y - d.x * c.y;
   twiceArea += d.x * a.y - a.x * d.y;
   // The screen's edges cut for free, so only what is on the screen counts.
-  const float area = std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas)));
+  quadAreas.push_back(std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas))));
+  Place(brush, opaque, static_cast<int>(vertices.size() / 4) - 1, bounds);
+}
+
+void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
+  const float area = quadAreas[quad];
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.
   const bool large = area >= leastApartArea;
-  Piece& piece = PieceFor(brush, opaque, large && !paintingLarge && pieces.size() == paintFirstPiece);
-  paintingLarge = paintingLarge || large;
+  const bool apart = large && !painted.large && pieces.size() == painted.firstPiece;
+  Piece& piece =
+      !apart && !pieces.empty() && Joins(pieces.back(), brush, opaque) ? pieces.back() : NewPiece(brush, opaque, quad);
+  painted.large = painted.large || large;
+  painted.bounds = Around(painted.bounds, bounds);
+  painted.opaqueQuads += opaque;
   ++piece.quadCount;
   piece.area += area;
   piece.bounds = Around(piece.bounds, bounds);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -171,6 +172,32 @@ class DrawList {
     bool opaque = false;
   };
 
+  /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
+  /// with the same quads drawn alike, the list copies the vertices that it made then instead of making them again.
+  class Memo {
+   public:
+    /// Tells that the quads differ from those last added with it.
+    void Forget() { frame = 0; }
+
+   private:
+    friend class DrawList;
+    /// The frame the quads went into, of all lists'; 0 for none.
+    uint64_t frame = 0;
+    int firstQuad = 0;
+    int quadCount = 0;
+    Texture* texture = nullptr;
+    Affine transform;
+    Color tint{0};
+    Material material;
+    bool opaque = false;
+    Rect clip;
+    /// Around the quads made.
+    Rect bounds;
+    /// Whether the quads went into one piece one after the other, none large, and all opaque or none; and which.
+    bool together = false;
+    bool opaqueQuads = false;
+  };
+
   /// Empties the list for a frame that shows this much of the canvas and may take so many draw calls.
   void Begin(const Rect& visibleCanvas, int mostCalls = kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
@@ -178,8 +205,9 @@ class DrawList {
   const Rect& Clip() const { return clip; }
   /// `transform` takes the quads to the canvas, and `tint` multiplies their colours. No texture draws plain colour.
   /// `opaque` tells that the texture has no see-through pixel.
+  /// Given a memo, the quads must be those last added with it unless it is told to forget them.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-           const Material& material = {}, bool opaque = false);
+           const Material& material = {}, bool opaque = false, Memo* memo = nullptr);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge);
@@ -244,12 +272,16 @@ class DrawList {
   };
 
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
+  /// Copies the quads that the memo's `Add` made in the frame before, if it was drawn alike; or tells that it was not.
+  bool Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo);
   void EmitClipped(const Brush& brush, const Quad& quad);
   /// `bounds` are the quad's.
   void Emit(const Brush& brush, const Quad& quad, const Rect& bounds);
-  /// The piece that the next quad joins, or a new one if it may not or must stand apart.
-  Piece& PieceFor(const Brush& brush, bool opaque, bool apart);
-  Piece& NewPiece(const Brush& brush, bool opaque);
+  /// Counts a quad just made in the piece that it joins. `bounds` are its.
+  void Place(const Brush& brush, bool opaque, int quad, const Rect& bounds);
+  /// Whether a quad drawn so may join the piece.
+  static bool Joins(const Piece& last, const Brush& brush, bool opaque);
+  Piece& NewPiece(const Brush& brush, bool opaque, int quad);
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
@@ -271,18 +303,30 @@ class DrawList {
   void FindRedraws(bool byKind);
 
   Rect canvas;
+  /// This frame's, of all lists' frames, and the frame before's with its canvas.
+  uint64_t frame = 0, frameBefore = 0;
+  Rect canvasBefore{};
   /// The area of a quad that makes its picture a piece of its own.
   float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
   /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
   int framesSinceGivenBack = kLeastStillFrames;
-  /// The pieces when the picture being painted began, and whether any quad of it is large.
-  size_t paintFirstPiece = 0;
-  bool paintingLarge = false;
+  /// What the `Add` being painted has made so far.
+  struct Painted {
+    /// The pieces when it began.
+    size_t firstPiece = 0;
+    /// Whether any of its quads is large.
+    bool large = false;
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+    int opaqueQuads = 0;
+  };
+  Painted painted;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
   std::vector<Vertex> vertices;
+  /// Each quad's, on the screen, as made; and the frame before's.
+  std::vector<float> quadAreas, lastQuadAreas;
   std::vector<Piece> pieces;
   /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
   std::vector<Vertex> lastVertices, drawnBefore;

@@ -235,6 +235,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
                     .fan = fan.data()};
   if (reusable && meshKey == key) return mesh;
   mesh.clear();
+  drawn.Forget();
   std::span<const Rect> drawn(&kWhole, 1);
   static std::vector<Rect> turnedPieces;
   if (key.upright) {
@@ -268,7 +269,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
 void Picture::Draw(DrawList& list, const Placement& placement) {
   if ((!sprite && !solid) || color.a <= 0) return;
   list.Add(sprite ? sprite->texture.get() : nullptr, MakeMesh(placement), placement.toCanvas,
-           WithAlpha(color, color.a * placement.alpha), material, !sprite || sprite->opaque);
+           WithAlpha(color, color.a * placement.alpha), material, !sprite || sprite->opaque, &drawn);
 }
 
 }  // namespace pellor

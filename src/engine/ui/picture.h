@@ -88,6 +88,8 @@ class Picture : public Graphic {
   std::optional<MeshKey> meshKey;
   MeshInputs meshInputs;
   std::vector<Quad> mesh;
+  /// Where the mesh was last drawn.
+  DrawList::Memo drawn;
 };
 
 }  // namespace pellor
