@@ -477,7 +477,7 @@ TEST(KeptBackdrop, QuadsCutBeforeAFrameThatChangedAreCutAgainWhenTheFrameAfterIt
 TEST(KeptBackdrop, QuadsCopiedFromTheFrameBeforeAreThoseThatMakingThemAgainGives) {
   const std::vector swatches{Swatch(255, 0, 0), Swatch(0, 200, 0), Swatch(0, 0, 255)};
   // Each picture's own memo, which the other list goes without.
-  std::array<DrawList::Memo, 9> memos;
+  std::array<DrawList::Memo, 11> memos;
   std::array<Quad, 2> changing{MakeQuad({{40, 40}, {48, 48}}, kWholePicture),
                                MakeQuad({{48, 40}, {56, 48}}, kWholePicture)};
   const auto draw = [&](DrawList& list, int frame, bool remembering) {
@@ -503,6 +503,12 @@ TEST(KeptBackdrop, QuadsCopiedFromTheFrameBeforeAreThoseThatMakingThemAgainGives
     add(7, swatches[0].get(), changing, {}, kWhite, false, {Shading::Grey, 0.5f});
     list.SetClip(kCanvas);
     add(8, nullptr, one(kCanvas), {}, WithAlpha(Rgb(0x000000), 0.3f));
+    // Shapes cut out of a field, the second with an edge that changes.
+    for (const int field : {9, 10}) {
+      const FieldEdge edge{.level = field == 10 && frame >= 8 ? 0.4f : 0.5f, .softness = 0.1f, .slope = 2};
+      list.AddField(*swatches[2], one({{10.0f * field - 80, 20}, {10.0f * field - 72, 28}}), {}, kWhite, edge,
+                    remembering ? &memos[field] : nullptr);
+    }
     list.End();
   };
   DrawList remembered, made;

@@ -346,6 +346,11 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
     brush.detail[2] = size.x / size.y;
   }
   brush.ChooseProgram();
+  PaintRemembered(brush, quads, transform, material, memo);
+}
+
+void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, const Affine& transform,
+                               const Material& material, Memo* memo) {
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
   if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
@@ -353,11 +358,12 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
   memo->frame = frame;
   memo->firstQuad = first;
   memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
-  memo->texture = texture;
+  memo->texture = brush.texture;
   memo->transform = transform;
-  memo->tint = tint;
+  memo->tint = brush.tint;
   memo->material = material;
-  memo->opaque = opaque;
+  memo->detail = brush.detail;
+  memo->opaque = brush.opaque;
   memo->clip = clip;
   memo->bounds = painted.bounds;
   memo->together = !painted.large && (painted.opaqueQuads == 0 || painted.opaqueQuads == memo->quadCount);
@@ -369,7 +375,7 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
   const auto same = [](const auto& one, const auto& other) { return std::memcmp(&one, &other, sizeof one) == 0; };
   if (memo.frame == 0 || memo.frame != frameBefore || !same(canvas, canvasBefore) || memo.texture != brush.texture ||
       !same(memo.transform, transform) || !same(memo.tint, brush.tint) || !(memo.material == material) ||
-      memo.opaque != brush.opaque || !same(memo.clip, clip) ||
+      !same(memo.detail, brush.detail) || memo.opaque != brush.opaque || !same(memo.clip, clip) ||
       static_cast<size_t>(memo.firstQuad + memo.quadCount) > lastQuadAreas.size()) {
     return false;
   }
@@ -402,11 +408,11 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
 }
 
 void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-                        const FieldEdge& edge) {
+                        const FieldEdge& edge, Memo* memo) {
   Brush brush{
       .texture = &field, .tint = tint, .source = Source::Field, .detail = {edge.level, edge.softness, edge.slope}};
   brush.ChooseProgram();
-  Paint(brush, quads, transform);
+  PaintRemembered(brush, quads, transform, {}, memo);
 }
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {

@@ -189,6 +189,7 @@ class DrawList {
     Affine transform;
     Color tint{0};
     Material material;
+    std::array<float, 3> detail{};
     bool opaque = false;
     Rect clip;
     /// Around the quads made.
@@ -210,7 +211,7 @@ class DrawList {
            const Material& material = {}, bool opaque = false, Memo* memo = nullptr);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
-                const FieldEdge& edge);
+                const FieldEdge& edge, Memo* memo = nullptr);
 
   /// Gathers the frame into draw calls.
   void End();
@@ -274,6 +275,10 @@ class DrawList {
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   /// Copies the quads that the memo's `Add` made in the frame before, if it was drawn alike; or tells that it was not.
   bool Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo);
+  /// Paints the quads, or copies them from the frame before if the memo tells that they were made alike, and notes in
+  /// the memo what they were made from.
+  void PaintRemembered(const Brush& brush, std::span<const Quad> quads, const Affine& transform,
+                       const Material& material, Memo* memo);
   void EmitClipped(const Brush& brush, const Quad& quad);
   /// `bounds` are the quad's.
   void Emit(const Brush& brush, const Quad& quad, const Rect& bounds);

@@ -54,6 +54,7 @@ void TextMesh::Build(const TextBlock& block, Vec2 corner, float fontSize, const 
                      const std::function<void(std::span<GlyphQuad>)>& modify) {
   preset = style;
   emSize = fontSize * block.scale;
+  memos.clear();
   runs.clear();
   glyphs.clear();
   inks.clear();
@@ -112,21 +113,29 @@ void TextMesh::Draw(DrawList& list, const Affine& toCanvas, const Color& tint, i
   // Drawn smaller, a pixel reaches further past the ink than the trimmed quads leave room for.
   const bool trimmed =
       trimmable && leastGlyphSize * LeastScale(toCanvas) * Screen::PixelsPerUnit() >= kLeastTrimmedPixelsPerEm;
-  const auto undercoat = [&](const Color& color, const Affine& transform, const FieldEdge& edge,
+  // The memos of a coat's runs hold what they drew, which changes with the quads chosen and the characters shown.
+  if (memos.size() != runs.size() * kCoats || shown != memoShown || trimmed != memoTrimmed) {
+    memos.assign(runs.size() * kCoats, {});
+    memoShown = shown;
+    memoTrimmed = trimmed;
+  }
+  const auto memo = [&](int coat, size_t run) { return &memos[coat * runs.size() + run]; };
+  const auto undercoat = [&](int coat, const Color& color, const Affine& transform, const FieldEdge& edge,
                              const std::vector<Quad>& cut) {
     // It fades sooner than the fill, which would otherwise turn muddy as it lets the dark show through.
     const Color faded = WithAlpha(color, color.a * tint.a * tint.a);
-    for (const Run& run : runs) {
-      list.AddField(*run.page, shownOf(trimmed ? cut : silhouettes, run), transform, faded, edge);
+    for (size_t run = 0; run < runs.size(); ++run) {
+      list.AddField(*runs[run].page, shownOf(trimmed ? cut : silhouettes, runs[run]), transform, faded, edge,
+                    memo(coat, run));
     }
   };
 
-  undercoat(preset.shadow, toCanvas * Affine{.origin = preset.shadowOffset * emSize},
+  undercoat(0, preset.shadow, toCanvas * Affine{.origin = preset.shadowOffset * emSize},
             GlyphAtlas::Edge(preset.outlineWidth, preset.shadowSoftness), trimmedShadows);
-  undercoat(preset.outline, toCanvas, GlyphAtlas::Edge(preset.outlineWidth), trimmedOutlines);
-  for (const Run& run : runs) {
-    list.AddField(*run.page, shownOf(trimmed ? trimmedFills : fills, run), toCanvas,
-                  run.tagged ? WithAlpha(kWhite, tint.a) : tint, GlyphAtlas::Edge(0));
+  undercoat(1, preset.outline, toCanvas, GlyphAtlas::Edge(preset.outlineWidth), trimmedOutlines);
+  for (size_t run = 0; run < runs.size(); ++run) {
+    list.AddField(*runs[run].page, shownOf(trimmed ? trimmedFills : fills, runs[run]), toCanvas,
+                  runs[run].tagged ? WithAlpha(kWhite, tint.a) : tint, GlyphAtlas::Edge(0), memo(2, run));
   }
 }
 

@@ -48,6 +48,12 @@ class TextMesh {
   bool trimmable = false;
   /// The smallest em among the glyphs, in the text's units.
   float leastGlyphSize = 0;
+  /// For each coat (shadow, outline, fill) and run, what the draw list was given last, so that it can copy the
+  /// vertices it made then; and the characters shown and the quads chosen then.
+  static constexpr int kCoats = 3;
+  mutable std::vector<DrawList::Memo> memos;
+  mutable size_t memoShown = 0;
+  mutable bool memoTrimmed = false;
 };
 
 }  // namespace pellor
