@@ -105,15 +105,22 @@ TEST_F(BakeTest, ARoundPictureIsShadedOverAFanThatHoldsAllItsColour) {
   BakeAndOpen();
   const Sprite star = Assets::LoadSprite("Set[star]");
   ASSERT_FALSE(star->fan.empty());
-  ASSERT_FALSE(star->closeFan.empty());
+  ASSERT_GE(star->closeFans.size(), 2u);
   float inRectangles = 0;
   for (const Rect& part : star->drawn) inRectangles += part.Size().x * part.Size().y;
   EXPECT_LT(star->fanSaving, inRectangles);
   EXPECT_GT(star->fanSaving, inRectangles / 5) << "the fan shades far fewer pixels than the rectangles";
-  EXPECT_GT(star->closeFanSaving, star->fanSaving) << "with a narrower margin, the close fan is tighter";
+  EXPECT_GT(star->closeFans.back().saving, star->fanSaving) << "with a narrower margin, the close fan is tighter";
+  for (size_t index = 1; index < star->closeFans.size(); ++index) {
+    const SpriteData::Fan &coarser = star->closeFans[index - 1], &finer = star->closeFans[index];
+    EXPECT_LT(coarser.pieces.size(), finer.pieces.size());
+    EXPECT_LT(coarser.saving, finer.saving) << "a finer fan hugs the colour more closely";
+  }
   const Bitmap page = star->texture->TakeBitmap();
   const glm::ivec2 origin = glm::round(star->uv.min * Vec2(page.size));
-  for (const auto* fan : {&star->fan, &star->closeFan}) {
+  std::vector<const std::vector<std::array<Vec2, 4>>*> fans{&star->fan};
+  for (const SpriteData::Fan& close : star->closeFans) fans.push_back(&close.pieces);
+  for (const auto* fan : fans) {
     for (const auto& piece : *fan) {
       for (const Vec2 corner : piece) {
         EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
@@ -142,7 +149,7 @@ TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
   const Sprite byFan = Assets::LoadSprite("Set[star]");
   auto whole = std::make_shared<SpriteData>(*byFan);
   whole->fan.clear();
-  whole->closeFan.clear();
+  whole->closeFans.clear();
   constexpr Rect kCanvas{{0, 0}, {1000, 1000}};
   struct Case {
     const char* name;
@@ -160,6 +167,7 @@ TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
     auto* picture = Node::Root()->CreateChild("Star")->AddComponent<Picture>();
     picture->color = Rgb(0xffe080);
     const Placement placement{{Direction(17), Direction(107), {500, 500}}, {{-360, -360}, {360, 360}}};
+    size_t pieces = 0;
     const auto draw = [&](const Sprite& sprite, double& overdraw) {
       DrawList list;
       list.Begin(kCanvas);
@@ -168,12 +176,17 @@ TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
       picture->Draw(list, placement);
       list.End();
       overdraw = list.Overdraw();
+      pieces = list.Vertices().size() / 4 - 1;
       window->Render(list);
       return window->ReadPixels();
     };
     double fanOverdraw = 0, wholeOverdraw = 0;
-    const Bitmap fanned = draw(byFan, fanOverdraw), expected = draw(whole, wholeOverdraw);
-    const float saving = test.close ? byFan->closeFanSaving : byFan->fanSaving;
+    const Bitmap fanned = draw(byFan, fanOverdraw);
+    // Of the close fans, the one that pays best at this size; whichever it is, it saves what it claims.
+    const auto drawnBy = std::ranges::find(byFan->closeFans, pieces, [](const auto& fan) { return fan.pieces.size(); });
+    ASSERT_EQ(test.close, drawnBy != byFan->closeFans.end()) << pieces << " pieces";
+    const float saving = test.close ? drawnBy->saving : byFan->fanSaving;
+    const Bitmap expected = draw(whole, wholeOverdraw);
     float inRectangles = 0;
     for (const Rect& part : byFan->drawn) inRectangles += part.Size().x * part.Size().y;
     EXPECT_NEAR(wholeOverdraw - fanOverdraw, (wholeOverdraw - 1) * saving / inRectangles, 0.02)
@@ -187,6 +200,30 @@ TEST_F(BakeTest, APictureDrawnByItsFanLooksAsDrawnWhole) {
     EXPECT_LT(differing, test.window);
   }
   Screen::SetPixelSize({1080, 1920});
+}
+
+TEST_F(BakeTest, APictureDrawnSmallerIsDrawnByACoarserFan) {
+  Draw("Set.sheet.svg", StarAndFrame());
+  BakeAndOpen();
+  const Sprite star = Assets::LoadSprite("Set[star]");
+  ASSERT_GE(star->closeFans.size(), 2u);
+  Screen::SetPixelSize({1080, 1920});
+  auto* picture = Node::Root()->CreateChild("Star")->AddComponent<Picture>();
+  picture->sprite = star;
+  // Each size is drawn close, with fewer texels than pixels of the screen.
+  std::vector<std::pair<float, size_t>> drawnBy;
+  for (const float size : {260.0f, 400.0f, 600.0f, 900.0f, 1400.0f, 2000.0f, 3000.0f}) {
+    DrawList list;
+    list.Begin({{-2000, -2000}, {2000, 2000}});
+    picture->Draw(list, {{Direction(17), Direction(107), {0, 0}}, {{-size / 2, -size / 2}, {size / 2, size / 2}}});
+    list.End();
+    drawnBy.emplace_back(size, list.Vertices().size() / 4);
+  }
+  const size_t finest = star->closeFans.back().pieces.size();
+  EXPECT_EQ(drawnBy.back().second, finest) << "drawn large, by the finest fan";
+  EXPECT_TRUE(std::ranges::is_sorted(drawnBy, {}, &std::pair<float, size_t>::second)) << testing::PrintToString(drawnBy);
+  EXPECT_TRUE(std::ranges::any_of(drawnBy, [&](const auto& by) { return by.second > 1 && by.second < finest; }))
+      << "somewhere between, by a coarser one: " << testing::PrintToString(drawnBy);
 }
 
 TEST_F(BakeTest, PlacedPicturesKeepTheirOwnDefinitions) {

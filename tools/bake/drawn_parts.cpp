@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -17,8 +18,10 @@ constexpr int kBins = 192;
 constexpr int kWidestSector = kBins / 8;
 /// What a quad costs the processor each frame, in the pixels that the graphics chip could shade in that time.
 constexpr double kQuadPixels = 256;
-/// The same in the picture's own pixels for a fan drawn close, where each of them is several on the screen.
-constexpr double kCloseQuadPixels = 64;
+/// The same in the picture's own pixels for a fan drawn close, where each of them is one or more on the screen: the
+/// larger the picture is drawn, the fewer of its own pixels a quad costs. Fans are found for each of these, coarse to
+/// fine, and the game draws by the one that pays best at the size it draws the picture.
+constexpr std::array<double, 6> kCloseQuadPixels{65536, 16384, 4096, 1024, 256, 64};
 /// Of the cost of the rectangles.
 constexpr double kMostFanShare = 7 / 8.0;
 /// The same for a fan drawn close, whose every pixel saved is several on the screen.
@@ -269,14 +272,14 @@ std::vector<Polygon> Pieces(const Sector& sector, const Sector& before, const Se
 }
 
 /// Starts from a triangle for every sector, and joins neighbours while that saves more than it costs.
-std::vector<Polygon> FanAround(const Raster& raster, int margin, double quadPixels, double& total) {
+std::vector<Polygon> FanAround(const Raster& raster, const std::array<double, kBins>& reach, double quadPixels,
+                               double& total) {
   struct Weighed {
     Sector sector;
     double cost;
     /// Of this sector joined with the next, or nothing where they may not be joined.
     double joined = 0;
   };
-  const std::array<double, kBins> reach = Reaches(raster, margin);
   const double width = raster.width, height = raster.height;
   std::vector<Weighed> sectors;
   for (int bin = 0; bin < kBins; ++bin) {
@@ -358,26 +361,35 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
   double inRectangles = 0, inFan = 0;
   for (const auto& part : drawn.parts) inRectangles += static_cast<double>(area(part)) + kQuadPixels;
   if (inRectangles >= kLeastSaving) {
-    const std::vector<Polygon> fan = FanAround(raster, margin, kQuadPixels, inFan);
+    const std::vector<Polygon> fan = FanAround(raster, Reaches(raster, margin), kQuadPixels, inFan);
     if (inFan <= inRectangles * kMostFanShare && inRectangles - inFan >= kLeastSaving) drawn.fan = corners(fan);
   }
   // Drawn close, a picture of a few pixels may cover much of the screen, so whether its fan pays is left to the game,
   // which knows how large it is drawn; here it need only be clearly tighter.
   if (margin <= kCloseMargin) return drawn;
-  double inClose = 0, inCloseRectangles = 0;
-  for (const auto& part : drawn.parts) inCloseRectangles += static_cast<double>(area(part)) + kCloseQuadPixels;
-  const std::vector<Polygon> close = FanAround(raster, kCloseMargin, kCloseQuadPixels, inClose);
-  if (close.empty() || inClose > inCloseRectangles * kMostCloseFanShare) return drawn;
-  if (!drawn.fan.empty()) {
-    double inFar = 0;
-    for (const auto& piece : drawn.fan) {
-      Polygon shape;
-      for (const auto& [x, y] : piece) shape.push_back({x, y});
-      inFar += AreaOf(shape) + kCloseQuadPixels;
+  const std::array<double, kBins> reach = Reaches(raster, kCloseMargin);
+  // Each finer fan kept has more pieces than the one before and shades fewer pixels.
+  double leastPixels = std::numeric_limits<double>::max();
+  size_t mostPieces = 0;
+  for (const double quadPixels : kCloseQuadPixels) {
+    double inClose = 0, inCloseRectangles = 0;
+    for (const auto& part : drawn.parts) inCloseRectangles += static_cast<double>(area(part)) + quadPixels;
+    const std::vector<Polygon> close = FanAround(raster, reach, quadPixels, inClose);
+    if (close.empty() || inClose > inCloseRectangles * kMostCloseFanShare) continue;
+    if (!drawn.fan.empty()) {
+      double inFar = 0;
+      for (const auto& piece : drawn.fan) {
+        Polygon shape;
+        for (const auto& [x, y] : piece) shape.push_back({x, y});
+        inFar += AreaOf(shape) + quadPixels;
+      }
+      if (inClose > inFar * kMostCloseFanShare) continue;
     }
-    if (inClose > inFar * kMostCloseFanShare) return drawn;
+    const double pixels = inClose - quadPixels * static_cast<double>(close.size());
+    if (close.size() <= mostPieces || pixels >= leastPixels) continue;
+    mostPieces = close.size(), leastPixels = pixels;
+    drawn.closeFans.push_back(corners(close));
   }
-  drawn.closeFan = corners(close);
   return drawn;
 }
 

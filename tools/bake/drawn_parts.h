@@ -19,8 +19,9 @@ struct DrawnParts {
   /// within the picture, so that none reaches a neighbour in its atlas. Empty where the rectangles do as well.
   std::vector<std::vector<std::array<double, 2>>> fan;
   /// The same with the margin of the two finest levels of mipmaps alone, for the picture drawn close: tighter about
-  /// colour that lies in spokes, as rays do. Empty where it would save little over the rectangles and the fan.
-  std::vector<std::vector<std::array<double, 2>>> closeFan;
+  /// colour that lies in spokes, as rays do. From coarse to fine, each for a quad worth fewer of the picture's pixels,
+  /// as it is where the picture is drawn larger. None where they would save little over the rectangles and the fan.
+  std::vector<std::vector<std::vector<std::array<double, 2>>>> closeFans;
 
   bool Whole(const Raster& raster) const {
     return parts.size() == 1 && parts[0] == std::array<int, 4>{0, 0, raster.width, raster.height};

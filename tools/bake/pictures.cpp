@@ -39,18 +39,18 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
     const std::array<float, 4>& box = picture.drawing->viewBox;
     Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
   });
-  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn4.json", [&](const fs::path& result) {
+  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn7.json", [&](const fs::path& result) {
     const Raster raster = Raster::Load(picture.cached);
     const DrawnParts found = FindDrawnParts(raster);
     const Json details = {
-        {"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}, {"closeFan", found.closeFan}};
+        {"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}, {"closeFans", found.closeFans}};
     if (!(std::ofstream(result) << details.dump())) throw std::runtime_error("cannot write " + result.string());
   });
   const Json details = Json::parse(ReadFile(parts));
   picture.drawn.opaque = details.at("opaque");
   picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
   picture.drawn.fan = details.at("fan").get<decltype(picture.drawn.fan)>();
-  picture.drawn.closeFan = details.at("closeFan").get<decltype(picture.drawn.closeFan)>();
+  picture.drawn.closeFans = details.at("closeFans").get<decltype(picture.drawn.closeFans)>();
 }
 
 /// Takes as many of the pictures as fit on one page, cut to what they need.
@@ -153,14 +153,16 @@ void BakePictures(Workshop& workshop) {
     const std::array<int, 4> whole{0, 0, picture->width, picture->height};
     if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
     if (picture->drawn.opaque) details["opaque"] = true;
-    for (const auto& [name, fan] : {std::pair{"fan", &picture->drawn.fan}, {"closeFan", &picture->drawn.closeFan}}) {
-      if (fan->empty()) continue;
-      Json& pieces = details[name];
-      for (const auto& piece : *fan) {
+    const auto write = [](const auto& fan) {
+      Json pieces = Json::array();
+      for (const auto& piece : fan) {
         Json& corners = pieces.emplace_back(Json::array());
         for (const auto& [x, y] : piece) corners.push_back(x), corners.push_back(y);
       }
-    }
+      return pieces;
+    };
+    if (!picture->drawn.fan.empty()) details["fan"] = write(picture->drawn.fan);
+    for (const auto& fan : picture->drawn.closeFans) details["closeFans"].push_back(write(fan));
     workshop.Attempt(drawing.source, [&] { workshop.Catalogue(drawing.Address(), "Sprite", drawing.source, details); });
   }
 }

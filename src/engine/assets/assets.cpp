@@ -91,10 +91,9 @@ Entry ReadEntry(const Json& json) {
   entry.sprite.texels = pair("area", 2);
   // Each piece of a fan is a triangle or a four-sided piece, in the picture's pixels; its saving is the share of the
   // sprite that the drawn rectangles cover and it does not.
-  const auto readFan = [&](const char* name, std::vector<std::array<Vec2, 4>>& fan, float& saving) {
-    if (!json.contains(name)) return;
+  const auto readFan = [&](const Json& pieces, std::vector<std::array<Vec2, 4>>& fan, float& saving) {
     const Vec2 pixels = entry.sprite.texels;
-    for (const Json& piece : json.at(name)) {
+    for (const Json& piece : pieces) {
       const size_t corners = piece.size() / 2;
       if (piece.size() % 2 != 0 || corners < 3 || corners > 4)
         throw std::runtime_error(entry.address + " has a piece of its fan with neither three nor four corners");
@@ -109,8 +108,13 @@ Entry ReadEntry(const Json& json) {
     for (const Rect& part : entry.sprite.drawn) saving += part.Size().x * part.Size().y;
     for (const auto& [a, b, c, d] : fan) saving -= (std::abs(cross(b - a, c - a)) + std::abs(cross(c - a, d - a))) / 2;
   };
-  readFan("fan", entry.sprite.fan, entry.sprite.fanSaving);
-  readFan("closeFan", entry.sprite.closeFan, entry.sprite.closeFanSaving);
+  if (json.contains("fan")) readFan(json.at("fan"), entry.sprite.fan, entry.sprite.fanSaving);
+  if (json.contains("closeFans")) {
+    for (const Json& fan : json.at("closeFans")) {
+      SpriteData::Fan& close = entry.sprite.closeFans.emplace_back();
+      readFan(fan, close.pieces, close.saving);
+    }
+  }
   entry.sprite.opaque = json.value("opaque", false);
   return entry;
 }

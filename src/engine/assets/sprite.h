@@ -32,10 +32,14 @@ struct SpriteData {
   std::vector<std::array<Vec2, 4>> fan;
   /// The share of the sprite that `fan` leaves unshaded beyond what `drawn` leaves.
   float fanSaving = 0;
-  /// A tighter fan, which holds all that the finest levels of its mipmaps reach: for the sprite drawn with no more
-  /// than `kCloseTexelsPerPixel` of its texels to a pixel.
-  std::vector<std::array<Vec2, 4>> closeFan;
-  float closeFanSaving = 0;
+  /// Tighter fans, which hold all that the finest levels of its mipmaps reach: for the sprite drawn with no more than
+  /// `kCloseTexelsPerPixel` of its texels to a pixel. From coarse to fine, so that one pays at whatever size it is drawn.
+  struct Fan {
+    std::vector<std::array<Vec2, 4>> pieces;
+    /// The share of the sprite that it leaves unshaded beyond what `drawn` leaves.
+    float saving = 0;
+  };
+  std::vector<Fan> closeFans;
   /// Its texels in its atlas.
   Vec2 texels{0};
   /// Nothing shows through any of it.

@@ -148,6 +148,8 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& b
 constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
+/// Past this many, the quads of a piece that changed are weighed as one change.
+constexpr int kMostQuadChanges = 16;
 
 Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
 
@@ -674,7 +676,14 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       add(piece->bounds);
       unchanged = false;
     } else if (changed) {
-      if (piece->Alike(*last) && piece->quadCount == last->quadCount) {
+      // Where a few quads changed, each adds its own place before and after; where many did, as when a fan turns,
+      // their places make up about as much as the piece's, which is far cheaper to add.
+      bool fewChanged = piece->Alike(*last) && piece->quadCount == last->quadCount;
+      for (int quad = 0, changedQuads = 0; fewChanged && quad < piece->quadCount; ++quad) {
+        changedQuads += !SameQuads(piece->firstQuad + quad, last->firstQuad + quad, 1);
+        fewChanged = changedQuads <= kMostQuadChanges;
+      }
+      if (fewChanged) {
         for (int quad = 0; quad < piece->quadCount; ++quad) {
           const int now = piece->firstQuad + quad, before = last->firstQuad + quad;
           if (SameQuads(now, before, 1)) continue;

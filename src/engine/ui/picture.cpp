@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMostTiles = 2000;
 /// What a quad costs the processor each frame, in the canvas units that the graphics chip could shade in that time.
-constexpr float kQuadCanvasUnits = 2048;
+constexpr float kQuadCanvasUnits = 1024;
 /// The most pieces a turned picture is cut into; past that it is drawn over one rectangle around its coloured parts.
 constexpr size_t kMostTurnedPieces = 64;
 
@@ -155,23 +155,28 @@ Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
   return rect;
 }
 
-/// The fan to draw the sprite by, if any pays for the quads it adds with the pixels it saves: the tight one where the
-/// sprite is drawn close enough for only the finest levels of its mipmaps to be sampled. Most pictures have a fan that
-/// pays at no size they are drawn at, and are let go first.
+/// The fan to draw the sprite by, if any pays for the quads it adds with the pixels it saves: the one that pays best,
+/// of the tight ones where the sprite is drawn close enough for only the finest levels of its mipmaps to be sampled
+/// and the one for any size. Most pictures have a fan that pays at no size they are drawn at, and are let go first.
 std::span<const std::array<Vec2, 4>> FanFor(const SpriteData& sprite, const Rect& area, const Affine& toCanvas) {
   const float drawn =
       area.Size().x * area.Size().y * std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x);
-  const auto pays = [&](std::span<const std::array<Vec2, 4>> fan, float saving) {
-    return !fan.empty() && saving * drawn > kQuadCanvasUnits * (static_cast<float>(fan.size()) -
-                                                                static_cast<float>(sprite.drawn.size()));
+  std::span<const std::array<Vec2, 4>> best;
+  float most = 0;
+  const auto weigh = [&](std::span<const std::array<Vec2, 4>> fan, float saving) {
+    if (fan.empty()) return;
+    const float gain =
+        saving * drawn - kQuadCanvasUnits * (static_cast<float>(fan.size()) - static_cast<float>(sprite.drawn.size()));
+    if (gain > most) best = fan, most = gain;
   };
-  if (pays(sprite.closeFan, sprite.closeFanSaving)) {
+  if (!sprite.closeFans.empty()) {
     const Vec2 pixels = area.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * Screen::PixelsPerUnit();
-    if (sprite.texels.x <= pixels.x * kCloseTexelsPerPixel && sprite.texels.y <= pixels.y * kCloseTexelsPerPixel)
-      return sprite.closeFan;
+    if (sprite.texels.x <= pixels.x * kCloseTexelsPerPixel && sprite.texels.y <= pixels.y * kCloseTexelsPerPixel) {
+      for (const SpriteData::Fan& fan : sprite.closeFans) weigh(fan.pieces, fan.saving);
+    }
   }
-  if (pays(sprite.fan, sprite.fanSaving)) return sprite.fan;
-  return {};
+  weigh(sprite.fan, sprite.fanSaving);
+  return best;
 }
 
 }  // namespace
@@ -205,7 +210,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   const MeshInputs inputs{.rect = placement.rect,
                           .x = placement.toCanvas.x,
                           .y = placement.toCanvas.y,
-                          .pixelsPerUnit = sprite && !sprite->closeFan.empty() ? Screen::PixelsPerUnit() : 0,
+                          .pixelsPerUnit = sprite && !sprite->closeFans.empty() ? Screen::PixelsPerUnit() : 0,
                           .fillAmount = fillAmount,
                           .mode = mode,
                           .fillFrom = fillFrom,
