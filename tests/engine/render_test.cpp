@@ -276,6 +276,74 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }
 
+TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
+  constexpr glm::ivec2 kPixels{45, 52};
+  const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+  Bitmap patterned{{4, 4}, {}};
+  for (int index = 0; index < 16; ++index) {
+    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 128 + index * 8}) {
+      patterned.bytes.push_back(static_cast<uint8_t>(channel * (128 + index * 8) / 255));
+    }
+  }
+  const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
+  DrawList keeping;
+  int laid = 0, made = 0;
+  uint64_t generation = 0;
+  double keptOverdraw = 0, drawnOverdraw = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    const auto draw = [&](DrawList& list) {
+      list.Begin(kCanvas);
+      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
+                           const Material& material = {}) {
+        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, material, tint.a >= 1);
+      };
+      add(picture.get(), kCanvas, kWhite);
+      add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));
+      // Turning behind what is in front, every frame.
+      add(picture.get(), {{-40, -6}, {40, 6}}, WithAlpha(kWhite, 0.8f),
+          {Direction(frame * 9.0f), Direction(90 + frame * 9.0f), {32, 32}});
+      // In front: layers of see-through, added and opaque colour, one of which moves once, at the twentieth frame.
+      const float shift = frame >= 20 ? 3.5f : 0;
+      for (int layer = 0; layer < 6; ++layer) {
+        const Vec2 corner(4.3f + layer * 3, 8.6f + layer * 2 + (layer == 2 ? shift : 0));
+        add(layer % 2 ? picture.get() : other.get(), {corner, corner + Vec2(40, 30)},
+            WithAlpha(Rgb(layer == 3 ? 0xffffff : 0xffc080), 0.3f + layer * 0.1f));
+      }
+      add(nullptr, {{10, 12}, {30, 20}}, Rgb(0x2040ff));
+      add(picture.get(), {{30, 30}, {50, 50}}, kWhite, {}, {.shading = Shading::Additive});
+      list.End();
+    };
+    draw(keeping);
+    DrawList fresh;
+    draw(fresh);
+    ASSERT_FALSE(fresh.KeptFront().still);
+    kept->Render(keeping);
+    drawn->Render(fresh);
+    const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
+    ASSERT_EQ(seen.bytes.size(), expected.bytes.size());
+    int most = 0;
+    for (size_t index = 0; index < seen.bytes.size(); ++index) {
+      most = std::max(most, std::abs(seen.bytes[index] - expected.bytes[index]));
+    }
+    // Blended into the front's picture first, a colour is rounded once more than drawn straight on the screen.
+    EXPECT_LE(most, 2) << "frame " << frame << ", front " << keeping.KeptFront().still;
+    const DrawList::Front& front = keeping.KeptFront();
+    if (front.still && front.generation != generation) ++made, generation = front.generation;
+    if (front.still && front.kept) {
+      ++laid;
+      keptOverdraw = keeping.Overdraw(), drawnOverdraw = fresh.Overdraw();
+    }
+    // What moved in front is drawn straight, with what lies behind it, until it has stayed still again for a while;
+    // what lies after it stays in front.
+    if (front.still) {
+      EXPECT_EQ(front.quads, frame >= 20 && frame < 20 + DrawList::kLeastFrontFrames ? 6 : 3) << frame;
+    }
+  }
+  EXPECT_EQ(made, 3) << "made once, without what moved, and with it again";
+  EXPECT_GT(laid, 15);
+  EXPECT_LT(keptOverdraw, drawnOverdraw - 1);
+}
+
 TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {
   const auto red = Swatch(255, 0, 0);
   if (!window) window = Window::Offscreen(kCanvas.Size());

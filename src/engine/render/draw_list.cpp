@@ -266,6 +266,43 @@ struct DrawList::Brush {
   }
 };
 
+size_t Apart(std::span<const Rect> rects, std::span<Rect> apart) {
+  size_t count = 0;
+  Rect around = kNowhere;
+  for (const Rect& rect : rects) {
+    if (!rect.Empty()) around = Around(around, rect);
+  }
+  for (const Rect& rect : rects) {
+    if (rect.Empty()) continue;
+    // What of it no rectangle before holds, in up to four pieces for each one before.
+    const size_t before = count;
+    if (count == apart.size()) return apart[0] = around, 1;
+    apart[count++] = rect;
+    for (size_t other = 0; other < before; ++other) {
+      const Rect taken = apart[other];
+      for (size_t piece = before; piece < count;) {
+        const Rect left = apart[piece];
+        const Rect common = left.Intersect(taken);
+        if (common.Empty()) {
+          ++piece;
+          continue;
+        }
+        apart[piece] = apart[--count];
+        const std::array<Rect, 4> rest{Rect{left.min, {common.min.x, left.max.y}},
+                                       Rect{{common.max.x, left.min.y}, left.max},
+                                       Rect{{common.min.x, left.min.y}, {common.max.x, common.min.y}},
+                                       Rect{{common.min.x, common.max.y}, {common.max.x, left.max.y}}};
+        for (const Rect& part : rest) {
+          if (part.Empty()) continue;
+          if (count == apart.size()) return apart[0] = around, 1;
+          apart[count++] = part;
+        }
+      }
+    }
+  }
+  return count;
+}
+
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   static std::atomic<uint64_t> frames;
   frameBefore = std::exchange(frame, ++frames);
@@ -817,6 +854,7 @@ void DrawList::End() {
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
+  ChooseFront(end.pieces);
   framesSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0 ? 0 : framesSinceGivenBack + 1;
   framesSinceGivenBack = std::min(framesSinceGivenBack, kLeastStillFrames);
   const bool continues = end.continues;
@@ -857,6 +895,7 @@ void DrawList::End() {
         batch.textures[slot] = texture->shared_from_this();
       }
     }
+    FindFrontBatch();
     FindBackdrop(end, continues);
     return;
   }
@@ -884,11 +923,66 @@ void DrawList::End() {
   } else {
     GatherMostAlone();
   }
+  FindFrontBatch();
   FindBackdrop(end, continues);
 }
 
+void DrawList::FindFrontBatch() {
+  if (!front.still) return;
+  front.batches = 0;
+  while (front.batches < static_cast<int>(batches.size()) && batches[front.batches].firstQuad < front.quads) {
+    ++front.batches;
+  }
+}
+
+void DrawList::ChooseFront(size_t backdropEnd) {
+  static std::atomic<uint64_t> generations;
+  const size_t count = pieces.size();
+  const size_t lastCount = canvas == lastCanvas ? lastPieces.size() : 0;
+  // Matched from the end, so that what comes or goes before them leaves the last pieces as they were.
+  size_t matched = 0;
+  while (matched < count && matched < lastCount) {
+    const Piece& now = pieces[count - 1 - matched];
+    const Piece& then = lastPieces[lastCount - 1 - matched];
+    if (!now.Alike(then) || now.quadCount != then.quadCount || !SameQuads(now.firstQuad, then.firstQuad, now.quadCount))
+      break;
+    now.tailStill = then.tailStill + 1;
+    ++matched;
+  }
+  frontFrom = count;
+  while (frontFrom > backdropEnd && pieces[frontFrom - 1].tailStill >= kLeastFrontFrames) --frontFrom;
+  const size_t held = count - frontFrom;
+  const bool was = front.still;
+  front.still = false;
+  front.placeCount = 0;
+  float area = 0;
+  for (size_t index = frontFrom; index < count; ++index) {
+    area += pieces[index].area;
+    const Rect seen = pieces[index].bounds.Intersect(canvas);
+    if (!seen.Empty()) AddChange(front.places, front.placeCount, seen);
+  }
+  float laid = 0;
+  std::array<Rect, kMostFrontPlaces> apart;
+  for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) laid += AreaOf(place);
+  if (held == 0 || area - laid < kLeastFrontSaving * AreaOf(canvas)) {
+    frontFrom = count;
+    front.placeCount = 0;
+    lastFrontCount = 0;
+    return;
+  }
+  front.still = true;
+  front.quads = pieces[frontFrom].firstQuad;
+  // What it holds was matched with the frame before; it is the same front if it held just as many pieces then.
+  front.kept = was && lastFrontCount == held;
+  if (!front.kept) front.generation = ++generations;
+  lastFrontCount = held;
+}
+
 int DrawList::DrawCalls() const {
-  const int all = static_cast<int>(batches.size());
+  int all = static_cast<int>(batches.size());
+  // The front is laid over the frame in one call, once drawn; its batches are drawn only when it is new.
+  if (front.still && front.kept) all = front.batches;
+  if (front.still) ++all;
   if (!backdrop.still) return all;
   // The copy of the kept picture, and the whole backdrop once when it is new.
   if (backdrop.previous == 0) return all + 1;
@@ -949,7 +1043,7 @@ int DrawList::Gather(float alone, bool count) {
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Piece& piece = pieces[index];
     // The backdrop ends a call, so that it can be drawn apart.
-    if (index == afterBackdrop || index == grownFrom) gathering = false, kind = nullptr;
+    if (index == afterBackdrop || index == grownFrom || index == frontFrom) gathering = false, kind = nullptr;
     if (piece.hidden) {
       // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
       gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
@@ -1036,7 +1130,18 @@ double DrawList::Overdraw() const {
       }
     }
   }
-  for (; first + 3 < vertices.size(); first += 4) shaded += covered(first, canvas);
+  const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : vertices.size();
+  for (; first + 3 < live; first += 4) shaded += covered(first, canvas);
+  if (front.still) {
+    // The front is drawn once into its picture when new, and laid over the frame where its quads are.
+    if (!front.kept) {
+      for (; first + 3 < vertices.size(); first += 4) shaded += covered(first, canvas);
+    }
+    std::array<Rect, kMostFrontPlaces> apart;
+    for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) {
+      shaded += AreaOf(place.Intersect(canvas));
+    }
+  }
   return shaded / visible;
 }
 

@@ -77,6 +77,10 @@ enum class Program : uint8_t {
   Copy,
 };
 
+/// Rectangles that cover what these do, each point once, written to `apart`: the rectangle around them all where that
+/// takes more than it holds. Gives how many were written.
+size_t Apart(std::span<const Rect> rects, std::span<Rect> apart);
+
 /// One frame's geometry in drawing order, gathered into draw calls once it is complete. The pixels of the largest
 /// pieces take a program of their own, and the rest share as few draw calls as the textures allow. It needs no graphics
 /// context, and keeps its memory from frame to frame.
@@ -108,6 +112,12 @@ class DrawList {
   /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
   /// frames for it to be taken in again.
   static constexpr int kLeastStillFrames = 12;
+  /// The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for so many
+  /// frames, and only where that saves this many screens of pixels a frame.
+  static constexpr int kLeastFrontFrames = 3;
+  static constexpr float kLeastFrontSaving = 0.25f;
+  /// The places of a front, made to overlap nowhere, at most; past that, it is laid over the rectangle around them.
+  static constexpr size_t kMostFrontPlaces = 64;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -157,6 +167,25 @@ class DrawList {
     std::vector<Redraw> redraws;
 
     std::span<const Rect> Changes() const { return std::span(changes).first(changeCount); }
+  };
+
+  /// The last pieces of the frame, drawn after all that moves, where they have stayed as they were for a while. A
+  /// renderer may draw them once into a clear picture of the screen and lay that over the frame in a few places, instead
+  /// of drawing their layers each frame.
+  struct Front {
+    bool still = false;
+    /// Its first quad and batch.
+    int quads = 0;
+    int batches = 0;
+    /// Changes whenever its pieces do, and differs from that of any other list.
+    uint64_t generation = 0;
+    /// Whether it is as it was in the frame before, which kept it too.
+    bool kept = false;
+    /// Where it is laid over the frame, on the canvas; together they hold all of its quads.
+    std::array<Rect, kMostChanges> places{};
+    int placeCount = 0;
+
+    std::span<const Rect> Places() const { return std::span(places).first(placeCount); }
   };
 
   /// One draw call.
@@ -219,6 +248,7 @@ class DrawList {
   /// Once the list has ended: the calls that a renderer which drew the frame before makes.
   int DrawCalls() const;
   const Backdrop& KeptBackdrop() const { return backdrop; }
+  const Front& KeptFront() const { return front; }
   /// The canvas area that the quads cover, counting each overlap again, over the visible canvas's: how many times the
   /// graphics chip shades each pixel of the screen.
   double Overdraw() const;
@@ -249,6 +279,8 @@ class DrawList {
     bool closed = false;
     /// The frames before this one in which it was made as it is, as far as they were looked at.
     mutable int still = 0;
+    /// The frames before this one in which it and every piece drawn after it were made as they are.
+    mutable int tailStill = 0;
 
     /// Whether the two are drawn alike, wherever they lie.
     bool Alike(const Piece& other) const {
@@ -306,6 +338,9 @@ class DrawList {
   /// Finds the runs of the backdrop's batches that reach each change; by kind, a batch that shares the full shader is
   /// cut into runs of one texture and one kind.
   void FindRedraws(bool byKind);
+  /// Finds the still pieces at the end of the frame, after the backdrop's end, that are worth keeping as a front.
+  void ChooseFront(size_t backdropEnd);
+  void FindFrontBatch();
 
   Rect canvas;
   /// This frame's, of all lists' frames, and the frame before's with its canvas.
@@ -363,6 +398,10 @@ class DrawList {
   /// The first piece after the backdrop, and the first it took in since the frame before.
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
+  Front front;
+  /// The first piece of the front, or the number of pieces if there is none; and how many the front held in the frame
+  /// before.
+  size_t frontFrom = 0, lastFrontCount = 0;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
   Rect lastCanvas{};

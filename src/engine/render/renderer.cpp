@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <glm/mat2x2.hpp>
@@ -90,10 +91,11 @@ Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_tex
 
 Renderer::~Renderer() {
   for (const auto& [texture, upload] : uploads) glDeleteTextures(1, &upload.name);
-  if (kept.framebuffer != 0) {
-    glDeleteFramebuffers(1, &kept.framebuffer);
-    glDeleteTextures(1, &kept.texture);
-    glDeleteBuffers(1, &kept.corners);
+  for (KeptPicture* picture : {&kept, &front}) {
+    if (picture->framebuffer == 0) continue;
+    glDeleteFramebuffers(1, &picture->framebuffer);
+    glDeleteTextures(1, &picture->texture);
+    glDeleteBuffers(1, &picture->corners);
   }
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
@@ -108,6 +110,7 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
 
   std::span<const DrawList::Batch> batches = list.Batches();
   const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+  size_t first = 0;
   if (backdrop.still && backdrop.batches > 0) {
     if (kept.size != viewport || kept.generation == 0 ||
         (kept.generation != backdrop.generation && kept.generation != backdrop.previous)) {
@@ -117,35 +120,99 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
     }
     if (kept.generation == backdrop.generation) {
       DrawKept();
-      batches = batches.subspan(backdrop.batches);
+      first = static_cast<size_t>(backdrop.batches);
     }
   }
-  DrawBatches(list, batches);
+  const DrawList::Front& laid = list.KeptFront();
+  if (laid.still && laid.batches >= static_cast<int>(first)) {
+    if (front.size != viewport || front.generation != laid.generation) KeepFront(list);
+    if (front.generation == laid.generation) {
+      DrawBatches(list, batches.subspan(first, static_cast<size_t>(laid.batches) - first));
+      DrawFront(list);
+      return;
+    }
+  }
+  DrawBatches(list, batches.subspan(first));
 }
 
-void Renderer::Keep(const DrawList& list, bool whole) {
-  kept.generation = 0;
-  if (kept.framebuffer == 0) {
-    glGenFramebuffers(1, &kept.framebuffer);
-    glGenTextures(1, &kept.texture);
-    glGenBuffers(1, &kept.corners);
+bool Renderer::Target(KeptPicture& picture) {
+  if (picture.framebuffer == 0) {
+    glGenFramebuffers(1, &picture.framebuffer);
+    glGenTextures(1, &picture.texture);
+    glGenBuffers(1, &picture.corners);
   }
-  GLint screen = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
-  if (kept.size != viewport) {
+  glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+  if (picture.size != viewport) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, viewport.x, viewport.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // Copied pixel for pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
-    kept.size = viewport;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+    picture.size = viewport;
   }
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void Renderer::KeepFront(const DrawList& list) {
+  front.generation = 0;
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  if (Target(front)) {
+    // Drawn over clear pixels with the blending of the screen, the picture holds the front's colours premultiplied
+    // by how much they cover, and laid over the frame it blends as its layers would have.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    DrawBatches(list, list.Batches().subspan(static_cast<size_t>(list.KeptFront().batches)));
+    front.generation = list.KeptFront().generation;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+}
+
+void Renderer::DrawFront(const DrawList& list) {
+  // In a view twice the screen's size in pixels, as the kept backdrop is copied; each place is taken out to whole
+  // pixels, so that it holds every pixel that the front's quads reach.
+  const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
+  const Rect& canvas = list.VisibleCanvas();
+  const Vec2 scale = Vec2(viewport) / canvas.Size();
+  // Laid twice, a pixel would blend twice: the places, taken out to whole pixels, are made to overlap nowhere.
+  std::array<Rect, DrawList::kMostChanges> pixels;
+  size_t placed = 0;
+  for (const Rect& place : list.KeptFront().Places()) {
+    pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
+                        glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
+  }
+  std::array<Rect, DrawList::kMostFrontPlaces> apart;
+  std::array<Vertex, DrawList::kMostFrontPlaces * 4> corners;
+  size_t count = 0;
+  const auto corner = [](Vec2 position) {
+    return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
+  };
+  for (const Rect& place : std::span(apart).first(Apart(std::span(pixels).first(placed), apart))) {
+    for (const Vec2 at : {place.min, Vec2(place.min.x, place.max.y), place.max, Vec2(place.max.x, place.min.y)}) {
+      corners[count++] = corner(at);
+    }
+  }
+  if (count == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, front.corners);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), corners.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, front.texture);
+  ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
+  PointAttributesAt(0);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+}
+
+void Renderer::Keep(const DrawList& list, bool whole) {
+  kept.generation = 0;
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  if (Target(kept)) {
     const DrawList::Backdrop& backdrop = list.KeptBackdrop();
     if (whole) {
       glClear(GL_COLOR_BUFFER_BIT);

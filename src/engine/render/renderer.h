@@ -43,6 +43,13 @@ class Renderer {
   /// Draws the list's backdrop into the kept picture: whole, or again only where it changed.
   void Keep(const DrawList& list, bool whole);
   void DrawKept();
+  /// Makes the picture's framebuffer and texture the size of the screen, and binds the framebuffer. Gives whether it
+  /// can be drawn into.
+  bool Target(KeptPicture& picture);
+  /// Draws the list's front into a clear picture of its own.
+  void KeepFront(const DrawList& list);
+  /// Lays the front's picture over the frame where its quads are.
+  void DrawFront(const DrawList& list);
   void FreeDeadTextures();
   /// Binds the texture of one of the batch's slots, filtered through its mipmaps only if the batch shrinks it anywhere:
   /// its quads are those that carry `quadSlot`.
@@ -55,7 +62,7 @@ class Renderer {
   unsigned indexBuffer = 0;
   bool mipmapsAnySize = false;
   glm::ivec2 viewport{0};
-  KeptPicture kept;
+  KeptPicture kept, front;
   std::map<std::tuple<Program, Shading, int>, Shader> shaders;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
 };
