@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 
 namespace pellor {
+
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
@@ -264,6 +265,16 @@ struct DrawList::Brush {
   }
 };
 
+/// A picture's or a colour's, with no effect.
+DrawList::Brush DrawList::PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque) {
+  return {.texture = texture,
+          .tint = tint,
+          .source = texture ? Source::Picture : Source::Solid,
+          .additive = material.shading == Shading::Additive,
+          .grey = material.shading == Shading::Grey ? ToByte(material.amount) : uint8_t{0},
+          .opaque = opaque};
+}
+
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   static std::atomic<uint64_t> frames;
   frameBefore = std::exchange(frame, ++frames);
@@ -329,12 +340,7 @@ void DrawList::SetClip(const Rect& area) {
 
 void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                    const Material& material, bool opaque, Memo* memo) {
-  Brush brush{.texture = texture,
-              .tint = tint,
-              .source = texture ? Source::Picture : Source::Solid,
-              .additive = material.shading == Shading::Additive,
-              .grey = material.shading == Shading::Grey ? ToByte(material.amount) : uint8_t{0},
-              .opaque = opaque};
+  Brush brush = PlainBrush(texture, tint, material, opaque);
   if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
     const Rect bounds = BoundsOf(quads);
     if (bounds.Empty()) return;
@@ -415,18 +421,40 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
   PaintRemembered(brush, quads, transform, {}, memo);
 }
 
+[[gnu::always_inline]] inline void DrawList::PaintPlaced(const Brush& brush, const Quad& quad) {
+  const Rect bounds = BoundsOf(quad);
+  if (bounds.Intersect(clip).Empty()) return;
+  if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
+    Emit(brush, quad, bounds);
+  } else {
+    EmitClipped(brush, quad);
+  }
+}
+
+void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
+                       const Material& material) {
+  if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
+    for (size_t index = 0; index < quads.size(); ++index) Add(texture, quads.subspan(index, 1), {}, tints[index], material);
+    return;
+  }
+  Brush brush = PlainBrush(texture, kWhite, material, false);
+  brush.ChooseProgram();
+  // Each quad is painted just as an `Add` of it alone would paint it; only the brush is made once.
+  for (size_t index = 0; index < quads.size(); ++index) {
+    brush.tint = tints[index];
+    painted = {.firstPiece = pieces.size()};
+    if (brush.tint.a <= 0 || clip.Empty()) continue;
+    PaintPlaced(brush, quads[index]);
+    if (painted.large) pieces.back().closed = true;
+  }
+}
+
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
   painted = {.firstPiece = pieces.size()};
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf(quad);
-    if (bounds.Intersect(clip).Empty()) continue;
-    if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
-      Emit(brush, quad, bounds);
-    } else {
-      EmitClipped(brush, quad);
-    }
+    PaintPlaced(brush, quad);
   }
   if (painted.large) pieces.back().closed = true;
 }

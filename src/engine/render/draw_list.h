@@ -209,6 +209,10 @@ class DrawList {
   /// Given a memo, the quads must be those last added with it unless it is told to forget them.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
            const Material& material = {}, bool opaque = false, Memo* memo = nullptr);
+  /// Adds each quad, already on the canvas, as an `Add` of it alone with its tint would: for many small pictures of one
+  /// texture and shading that each lie and fade on their own, as an emitter's, without the cost of an `Add` for each.
+  void AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
+               const Material& material = {});
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge, Memo* memo = nullptr);
@@ -272,7 +276,10 @@ class DrawList {
     bool unchanged = false;
   };
 
+  static Brush PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque);
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
+  /// Paints a quad on the canvas, cut to the clip.
+  void PaintPlaced(const Brush& brush, const Quad& quad);
   /// Copies the quads that the memo's `Add` made in the frame before, if it was drawn alike; or tells that it was not.
   bool Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo);
   /// Paints the quads, or copies them from the frame before if the memo tells that they were made alike, and notes in
