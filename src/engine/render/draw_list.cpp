@@ -6,11 +6,15 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/render/texture.h"
 
 namespace pellor {
+
+// Copied by the thousand each frame, vertices are best copied as bytes.
+static_assert(std::is_trivial_v<DrawList::Vertex>);
 
 namespace {
 

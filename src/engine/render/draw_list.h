@@ -121,8 +121,8 @@ class DrawList {
     uint8_t slot;
     Source source;
     uint8_t grey;
-    /// Fills what would be padding, so that every byte is known.
-    uint8_t unused = 0;
+    /// Fills what would be padding, so that every byte is known: made as the others are given, it is 0.
+    uint8_t unused;
   };
 
   /// The first quads of the frame, which change little from frame to frame, and the batches that draw them. A renderer
