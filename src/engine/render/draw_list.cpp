@@ -640,23 +640,66 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   // its changes.
   const bool wary = framesSinceGivenBack < kLeastStillFrames;
   bool settled = true;
+  // What each piece adds to drawing the changes again, and the sums of those before each, are kept from one end to the
+  // next: a piece's share changes only where a change that it reaches came, went or moved in the list, and the runs of
+  // `kPieceRun` pieces, which mostly lie together, tell where to look for those.
+  size_t weighedPieces = 0;
+  std::array<Rect, kMostChanges> weighedChanges{};
+  int weighedChangeCount = 0;
+  redrawnSums.assign(1, 0);
+  pieceRuns.clear();
   const auto redrawn = [&](size_t count) {
-    float area = 0;
-    if (weighed.changeCount == 0) return area;
-    Rect around = weighed.changes[0];
-    for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) around = Around(around, change);
-    for (const Piece& piece : std::span(pieces).first(count)) {
-      if (!Reaches(piece.bounds, around)) continue;
+    if (weighed.changeCount == 0) return 0.0f;
+    const std::span<const Rect> changes = std::span(weighed.changes).first(weighed.changeCount);
+    Rect around = changes[0];
+    for (const Rect& change : changes) around = Around(around, change);
+    const auto share = [&](const Piece& piece) {
+      if (!Reaches(piece.bounds, around)) return 0.0f;
       const Rect seen = piece.bounds.Intersect(canvas);
       const float bounds = AreaOf(seen);
-      if (bounds <= 0) continue;
+      if (bounds <= 0) return 0.0f;
       float share = 0;
-      for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) {
-        share += AreaOf(seen.Intersect(change)) / bounds;
-      }
-      area += piece.area * std::min(share, 1.0f);
+      for (const Rect& change : changes) share += AreaOf(seen.Intersect(change)) / bounds;
+      return piece.area * std::min(share, 1.0f);
+    };
+    Rect moved = kNowhere;
+    for (int index = 0; index < std::max(weighed.changeCount, weighedChangeCount); ++index) {
+      const bool before = index < weighedChangeCount, now = index < weighed.changeCount;
+      if (before && now && std::memcmp(&weighedChanges[index], &changes[index], sizeof(Rect)) == 0) continue;
+      if (before) moved = Around(moved, weighedChanges[index]);
+      if (now) moved = Around(moved, changes[index]);
     }
-    return area;
+    size_t resumFrom = weighedPieces;
+    for (size_t run = 0; run * kPieceRun < weighedPieces && !moved.Empty(); ++run) {
+      if (!Reaches(pieceRuns[run], moved)) continue;
+      for (size_t index = run * kPieceRun; index < std::min((run + 1) * kPieceRun, weighedPieces); ++index) {
+        if (!Reaches(pieces[index].bounds, moved)) continue;
+        const float area = share(pieces[index]);
+        if (area == redrawnAreas[index]) continue;
+        redrawnAreas[index] = area;
+        resumFrom = std::min(resumFrom, index);
+      }
+    }
+    redrawnAreas.resize(std::max(redrawnAreas.size(), count));
+    for (size_t index = weighedPieces; index < count; ++index) {
+      if (index % kPieceRun == 0) {
+        Rect run = kNowhere;
+        for (size_t other = index; other < std::min(index + kPieceRun, pieces.size()); ++other) {
+          run = Around(run, pieces[other].bounds);
+        }
+        pieceRuns.push_back(run);
+      }
+      redrawnAreas[index] = share(pieces[index]);
+    }
+    // Summed in the order of the pieces, as they are when weighed whole.
+    redrawnSums.resize(count + 1);
+    for (size_t index = resumFrom; index < count; ++index) {
+      redrawnSums[index + 1] = redrawnSums[index] + redrawnAreas[index];
+    }
+    weighedPieces = count;
+    weighedChanges = weighed.changes;
+    weighedChangeCount = weighed.changeCount;
+    return redrawnSums[count];
   };
   const auto same = [&](const Piece& now, const Piece& then) {
     return now.Alike(then) && now.quadCount == then.quadCount &&

@@ -367,6 +367,11 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
+  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before each,
+  /// and the bounds of each run of `kPieceRun` pieces in a row.
+  static constexpr size_t kPieceRun = 8;
+  mutable std::vector<float> redrawnAreas, redrawnSums;
+  mutable std::vector<Rect> pieceRuns;
   /// The first piece after the backdrop, and the first it took in since the frame before.
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
