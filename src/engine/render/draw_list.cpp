@@ -154,7 +154,11 @@ constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 /// On the canvas, where a unit is about a pixel.
 constexpr float kChangeMargin = 1;
 
-Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+/// Called for every quad and piece in several passes, so it is spelt out to be inlined.
+[[gnu::always_inline]] inline Rect Around(const Rect& one, const Rect& other) {
+  return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+          {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -1039,7 +1043,8 @@ int DrawList::Gather(float alone, bool count) {
     if (joins && !alike) kind = kind && sameKind(*kind, piece) ? kind : nullptr;
     if (!joins) {
       kind = &piece;
-      ++calls;
+      // Counting, it is enough to know that the frame takes too many.
+      if (++calls > kMostDrawCalls && count) return calls;
       gathering = !ownCall;
       quads = held = slot = 0;
       effect = &piece.effect;

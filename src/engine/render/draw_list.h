@@ -297,8 +297,8 @@ class DrawList {
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
-  /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
-  /// `alone` keep a draw call of their own.
+  /// Gives the number of draw calls, and makes them unless `count` alone is asked for, which stops once past
+  /// `kMostDrawCalls`. The pieces at least as large as `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
   /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
   void GatherMostAlone();
