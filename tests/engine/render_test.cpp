@@ -606,6 +606,63 @@ TEST(KeptBackdrop, QuadsCopiedFromTheFrameBeforeAreThoseThatMakingThemAgainGives
   }
 }
 
+TEST(KeptBackdrop, QuadsAddedTogetherAreThoseThatAddingThemOneByOneGives) {
+  const std::vector swatches{Swatch(255, 0, 0), Swatch(0, 200, 0)};
+  // As an emitter's particles: small and turned, of two textures by turns, one faded out, one large enough to be a
+  // piece of its own, and one that the clip cuts.
+  const auto draw = [&](DrawList& list, int frame, bool together) {
+    list.Begin(kCanvas);
+    list.Add(nullptr, std::array<Quad, 1>{MakeQuad(kCanvas, kWholePicture)}, {}, Rgb(0x203040), {}, true);
+    list.SetClip({{0, 0}, {60, 64}});
+    for (const Material material : {Material{}, Material{Shading::Additive}}) {
+      std::vector<Quad> quads;
+      std::vector<Color> tints;
+      Texture* texture = nullptr;
+      for (int index = 0; index < 12; ++index) {
+        Texture* next = swatches[index / 3 % 2].get();
+        const float size = index == 7 ? 14 : 3;
+        const Affine transform{Direction(frame * 7.0f + index * 30), Direction(frame * 7.0f + index * 30 + 90),
+                               {8 + index * 4.5f + frame, 10 + index * 3.0f}};
+        const Quad quad = MakeQuad({Vec2(-size), Vec2(size)}, kWholePicture);
+        const Color tint = WithAlpha(Rgb(0xffcc88), index == 4 ? 0 : 0.5f + index * 0.04f);
+        if (!together) {
+          list.Add(next, std::array<Quad, 1>{quad}, transform, tint, material);
+          continue;
+        }
+        if (next != texture && !quads.empty()) {
+          list.AddEach(texture, quads, tints, material);
+          quads.clear();
+          tints.clear();
+        }
+        texture = next;
+        Quad& placed = quads.emplace_back(quad);
+        for (MeshVertex& corner : placed) corner.position = transform.Apply(corner.position);
+        tints.push_back(tint);
+      }
+      if (together) list.AddEach(texture, quads, tints, material);
+    }
+    list.SetClip(kCanvas);
+    list.End();
+  };
+  DrawList together, oneByOne;
+  for (int frame = 0; frame < 4; ++frame) {
+    draw(together, frame, true);
+    draw(oneByOne, frame, false);
+    const std::span<const DrawList::Vertex> one = together.Vertices(), other = oneByOne.Vertices();
+    ASSERT_EQ(one.size(), other.size()) << frame;
+    EXPECT_EQ(std::memcmp(one.data(), other.data(), one.size_bytes()), 0) << frame;
+    ASSERT_EQ(together.Batches().size(), oneByOne.Batches().size()) << frame;
+    for (size_t index = 0; index < oneByOne.Batches().size(); ++index) {
+      const DrawList::Batch &mine = together.Batches()[index], &theirs = oneByOne.Batches()[index];
+      EXPECT_EQ(std::tie(mine.firstQuad, mine.quadCount, mine.program, mine.opaque, mine.textureCount),
+                std::tie(theirs.firstQuad, theirs.quadCount, theirs.program, theirs.opaque, theirs.textureCount))
+          << frame;
+    }
+    EXPECT_EQ(together.DrawCalls(), oneByOne.DrawCalls()) << frame;
+    EXPECT_EQ(together.Overdraw(), oneByOne.Overdraw()) << frame;
+  }
+}
+
 TEST_F(RenderTest, MoreQuadsThanIndicesReachAreAllDrawn) {
   for (int index = 0; index < DrawList::kMaxBatchQuads; ++index) Fill(nullptr, {{0, 0}, {1, 1}});
   Fill(nullptr, {{8, 8}, {16, 16}}, Rgb(0x00ff00));

@@ -87,6 +87,13 @@ void Particles::Emit(int count) {
 
 void Particles::Draw(DrawList& list, const Placement& placement) {
   const Material material{additive ? Shading::Additive : Shading::Plain};
+  // The particles of a texture one after the other go to the list together, each as it would alone.
+  Texture* texture = nullptr;
+  const auto flush = [&] {
+    if (!drawnQuads.empty()) list.AddEach(texture, drawnQuads, drawnTints, material);
+    drawnQuads.clear();
+    drawnTints.clear();
+  };
   for (const Particle& particle : particles) {
     const SpriteData& sprite = *sprites[particle.sprite];
     const float spent = particle.age / particle.life;
@@ -96,12 +103,17 @@ void Particles::Draw(DrawList& list, const Placement& placement) {
     // Each life is a little different, which puts the particles out of step.
     if (flutter > 0) half.y *= std::cos((particle.age * flutter + particle.life * 100) * 2 * kPi);
 
+    if (sprite.texture.get() != texture) {
+      flush();
+      texture = sprite.texture.get();
+    }
     const Vec2 right = Direction(particle.rotation);
-    const Quad quad = MakeQuad({-half, half}, sprite.uv);
-    list.Add(sprite.texture.get(), {&quad, 1},
-             placement.toCanvas * Affine{right, {-right.y, right.x}, particle.position},
-             color * particle.color * WithAlpha(kWhite, fade * placement.alpha), material);
+    const Affine toCanvas = placement.toCanvas * Affine{right, {-right.y, right.x}, particle.position};
+    Quad& quad = drawnQuads.emplace_back(MakeQuad({-half, half}, sprite.uv));
+    for (MeshVertex& corner : quad) corner.position = toCanvas.Apply(corner.position);
+    drawnTints.push_back(color * particle.color * WithAlpha(kWhite, fade * placement.alpha));
   }
+  flush();
 }
 
 }  // namespace pellor

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/sprite.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/graphic.h"
 
 namespace pellor {
@@ -62,6 +63,9 @@ class Particles : public Graphic {
   void Emit(int count);
 
   std::vector<Particle> particles;
+  /// A frame's quads on the canvas and their tints, kept so that their memory lasts.
+  std::vector<Quad> drawnQuads;
+  std::vector<Color> drawnTints;
   float clock = 0;
   float owed = 0;
   bool emitting = false;

@@ -6,11 +6,16 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/render/texture.h"
 
 namespace pellor {
+
+// Copied by the thousand each frame, vertices are best copied as bytes.
+static_assert(std::is_trivial_v<DrawList::Vertex>);
+
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
@@ -151,7 +156,11 @@ constexpr float kChangeMargin = 1;
 /// Past this many, the quads of a piece that changed are weighed as one change.
 constexpr int kMostQuadChanges = 16;
 
-Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+/// Called for every quad and piece in several passes, so it is spelt out to be inlined.
+[[gnu::always_inline]] inline Rect Around(const Rect& one, const Rect& other) {
+  return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+          {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -303,6 +312,16 @@ size_t Apart(std::span<const Rect> rects, std::span<Rect> apart) {
   return count;
 }
 
+/// A picture's or a colour's, with no effect.
+DrawList::Brush DrawList::PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque) {
+  return {.texture = texture,
+          .tint = tint,
+          .source = texture ? Source::Picture : Source::Solid,
+          .additive = material.shading == Shading::Additive,
+          .grey = material.shading == Shading::Grey ? ToByte(material.amount) : uint8_t{0},
+          .opaque = opaque};
+}
+
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   static std::atomic<uint64_t> frames;
   frameBefore = std::exchange(frame, ++frames);
@@ -368,12 +387,7 @@ void DrawList::SetClip(const Rect& area) {
 
 void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                    const Material& material, bool opaque, Memo* memo) {
-  Brush brush{.texture = texture,
-              .tint = tint,
-              .source = texture ? Source::Picture : Source::Solid,
-              .additive = material.shading == Shading::Additive,
-              .grey = material.shading == Shading::Grey ? ToByte(material.amount) : uint8_t{0},
-              .opaque = opaque};
+  Brush brush = PlainBrush(texture, tint, material, opaque);
   if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
     const Rect bounds = BoundsOf(quads);
     if (bounds.Empty()) return;
@@ -454,18 +468,40 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
   PaintRemembered(brush, quads, transform, {}, memo);
 }
 
+[[gnu::always_inline]] inline void DrawList::PaintPlaced(const Brush& brush, const Quad& quad) {
+  const Rect bounds = BoundsOf(quad);
+  if (bounds.Intersect(clip).Empty()) return;
+  if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
+    Emit(brush, quad, bounds);
+  } else {
+    EmitClipped(brush, quad);
+  }
+}
+
+void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
+                       const Material& material) {
+  if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
+    for (size_t index = 0; index < quads.size(); ++index) Add(texture, quads.subspan(index, 1), {}, tints[index], material);
+    return;
+  }
+  Brush brush = PlainBrush(texture, kWhite, material, false);
+  brush.ChooseProgram();
+  // Each quad is painted just as an `Add` of it alone would paint it; only the brush is made once.
+  for (size_t index = 0; index < quads.size(); ++index) {
+    brush.tint = tints[index];
+    painted = {.firstPiece = pieces.size()};
+    if (brush.tint.a <= 0 || clip.Empty()) continue;
+    PaintPlaced(brush, quads[index]);
+    if (painted.large) pieces.back().closed = true;
+  }
+}
+
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
   painted = {.firstPiece = pieces.size()};
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
-    const Rect bounds = BoundsOf(quad);
-    if (bounds.Intersect(clip).Empty()) continue;
-    if (cut.Contains(bounds.min) && cut.Contains(bounds.max)) {
-      Emit(brush, quad, bounds);
-    } else {
-      EmitClipped(brush, quad);
-    }
+    PaintPlaced(brush, quad);
   }
   if (painted.large) pieces.back().closed = true;
 }
@@ -647,23 +683,66 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   // its changes.
   const bool wary = framesSinceGivenBack < kLeastStillFrames;
   bool settled = true;
+  // What each piece adds to drawing the changes again, and the sums of those before each, are kept from one end to the
+  // next: a piece's share changes only where a change that it reaches came, went or moved in the list, and the runs of
+  // `kPieceRun` pieces, which mostly lie together, tell where to look for those.
+  size_t weighedPieces = 0;
+  std::array<Rect, kMostChanges> weighedChanges{};
+  int weighedChangeCount = 0;
+  redrawnSums.assign(1, 0);
+  pieceRuns.clear();
   const auto redrawn = [&](size_t count) {
-    float area = 0;
-    if (weighed.changeCount == 0) return area;
-    Rect around = weighed.changes[0];
-    for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) around = Around(around, change);
-    for (const Piece& piece : std::span(pieces).first(count)) {
-      if (!Reaches(piece.bounds, around)) continue;
+    if (weighed.changeCount == 0) return 0.0f;
+    const std::span<const Rect> changes = std::span(weighed.changes).first(weighed.changeCount);
+    Rect around = changes[0];
+    for (const Rect& change : changes) around = Around(around, change);
+    const auto share = [&](const Piece& piece) {
+      if (!Reaches(piece.bounds, around)) return 0.0f;
       const Rect seen = piece.bounds.Intersect(canvas);
       const float bounds = AreaOf(seen);
-      if (bounds <= 0) continue;
+      if (bounds <= 0) return 0.0f;
       float share = 0;
-      for (const Rect& change : std::span(weighed.changes).first(weighed.changeCount)) {
-        share += AreaOf(seen.Intersect(change)) / bounds;
-      }
-      area += piece.area * std::min(share, 1.0f);
+      for (const Rect& change : changes) share += AreaOf(seen.Intersect(change)) / bounds;
+      return piece.area * std::min(share, 1.0f);
+    };
+    Rect moved = kNowhere;
+    for (int index = 0; index < std::max(weighed.changeCount, weighedChangeCount); ++index) {
+      const bool before = index < weighedChangeCount, now = index < weighed.changeCount;
+      if (before && now && std::memcmp(&weighedChanges[index], &changes[index], sizeof(Rect)) == 0) continue;
+      if (before) moved = Around(moved, weighedChanges[index]);
+      if (now) moved = Around(moved, changes[index]);
     }
-    return area;
+    size_t resumFrom = weighedPieces;
+    for (size_t run = 0; run * kPieceRun < weighedPieces && !moved.Empty(); ++run) {
+      if (!Reaches(pieceRuns[run], moved)) continue;
+      for (size_t index = run * kPieceRun; index < std::min((run + 1) * kPieceRun, weighedPieces); ++index) {
+        if (!Reaches(pieces[index].bounds, moved)) continue;
+        const float area = share(pieces[index]);
+        if (area == redrawnAreas[index]) continue;
+        redrawnAreas[index] = area;
+        resumFrom = std::min(resumFrom, index);
+      }
+    }
+    redrawnAreas.resize(std::max(redrawnAreas.size(), count));
+    for (size_t index = weighedPieces; index < count; ++index) {
+      if (index % kPieceRun == 0) {
+        Rect run = kNowhere;
+        for (size_t other = index; other < std::min(index + kPieceRun, pieces.size()); ++other) {
+          run = Around(run, pieces[other].bounds);
+        }
+        pieceRuns.push_back(run);
+      }
+      redrawnAreas[index] = share(pieces[index]);
+    }
+    // Summed in the order of the pieces, as they are when weighed whole.
+    redrawnSums.resize(count + 1);
+    for (size_t index = resumFrom; index < count; ++index) {
+      redrawnSums[index + 1] = redrawnSums[index] + redrawnAreas[index];
+    }
+    weighedPieces = count;
+    weighedChanges = weighed.changes;
+    weighedChangeCount = weighed.changeCount;
+    return redrawnSums[count];
   };
   const auto same = [&](const Piece& now, const Piece& then) {
     return now.Alike(then) && now.quadCount == then.quadCount &&
@@ -1067,7 +1146,8 @@ int DrawList::Gather(float alone, bool count) {
     if (joins && !alike) kind = kind && sameKind(*kind, piece) ? kind : nullptr;
     if (!joins) {
       kind = &piece;
-      ++calls;
+      // Counting, it is enough to know that the frame takes too many.
+      if (++calls > kMostDrawCalls && count) return calls;
       gathering = !ownCall;
       quads = held = slot = 0;
       effect = &piece.effect;

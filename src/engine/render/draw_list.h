@@ -131,8 +131,8 @@ class DrawList {
     uint8_t slot;
     Source source;
     uint8_t grey;
-    /// Fills what would be padding, so that every byte is known.
-    uint8_t unused = 0;
+    /// Fills what would be padding, so that every byte is known: made as the others are given, it is 0.
+    uint8_t unused;
   };
 
   /// The first quads of the frame, which change little from frame to frame, and the batches that draw them. A renderer
@@ -238,6 +238,10 @@ class DrawList {
   /// Given a memo, the quads must be those last added with it unless it is told to forget them.
   void Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
            const Material& material = {}, bool opaque = false, Memo* memo = nullptr);
+  /// Adds each quad, already on the canvas, as an `Add` of it alone with its tint would: for many small pictures of one
+  /// texture and shading that each lie and fade on their own, as an emitter's, without the cost of an `Add` for each.
+  void AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
+               const Material& material = {});
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge, Memo* memo = nullptr);
@@ -304,7 +308,10 @@ class DrawList {
     bool unchanged = false;
   };
 
+  static Brush PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque);
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
+  /// Paints a quad on the canvas, cut to the clip.
+  void PaintPlaced(const Brush& brush, const Quad& quad);
   /// Copies the quads that the memo's `Add` made in the frame before, if it was drawn alike; or tells that it was not.
   bool Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo);
   /// Paints the quads, or copies them from the frame before if the memo tells that they were made alike, and notes in
@@ -322,8 +329,8 @@ class DrawList {
   /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
   /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
   void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
-  /// Gives the number of draw calls, and makes them unless `count` alone is asked for. The pieces at least as large as
-  /// `alone` keep a draw call of their own.
+  /// Gives the number of draw calls, and makes them unless `count` alone is asked for, which stops once past
+  /// `kMostDrawCalls`. The pieces at least as large as `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
   /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
   void GatherMostAlone();
@@ -395,6 +402,11 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
+  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before each,
+  /// and the bounds of each run of `kPieceRun` pieces in a row.
+  static constexpr size_t kPieceRun = 8;
+  mutable std::vector<float> redrawnAreas, redrawnSums;
+  mutable std::vector<Rect> pieceRuns;
   /// The first piece after the backdrop, and the first it took in since the frame before.
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
