@@ -1018,9 +1018,10 @@ void DrawList::ChooseFront(size_t backdropEnd) {
   static std::atomic<uint64_t> generations;
   const size_t count = pieces.size();
   const size_t lastCount = canvas == lastCanvas ? lastPieces.size() : 0;
-  // Matched from the end, so that what comes or goes before them leaves the last pieces as they were.
+  // Matched from the end, so that what comes or goes before them leaves the last pieces as they were; those of the
+  // backdrop have no need to be.
   size_t matched = 0;
-  while (matched < count && matched < lastCount) {
+  while (matched < count - std::min(backdropEnd, count) && matched < lastCount) {
     const Piece& now = pieces[count - 1 - matched];
     const Piece& then = lastPieces[lastCount - 1 - matched];
     if (!now.Alike(then) || now.quadCount != then.quadCount || !SameQuads(now.firstQuad, then.firstQuad, now.quadCount))
@@ -1030,13 +1031,15 @@ void DrawList::ChooseFront(size_t backdropEnd) {
   }
   frontFrom = count;
   while (frontFrom > backdropEnd && pieces[frontFrom - 1].tailStill >= kLeastFrontFrames) --frontFrom;
-  const size_t held = count - frontFrom;
+  size_t held = count - frontFrom;
   const bool was = front.still;
   front.still = false;
   front.placeCount = 0;
   float area = 0;
-  for (size_t index = frontFrom; index < count; ++index) {
-    area += pieces[index].area;
+  for (size_t index = frontFrom; index < count; ++index) area += pieces[index].area;
+  // It cannot save more than it shades.
+  if (area < kLeastFrontSaving * AreaOf(canvas)) held = 0;
+  for (size_t index = frontFrom; index < count && held > 0; ++index) {
     const Rect seen = pieces[index].bounds.Intersect(canvas);
     if (!seen.Empty()) AddChange(front.places, front.placeCount, seen);
   }
