@@ -20,6 +20,20 @@ std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
   return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});
 }
 
+/// The same vertices, byte for byte, in the same draw calls.
+void ExpectMadeAlike(const DrawList& one, const DrawList& other, int frame) {
+  const std::span<const DrawList::Vertex> mine = one.Vertices(), theirs = other.Vertices();
+  ASSERT_EQ(mine.size(), theirs.size()) << frame;
+  EXPECT_EQ(std::memcmp(mine.data(), theirs.data(), mine.size_bytes()), 0) << frame;
+  ASSERT_EQ(one.Batches().size(), other.Batches().size()) << frame;
+  for (size_t index = 0; index < other.Batches().size(); ++index) {
+    const DrawList::Batch &a = one.Batches()[index], &b = other.Batches()[index];
+    EXPECT_EQ(std::tie(a.firstQuad, a.quadCount, a.program, a.opaque, a.textureCount),
+              std::tie(b.firstQuad, b.quadCount, b.program, b.opaque, b.textureCount))
+        << frame;
+  }
+}
+
 class RenderTest : public testing::Test {
  protected:
   RenderTest() { list.Begin(kCanvas); }
@@ -587,16 +601,7 @@ TEST(KeptBackdrop, QuadsCopiedFromTheFrameBeforeAreThoseThatMakingThemAgainGives
     }
     draw(remembered, frame, true);
     draw(made, frame, false);
-    const std::span<const DrawList::Vertex> one = remembered.Vertices(), other = made.Vertices();
-    ASSERT_EQ(one.size(), other.size()) << frame;
-    EXPECT_EQ(std::memcmp(one.data(), other.data(), one.size_bytes()), 0) << frame;
-    ASSERT_EQ(remembered.Batches().size(), made.Batches().size()) << frame;
-    for (size_t index = 0; index < made.Batches().size(); ++index) {
-      const DrawList::Batch &mine = remembered.Batches()[index], &theirs = made.Batches()[index];
-      EXPECT_EQ(std::tie(mine.firstQuad, mine.quadCount, mine.program, mine.opaque),
-                std::tie(theirs.firstQuad, theirs.quadCount, theirs.program, theirs.opaque))
-          << frame;
-    }
+    ExpectMadeAlike(remembered, made, frame);
     const DrawList::Backdrop &kept = remembered.KeptBackdrop(), &expected = made.KeptBackdrop();
     EXPECT_EQ(std::tie(kept.still, kept.quads, kept.batches, kept.grownBatch, kept.changeCount),
               std::tie(expected.still, expected.quads, expected.batches, expected.grownBatch, expected.changeCount))
@@ -648,16 +653,7 @@ TEST(KeptBackdrop, QuadsAddedTogetherAreThoseThatAddingThemOneByOneGives) {
   for (int frame = 0; frame < 4; ++frame) {
     draw(together, frame, true);
     draw(oneByOne, frame, false);
-    const std::span<const DrawList::Vertex> one = together.Vertices(), other = oneByOne.Vertices();
-    ASSERT_EQ(one.size(), other.size()) << frame;
-    EXPECT_EQ(std::memcmp(one.data(), other.data(), one.size_bytes()), 0) << frame;
-    ASSERT_EQ(together.Batches().size(), oneByOne.Batches().size()) << frame;
-    for (size_t index = 0; index < oneByOne.Batches().size(); ++index) {
-      const DrawList::Batch &mine = together.Batches()[index], &theirs = oneByOne.Batches()[index];
-      EXPECT_EQ(std::tie(mine.firstQuad, mine.quadCount, mine.program, mine.opaque, mine.textureCount),
-                std::tie(theirs.firstQuad, theirs.quadCount, theirs.program, theirs.opaque, theirs.textureCount))
-          << frame;
-    }
+    ExpectMadeAlike(together, oneByOne, frame);
     EXPECT_EQ(together.DrawCalls(), oneByOne.DrawCalls()) << frame;
     EXPECT_EQ(together.Overdraw(), oneByOne.Overdraw()) << frame;
   }
