@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <cstdlib>
-#include <cstdio>
 
 #include "drive/board_player.h"
 #include "drive/driver.h"
@@ -39,7 +37,6 @@ void ShadedPixels(benchmark::State& state) {
   Worst home, board;
   for (auto _ : state) {
     for (const glm::ivec2 size : kSizes) {
-      if (std::getenv("FILL_SIZE") && SizeName(size) != std::getenv("FILL_SIZE")) continue;
       std::vector<std::string> screens;
       {
         const TemporaryDirectory profile;
@@ -47,23 +44,21 @@ void ShadedPixels(benchmark::State& state) {
         screens = driver.Execute("catalogue")["forms"].get<std::vector<std::string>>();
         PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
         driver.RunUntil([&] { return driver.Started(); });
-        { const double o = Overdraw(driver); std::fprintf(stderr, "FILL home %s %.2f\n", SizeName(size).c_str(), o); home.Offer(o, "home, " + SizeName(size)); }
+        home.Offer(Overdraw(driver), "home, " + SizeName(size));
         for (const int level : kBoardLevels) {
-          if (std::getenv("FILL_ONLY")) break;
           EnterLevel(driver, level);
           board.Offer(Overdraw(driver), fmt::format("level {}, {}", level, SizeName(size)));
         }
       }
       for (const std::string& screen : screens) {
         if (screen == "PellorPanel") continue;
-        if (const char* only = std::getenv("FILL_ONLY"); only && std::string(only).find(screen) == std::string::npos) continue;
         const TemporaryDirectory profile;
         Driver driver({.dataDirectory = profile.Path(), .size = size});
         PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
         driver.RunUntil([&] { return driver.Started(); });
         driver.Wait(0.5f);
         if (!driver.Execute("show " + screen)["ok"]) continue;
-        { const double o = Overdraw(driver); std::fprintf(stderr, "FILL %s %s %.2f\n", screen.c_str(), SizeName(size).c_str(), o); home.Offer(o, fmt::format("{}, {}", screen, SizeName(size))); }
+        home.Offer(Overdraw(driver), fmt::format("{}, {}", screen, SizeName(size)));
       }
     }
   }

@@ -100,6 +100,41 @@ TEST_F(BakeTest, SpritesKnowWhereTheyHoldColourAndWhetherTheyAreOpaque) {
   EXPECT_THAT(red->drawn, ElementsAre(Rect{{0, 0}, {1, 1}}));
 }
 
+TEST_F(BakeTest, ASlicedPictureKnowsWhetherNothingShowsThroughItsMiddle) {
+  // A see-through rim round an opaque body: the body less the reach of filtering must hold the middle of the slices.
+  const auto panel = [](std::string_view key, int slice, std::string_view hole = "") {
+    return fmt::format(R"(<symbol id="{}" viewBox="0 0 128 128" data-slice="{} {} {} {}">
+                          <rect width="128" height="128" fill="#00f8"/>
+                          <path fill-rule="evenodd" d="M8 8h112v112H8z{}" fill="#f00"/></symbol>)",
+                       key, slice, slice, slice, slice, hole);
+  };
+  Draw("Set.sheet.svg",
+       panel("solid", 24) + panel("holed", 24, "M60 60h8v8h-8z") + panel("thin", 12) + panel("plain", 0));
+  BakeAndOpen();
+  for (const auto& [key, solid] : {std::pair{"solid", true}, {"holed", false}, {"thin", false}, {"plain", false}}) {
+    const Sprite sprite = Assets::LoadSprite(fmt::format("Set[{}]", key));
+    EXPECT_EQ(sprite->opaqueCentre, solid) << key;
+    EXPECT_FALSE(sprite->opaque) << key;
+  }
+  // Drawn, its middle hides what lies wholly behind it, unless the picture is see-through or the middle see-through.
+  auto* picture = Node::Root()->CreateChild("Panel")->AddComponent<Picture>();
+  for (const auto& [key, alpha, hides] :
+       {std::tuple{"solid", 1.0f, true}, {"solid", 0.9f, false}, {"holed", 1.0f, false}}) {
+    picture->sprite = Assets::LoadSprite(fmt::format("Set[{}]", key));
+    picture->color = WithAlpha(kWhite, alpha);
+    DrawList list;
+    list.Begin({{0, 0}, {400, 400}});
+    list.Add(nullptr, std::array<Quad, 1>{MakeQuad({{150, 150}, {250, 250}}, {{0, 0}, {1, 1}})}, {}, Rgb(0x00ff00));
+    picture->Draw(list, {{}, {{20, 20}, {380, 380}}});
+    list.End();
+    const auto behind = list.Vertices().first(4);
+    const bool folded = std::ranges::all_of(behind, [&](const auto& corner) {
+      return corner.position == behind[0].position;
+    });
+    EXPECT_EQ(folded, hides) << key << " at " << alpha;
+  }
+}
+
 TEST_F(BakeTest, ARoundPictureIsShadedOverAFanThatHoldsAllItsColour) {
   Draw("Set.sheet.svg", StarAndFrame());
   BakeAndOpen();

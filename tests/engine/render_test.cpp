@@ -290,6 +290,73 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   EXPECT_GT(keeping.KeptBackdrop().changeCount, 0);
 }
 
+TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInFrontIsDrawnAgainFrom) {
+  constexpr glm::ivec2 kPixels{45, 52};
+  const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+  Bitmap patterned{{4, 4}, {}};
+  for (int index = 0; index < 16; ++index) {
+    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 255}) {
+      patterned.bytes.push_back(static_cast<uint8_t>(channel));
+    }
+  }
+  const auto picture = Texture::FromBitmap(patterned);
+  constexpr Rect kCover{{20.4f, 16}, {56, 47.6f}};
+  constexpr int kCoverQuad = 3;
+  DrawList keeping;
+  int behind = 0, inFront = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    const auto draw = [&](DrawList& list) {
+      list.Begin(kCanvas);
+      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+      };
+      add(picture.get(), kCanvas, kWhite);
+      // Moving in under the cover's side, and then about behind it.
+      const float at = frame < 12 ? 8.0f + frame * 1.5f : 30.0f + (frame % 3);
+      add(nullptr, {{at, 25.3f}, {at + 7, 31}}, Rgb(0xffff00));
+      add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
+      add(nullptr, kCover, Rgb(0x2040a0));
+      // Turning within the cover, in front of it.
+      add(picture.get(), {{-7, -1.5f}, {7, 1.5f}}, WithAlpha(kWhite, 0.8f),
+          {Direction(frame * 11.0f), Direction(90 + frame * 11.0f), {38, 32}});
+      // Layers over it all, which make keeping what turns pay.
+      add(nullptr, {{4, 50}, {12, 58}}, WithAlpha(Rgb(0xff00ff), 0.5f));
+      add(picture.get(), kCanvas, WithAlpha(kWhite, 0.2f));
+      add(nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
+      list.End();
+    };
+    draw(keeping);
+    DrawList fresh;
+    draw(fresh);
+    kept->Render(keeping);
+    drawn->Render(fresh);
+    ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+    if (!backdrop.still || backdrop.previous == 0) continue;
+    const Rect inside{kCover.min + 2.0f, kCover.max - 2.0f};
+    for (int index = 0; index < backdrop.changeCount; ++index) {
+      const Rect& change = backdrop.changes[index];
+      const bool covered = kCover.min.x <= change.min.x && kCover.min.y <= change.min.y &&
+                           kCover.max.x >= change.max.x && kCover.max.y >= change.max.y;
+      if (covered) {
+        // Drawn again from the cover up.
+        ++inFront;
+        for (const DrawList::Backdrop::Redraw& redraw : backdrop.redraws) {
+          if (redraw.change == index) {
+            EXPECT_GE(redraw.firstQuad, kCoverQuad) << frame;
+          }
+        }
+      } else {
+        // What the cover hides of what moves behind it is no change.
+        ++behind;
+        EXPECT_TRUE(change.Intersect(inside).Empty()) << frame;
+      }
+    }
+  }
+  EXPECT_GT(inFront, 10);
+  EXPECT_GT(behind, 5);
+}
+
 TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
   constexpr glm::ivec2 kPixels{45, 52};
   const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);

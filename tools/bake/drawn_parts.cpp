@@ -325,6 +325,48 @@ std::vector<Polygon> FanAround(const Raster& raster, const std::array<double, kB
 
 }  // namespace
 
+std::array<int, 4> FindSolidPart(const Raster& raster, int margin) {
+  const int width = raster.width, height = raster.height, span = 2 * margin + 1;
+  // Solid where every pixel within the margin is opaque and inside the picture: across first, then down.
+  std::vector<uint8_t> across(static_cast<size_t>(width) * height), solid(across.size());
+  for (int y = 0; y < height; ++y) {
+    int run = 0;
+    for (int x = 0; x < width; ++x) {
+      run = raster.pixels[static_cast<size_t>(y) * width + x] >> 24 == 0xFF ? run + 1 : 0;
+      if (run >= span) across[static_cast<size_t>(y) * width + x - margin] = 1;
+    }
+  }
+  for (int x = 0; x < width; ++x) {
+    int run = 0;
+    for (int y = 0; y < height; ++y) {
+      run = across[static_cast<size_t>(y) * width + x] ? run + 1 : 0;
+      if (run >= span) solid[static_cast<size_t>(y - margin) * width + x] = 1;
+    }
+  }
+  // The largest rectangle of solid pixels: row by row, the solid pixels above each as bars, and the widest rectangle
+  // each bar stands in found with a stack of the bars still rising.
+  std::array<int, 4> best{};
+  int64_t bestArea = 0;
+  std::vector<int> bars(static_cast<size_t>(width) + 1), rising;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bars[x] = solid[static_cast<size_t>(y) * width + x] ? bars[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && bars[rising.back()] >= bars[x]) {
+        const int bar = bars[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (const int64_t area = static_cast<int64_t>(bar) * (x - left); area > bestArea) {
+          bestArea = area;
+          best = {left, y - bar + 1, x - left, bar};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mostParts) {
   DrawnParts drawn;
   drawn.opaque = std::ranges::all_of(raster.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });

@@ -32,6 +32,10 @@ struct DrawnParts {
 /// first, and its filtering takes in its neighbour. The game samples no others where it draws a picture close.
 inline constexpr int kCloseMargin = 3;
 
+/// The largest rectangle of the picture, as left, top, width and height in its pixels, whose pixels let nothing behind
+/// them show through, nor any within `margin` of them, which its mipmaps' filtering may reach. All zero if none.
+std::array<int, 4> FindSolidPart(const Raster& raster, int margin = 8);
+
 /// Works on cells of `cell` pixels, and takes larger cells until `mostParts` are enough.
 DrawnParts FindDrawnParts(const Raster& raster, int cell = 32, int margin = 8, size_t mostParts = 48);
 

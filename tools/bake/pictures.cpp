@@ -23,6 +23,7 @@ struct Picture {
   /// Empty until it has been rendered.
   fs::path cached;
   DrawnParts drawn;
+  std::array<int, 4> solid{};
   int left = 0, top = 0;
 };
 
@@ -51,6 +52,23 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
   picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
   picture.drawn.fan = details.at("fan").get<decltype(picture.drawn.fan)>();
   picture.drawn.closeFans = details.at("closeFans").get<decltype(picture.drawn.closeFans)>();
+  const fs::path solid = workshop.Cached(picture.cached.stem().string() + ".solid1.json", [&](const fs::path& result) {
+    if (!(std::ofstream(result) << Json(FindSolidPart(Raster::Load(picture.cached))).dump()))
+      throw std::runtime_error("cannot write " + result.string());
+  });
+  picture.solid = Json::parse(ReadFile(solid)).get<std::array<int, 4>>();
+}
+
+/// Whether the middle of a sliced picture, which is stretched to fill it, lies within its solid part.
+bool SolidCentre(const Picture& picture) {
+  const Drawing& drawing = *picture.drawing;
+  const auto& [left, top, right, bottom] = drawing.slice;
+  if (drawing.slice == std::array<float, 4>{} || picture.drawn.opaque) return false;
+  const double across = picture.width / drawing.viewBox[2], down = picture.height / drawing.viewBox[3];
+  const auto& [solidLeft, solidTop, solidWidth, solidHeight] = picture.solid;
+  return solidWidth > 0 && solidLeft <= std::floor(left * across) && solidTop <= std::floor(top * down) &&
+         solidLeft + solidWidth >= std::ceil(picture.width - right * across) &&
+         solidTop + solidHeight >= std::ceil(picture.height - bottom * down);
 }
 
 /// Takes as many of the pictures as fit on one page, cut to what they need.
@@ -153,6 +171,7 @@ void BakePictures(Workshop& workshop) {
     const std::array<int, 4> whole{0, 0, picture->width, picture->height};
     if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
     if (picture->drawn.opaque) details["opaque"] = true;
+    if (SolidCentre(*picture)) details["opaqueCentre"] = true;
     const auto write = [](const auto& fan) {
       Json pieces = Json::array();
       for (const auto& piece : fan) {

@@ -116,6 +116,7 @@ Entry ReadEntry(const Json& json) {
     }
   }
   entry.sprite.opaque = json.value("opaque", false);
+  entry.sprite.opaqueCentre = json.value("opaqueCentre", false);
   return entry;
 }
 

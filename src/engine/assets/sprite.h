@@ -44,6 +44,8 @@ struct SpriteData {
   Vec2 texels{0};
   /// Nothing shows through any of it.
   bool opaque = false;
+  /// Nothing shows through the middle of its slices, which stretches, nor as far round it as filtering reaches.
+  bool opaqueCentre = false;
 };
 
 /// A picture. Its texture stays loaded for as long as anyone holds it, so it cannot be released while it is drawn.

@@ -155,6 +155,8 @@ constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
 constexpr float kChangeMargin = 1;
 /// Past this many, the quads of a piece that changed are weighed as one change.
 constexpr int kMostQuadChanges = 16;
+/// An opaque piece of at most so many quads cuts off what each of them hides of a change behind it.
+constexpr int kMostCoverQuads = 16;
 
 /// Called for every quad and piece in several passes, so it is spelt out to be inlined.
 [[gnu::always_inline]] inline Rect Around(const Rect& one, const Rect& other) {
@@ -215,6 +217,19 @@ void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
   all[count++] = change;
   JoinCheapest(all, count);
   std::ranges::copy(std::span(all).first(N), changes.begin());
+}
+
+/// Cuts off what the cover hides of the rectangle, where it reaches across its whole width or height.
+void CutBehind(Rect& rect, const Rect& cover) {
+  for (int axis : {0, 1}) {
+    const int across = 1 - axis;
+    if (cover.min[across] > rect.min[across] || cover.max[across] < rect.max[across]) continue;
+    if (cover.min[axis] <= rect.min[axis] && cover.max[axis] > rect.min[axis]) {
+      rect.min[axis] = std::min(cover.max[axis], rect.max[axis]);
+    } else if (cover.max[axis] >= rect.max[axis] && cover.min[axis] < rect.max[axis]) {
+      rect.max[axis] = std::max(cover.min[axis], rect.min[axis]);
+    }
+  }
 }
 
 /// Whether upright quads among these cover the whole rectangle between them.
@@ -811,11 +826,20 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
         add(piece->bounds);
       }
     } else if (piece->opaque && weighed.changeCount > 0 && piece->area >= kLeastOccluder * screen) {
-      // What changed behind an opaque piece that stays where it was is hidden in both frames.
+      // What changed behind an opaque piece that stays where it was is hidden in both frames, and so is the part of a
+      // change that one of its quads hides across the change's whole width or height, as the middle of a panel
+      // hides most of what moves behind it.
       const auto quads = std::span<const Vertex>(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
       for (int change = 0; change < weighed.changeCount;) {
-        if (Covers(piece->bounds, weighed.changes[change]) && CoverWhole(quads, weighed.changes[change])) {
-          weighed.changes[change] = weighed.changes[--weighed.changeCount];
+        Rect& rect = weighed.changes[change];
+        if (Reaches(piece->bounds, rect) && piece->quadCount <= kMostCoverQuads) {
+          for (size_t first = 0; first < quads.size(); first += 4) {
+            const std::span<const Vertex, 4> quad(quads.subspan(first, 4));
+            if (const Rect cover = BoundsOf(quad); IsUpright(quad, cover)) CutBehind(rect, cover);
+          }
+        }
+        if (rect.Empty() || (Covers(piece->bounds, rect) && CoverWhole(quads, rect))) {
+          rect = weighed.changes[--weighed.changeCount];
         } else {
           ++change;
         }
@@ -902,14 +926,29 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
 
 void DrawList::FindRedraws(bool byKind) {
   backdrop.redraws.clear();
+  const float leastCover = kLeastOccluder * AreaOf(canvas);
   for (int change = 0; change < backdrop.changeCount; ++change) {
     // A piece is drawn again if it reaches any pixel of the change.
     const Rect area{backdrop.changes[change].min - kChangeMargin, backdrop.changes[change].max + kChangeMargin};
+    // What lies behind the last opaque piece that covers the whole change, with room for the rounding of its edges,
+    // is painted over, and need not be drawn.
+    size_t from = 0;
+    const Rect covered{area.min - kChangeMargin, area.max + kChangeMargin};
+    for (size_t index = afterBackdrop; index-- > 0;) {
+      const Piece& piece = pieces[index];
+      if (!piece.opaque || piece.hidden || piece.area < leastCover || !Covers(piece.bounds, covered)) continue;
+      const auto quads = std::span<const Vertex>(vertices).subspan(piece.firstQuad * 4, piece.quadCount * 4);
+      if (CoverWhole(quads, covered)) {
+        from = index;
+        break;
+      }
+    }
     for (int batch = 0; batch < backdrop.batches; ++batch) {
       const size_t last = static_cast<size_t>(batch) + 1 < batchPieces.size() ? batchPieces[batch + 1] : pieces.size();
+      if (last <= from) continue;
       const Program shared = batches[batch].program;
       Backdrop::Redraw* run = nullptr;
-      for (size_t index = batchPieces[batch]; index < last; ++index) {
+      for (size_t index = std::max(batchPieces[batch], from); index < last; ++index) {
         const Piece& piece = pieces[index];
         if (piece.hidden || !Reaches(piece.bounds, area)) continue;
         // A piece of one texture needs only the program of its kind, which costs the graphics chip less than the
@@ -1139,9 +1178,12 @@ int DrawList::Gather(float alone, bool count) {
     const bool ownCall = piece.area >= alone;
     int slot = 0;
     while (slot < held && textures[slot] != piece.texture) ++slot;
-    // A piece drawn just as the call before it is drawn, right after it, goes with it even where it would be alone.
-    const bool alike =
-        kind && lastTaken + 1 == index && sameKind(*kind, piece) && quads + piece.quadCount <= kMaxBatchQuads;
+    // A piece drawn just as the call before it is drawn, right after it, goes with it even where it would be alone;
+    // so does an opaque one after see-through ones, as the middle of a frame after its border, which blending leaves
+    // as it is.
+    const bool alike = kind && lastTaken + 1 == index &&
+                       (sameKind(*kind, piece) || (piece.opaque && !kind->opaque && kind->Alike(piece, false))) &&
+                       quads + piece.quadCount <= kMaxBatchQuads;
     const bool joins =
         alike || (gathering && !ownCall && *effect == piece.effect && quads + piece.quadCount <= kMaxBatchQuads &&
                   (!piece.texture || slot < held || held < kTextureSlots));
@@ -1197,21 +1239,27 @@ double DrawList::Overdraw() const {
   double shaded = 0;
   size_t first = 0;
   if (backdrop.still) {
-    // The kept picture is copied whole; before that, it is drawn whole when new and again where it changed.
+    // The kept picture is copied whole; before that, it is drawn whole when new, or what it took in is drawn over it
+    // and what changed is drawn again.
     shaded = visible;
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
-    for (; first < end; first += 4) {
-      const bool grown = backdrop.grownBatch < backdrop.batches &&
-                         first >= static_cast<size_t>(batches[backdrop.grownBatch].firstQuad) * 4;
-      if (backdrop.previous == 0 || grown) {
-        shaded += covered(first, canvas);
-        continue;
-      }
-      const Rect bounds = BoundsOf(std::span<const Vertex, 4>(vertices.data() + first, 4));
-      for (const Rect& change : backdrop.Changes()) {
-        if (!bounds.Intersect(change).Empty()) shaded += covered(first, change);
+    const size_t grown = backdrop.previous == 0 ? 0
+                         : backdrop.grownBatch < backdrop.batches
+                             ? static_cast<size_t>(batches[backdrop.grownBatch].firstQuad) * 4
+                             : end;
+    for (first = grown; first < end; first += 4) shaded += covered(first, canvas);
+    if (backdrop.previous != 0) {
+      for (const Backdrop::Redraw& redraw : backdrop.redraws) {
+        const Rect& change = backdrop.changes[redraw.change];
+        for (size_t quad = redraw.firstQuad * 4; quad < static_cast<size_t>(redraw.firstQuad + redraw.quadCount) * 4;
+             quad += 4) {
+          if (!BoundsOf(std::span<const Vertex, 4>(vertices.data() + quad, 4)).Intersect(change).Empty()) {
+            shaded += covered(quad, change);
+          }
+        }
       }
     }
+    first = end;
   }
   const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : vertices.size();
   for (; first + 3 < live; first += 4) shaded += covered(first, canvas);
@@ -1229,3 +1277,4 @@ double DrawList::Overdraw() const {
 }
 
 }  // namespace pellor
+

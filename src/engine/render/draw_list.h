@@ -286,10 +286,10 @@ class DrawList {
     /// The frames before this one in which it and every piece drawn after it were made as they are.
     mutable int tailStill = 0;
 
-    /// Whether the two are drawn alike, wherever they lie.
-    bool Alike(const Piece& other) const {
-      return textureSerial == other.textureSerial && program == other.program && opaque == other.opaque &&
-             effect == other.effect;
+    /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
+    bool Alike(const Piece& other, bool asOpaque = true) const {
+      return textureSerial == other.textureSerial && program == other.program &&
+             (!asOpaque || opaque == other.opaque) && effect == other.effect;
     }
   };
 

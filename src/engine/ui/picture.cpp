@@ -59,18 +59,25 @@ class Mesh {
     }
   }
 
-  void AddSliced(const Rect& area, const SpriteData& sprite) {
+  /// The middle comes last; gives how many quads it took.
+  size_t AddSliced(const Rect& area, const SpriteData& sprite) {
     // Borders that do not fit shrink together, so that round ends stay round.
     const Vec2 room = area.Size() / glm::max(sprite.slice.Total(), 1e-3f);
     const float shrink = std::min({room.x, room.y, 1.0f});
     const Vec2 low{sprite.slice.left, sprite.slice.bottom}, high{sprite.slice.right, sprite.slice.top};
     const std::array at{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
     const std::array part{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+    const auto add = [&](size_t x, size_t y) {
+      Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, {{part[x].x, part[y].y}, {part[x + 1].x, part[y + 1].y}});
+    };
     for (size_t y = 0; y < 3; ++y) {
       for (size_t x = 0; x < 3; ++x) {
-        Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, {{part[x].x, part[y].y}, {part[x + 1].x, part[y + 1].y}});
+        if (x != 1 || y != 1) add(x, y);
       }
     }
+    const size_t before = quads.size();
+    add(1, 1);
+    return quads.size() - before;
   }
 
   void AddTiled(const Rect& area, Vec2 tile) {
@@ -240,7 +247,9 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
                     .fan = fan.data()};
   if (reusable && meshKey == key) return mesh;
   mesh.clear();
+  solidQuads = 0;
   drawn.Forget();
+  drawnSolid.Forget();
   std::span<const Rect> drawn(&kWhole, 1);
   static std::vector<Rect> turnedPieces;
   if (key.upright) {
@@ -255,7 +264,9 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   } else if (tiled) {
     quads.AddTiled(area, sprite->size);
   } else if (sliced) {
-    quads.AddSliced(area, *sprite);
+    const size_t middle = quads.AddSliced(area, *sprite);
+    // A mesh effect may move the middle's quads off what they show.
+    if (sprite->opaqueCentre && !modifyMesh) solidQuads = middle;
   } else if (!fan.empty()) {
     quads.AddFan(area, fan);
   } else {
@@ -273,8 +284,13 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
 
 void Picture::Draw(DrawList& list, const Placement& placement) {
   if ((!sprite && !solid) || color.a <= 0) return;
-  list.Add(sprite ? sprite->texture.get() : nullptr, MakeMesh(placement), placement.toCanvas,
-           WithAlpha(color, color.a * placement.alpha), material, !sprite || sprite->opaque, &drawn);
+  const std::span<const Quad> quads = MakeMesh(placement);
+  Texture* texture = sprite ? sprite->texture.get() : nullptr;
+  const Color tint = WithAlpha(color, color.a * placement.alpha);
+  // The opaque middle of a frame is added apart, so that the list knows what it hides.
+  const size_t apart = quads.size() - solidQuads;
+  list.Add(texture, quads.first(apart), placement.toCanvas, tint, material, !sprite || sprite->opaque, &drawn);
+  if (solidQuads > 0) list.Add(texture, quads.subspan(apart), placement.toCanvas, tint, material, true, &drawnSolid);
 }
 
 }  // namespace pellor

@@ -88,8 +88,11 @@ class Picture : public Graphic {
   std::optional<MeshKey> meshKey;
   MeshInputs meshInputs;
   std::vector<Quad> mesh;
-  /// Where the mesh was last drawn.
-  DrawList::Memo drawn;
+  /// The last of the mesh's quads, which nothing behind shows through: the middle of a sliced sprite whose middle is
+  /// opaque.
+  size_t solidQuads = 0;
+  /// Where the mesh was last drawn, and its opaque quads.
+  DrawList::Memo drawn, drawnSolid;
 };
 
 }  // namespace pellor
