@@ -61,12 +61,7 @@ class Mesh {
 
   /// The middle comes last; gives how many quads it took.
   size_t AddSliced(const Rect& area, const SpriteData& sprite) {
-    // Borders that do not fit shrink together, so that round ends stay round.
-    const Vec2 room = area.Size() / glm::max(sprite.slice.Total(), 1e-3f);
-    const float shrink = std::min({room.x, room.y, 1.0f});
-    const Vec2 low{sprite.slice.left, sprite.slice.bottom}, high{sprite.slice.right, sprite.slice.top};
-    const std::array at{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
-    const std::array part{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+    const auto [at, part] = Slices(area, sprite);
     const auto add = [&](size_t x, size_t y) {
       Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, {{part[x].x, part[y].y}, {part[x + 1].x, part[y + 1].y}});
     };
@@ -78,6 +73,16 @@ class Mesh {
     const size_t before = quads.size();
     add(1, 1);
     return quads.size() - before;
+  }
+
+  /// Where a sliced sprite's borders meet its middle, from corner to corner: in the area, and as fractions of it.
+  static std::pair<std::array<Vec2, 4>, std::array<Vec2, 4>> Slices(const Rect& area, const SpriteData& sprite) {
+    // Borders that do not fit shrink together, so that round ends stay round.
+    const Vec2 room = area.Size() / glm::max(sprite.slice.Total(), 1e-3f);
+    const float shrink = std::min({room.x, room.y, 1.0f});
+    const Vec2 low{sprite.slice.left, sprite.slice.bottom}, high{sprite.slice.right, sprite.slice.top};
+    return {{area.min, area.min + low * shrink, area.max - high * shrink, area.max},
+            {Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)}};
   }
 
   void AddTiled(const Rect& area, Vec2 tile) {
@@ -217,7 +222,9 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   const MeshInputs inputs{.rect = placement.rect,
                           .x = placement.toCanvas.x,
                           .y = placement.toCanvas.y,
-                          .pixelsPerUnit = sprite && !sprite->closeFans.empty() ? Screen::PixelsPerUnit() : 0,
+                          .pixelsPerUnit = sprite && (!sprite->closeFans.empty() || sprite->opaqueCentre)
+                                               ? Screen::PixelsPerUnit()
+                                               : 0,
                           .fillAmount = fillAmount,
                           .mode = mode,
                           .fillFrom = fillFrom,
@@ -238,13 +245,24 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   const auto fan = !radial && !tiled && !sliced && trimmed && amount >= 1 && area.Intersect(placement.rect) == area
                        ? FanFor(*sprite, area, placement.toCanvas)
                        : std::span<const std::array<Vec2, 4>>{};
+  // A mesh effect may move the middle's quads off what they show; and shrunk to under a quarter, filtering may reach
+  // past where the bake looked for see-through pixels.
+  bool solidMiddle = sliced && sprite->opaqueCentre && !modifyMesh;
+  if (solidMiddle) {
+    const auto [at, part] = Mesh::Slices(area, *sprite);
+    const Vec2 pixels = (at[2] - at[1]) *
+                        Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
+                        Screen::PixelsPerUnit();
+    solidMiddle = glm::all(glm::lessThanEqual(sprite->texels * (part[2] - part[1]), pixels * 4.0f));
+  }
   const MeshKey key{.rect = placement.rect,
                     .mode = mode,
                     .fillFrom = fillFrom,
                     .amount = amount,
                     .trimmed = trimmed,
                     .upright = trimmed && Upright(placement.toCanvas),
-                    .fan = fan.data()};
+                    .fan = fan.data(),
+                    .solidMiddle = solidMiddle};
   if (reusable && meshKey == key) return mesh;
   mesh.clear();
   solidQuads = 0;
@@ -265,8 +283,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
     quads.AddTiled(area, sprite->size);
   } else if (sliced) {
     const size_t middle = quads.AddSliced(area, *sprite);
-    // A mesh effect may move the middle's quads off what they show.
-    if (sprite->opaqueCentre && !modifyMesh) solidQuads = middle;
+    if (key.solidMiddle) solidQuads = middle;
   } else if (!fan.empty()) {
     quads.AddFan(area, fan);
   } else {

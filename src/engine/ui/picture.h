@@ -61,6 +61,8 @@ class Picture : public Graphic {
     bool upright = false;
     /// The fan drawn by, of the sprite's; or none.
     const std::array<Vec2, 4>* fan = nullptr;
+    /// Whether the middle of a sliced sprite is drawn as opaque.
+    bool solidMiddle = false;
 
     bool operator==(const MeshKey&) const = default;
   };
