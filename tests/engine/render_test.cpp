@@ -173,7 +173,8 @@ TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges)
     list.Begin(kCanvas);
     return seen;
   };
-  constexpr double kPixel = 1 / 4096.0, kSpot = 16 * kPixel, kBlue = 64 * kPixel;
+  // The kept picture is not copied where the square hides it, less a unit round it.
+  constexpr double kPixel = 1 / 4096.0, kSpot = 16 * kPixel, kBlue = 64 * kPixel, kCopied = 1 - 36 * kPixel;
 
   const Seen first = frame(red.get(), 8);
   EXPECT_FALSE(first.backdrop.still);
@@ -181,15 +182,15 @@ TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges)
   EXPECT_EQ(first.back, 0xff8080u);
   EXPECT_EQ(first.spot, 0xffff80u);
 
-  // Kept from the second frame: drawn whole once, and copied under the moving square.
+  // Kept from the second frame: drawn whole once, and copied but under the moving square.
   const Seen kept = frame(red.get(), 8);
   ASSERT_TRUE(kept.backdrop.still);
   EXPECT_EQ(kept.backdrop.quads, 3);
   EXPECT_EQ(kept.backdrop.previous, 0u);
-  EXPECT_NEAR(kept.overdraw, 2 + kSpot + 1 + kBlue, 1e-6);
+  EXPECT_NEAR(kept.overdraw, 2 + kSpot + kCopied + kBlue, 1e-6);
   const Seen copied = frame(red.get(), 8);
   EXPECT_EQ(copied.backdrop.generation, kept.backdrop.generation);
-  EXPECT_NEAR(copied.overdraw, 1 + kBlue, 1e-6);
+  EXPECT_NEAR(copied.overdraw, kCopied + kBlue, 1e-6);
   EXPECT_EQ(copied.back, 0xff8080u);
   EXPECT_EQ(copied.spot, 0xffff80u);
   EXPECT_EQ(copied.blue, 0x0000ffu);
@@ -201,7 +202,7 @@ TEST_F(RenderTest, WhatStaysStillAtTheBackIsKeptAndDrawnAgainOnlyWhereItChanges)
   EXPECT_EQ(moved.backdrop.previous, copied.backdrop.generation);
   EXPECT_EQ(moved.backdrop.Changes().size(), 2u);
   constexpr double kAroundSpot = 36 * kPixel;
-  EXPECT_NEAR(moved.overdraw, 1 + (2 * kAroundSpot + kSpot + 2 * kAroundSpot) + kBlue, 1e-6);
+  EXPECT_NEAR(moved.overdraw, kCopied + (2 * kAroundSpot + kSpot + 2 * kAroundSpot) + kBlue, 1e-6);
   // The copy, the picture and the veil again in each change, and the square.
   EXPECT_EQ(moved.calls, 1 + 2 * 2 + 1);
   EXPECT_EQ(moved.spot, 0xffff80u);
@@ -355,6 +356,45 @@ TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInF
   }
   EXPECT_GT(inFront, 10);
   EXPECT_GT(behind, 5);
+}
+
+TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
+  constexpr glm::ivec2 kPixels{45, 52};
+  const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+  const auto back = Swatch(200, 60, 90);
+  constexpr Rect kCover{{14.3f, 18}, {50, 47.5f}};
+  DrawList keeping;
+  int uncopied = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    const auto draw = [&](DrawList& list) {
+      list.Begin(kCanvas);
+      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+      };
+      add(back.get(), kCanvas, kWhite);
+      for (int layer = 0; layer < 3; ++layer) add(nullptr, {{2.0f + layer, 3}, {62, 60.0f - layer}}, WithAlpha(kWhite, 0.3f));
+      // Turning, and over it a cover and what stands on that.
+      add(back.get(), {{-30, -3}, {30, 3}}, WithAlpha(Rgb(0x40ff80), 0.8f),
+          {Direction(frame * 13.0f), Direction(90 + frame * 13.0f), {32, 32}});
+      add(nullptr, kCover, Rgb(0x2040a0));
+      add(nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
+      list.End();
+    };
+    draw(keeping);
+    DrawList fresh;
+    draw(fresh);
+    kept->Render(keeping);
+    drawn->Render(fresh);
+    ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+    if (!backdrop.still || backdrop.uncopied.Empty()) continue;
+    ++uncopied;
+    EXPECT_TRUE(kCover.Intersect(backdrop.uncopied) == backdrop.uncopied) << frame;
+    if (backdrop.previous != 0) {
+      EXPECT_LT(keeping.Overdraw(), fresh.Overdraw() - 1) << frame;
+    }
+  }
+  EXPECT_GT(uncopied, 8);
 }
 
 TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {

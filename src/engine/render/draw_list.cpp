@@ -1025,6 +1025,12 @@ void DrawList::End() {
   ending = Ending::Cut;
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
+  // The largest opaque place drawn after the backdrop, a unit inside for the rounding of its edges.
+  backdrop.uncopied = {};
+  for (const Rect& occluder : occluders) {
+    const Rect inside = Rect{occluder.min + kChangeMargin, occluder.max - kChangeMargin}.Intersect(canvas);
+    if (!inside.Empty() && AreaOf(inside) > AreaOf(backdrop.uncopied)) backdrop.uncopied = inside;
+  }
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
   if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
     DropHidden(0, end.pieces);
@@ -1239,9 +1245,9 @@ double DrawList::Overdraw() const {
   double shaded = 0;
   size_t first = 0;
   if (backdrop.still) {
-    // The kept picture is copied whole; before that, it is drawn whole when new, or what it took in is drawn over it
-    // and what changed is drawn again.
-    shaded = visible;
+    // The kept picture is copied but where what is drawn over it hides it; before that, it is drawn whole when new, or
+    // what it took in is drawn over it and what changed is drawn again.
+    shaded = visible - AreaOf(backdrop.uncopied);
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
     const size_t grown = backdrop.previous == 0 ? 0
                          : backdrop.grownBatch < backdrop.batches

@@ -165,6 +165,9 @@ class DrawList {
     };
     /// By change.
     std::vector<Redraw> redraws;
+    /// Where the kept picture need not be copied to the screen, since an opaque quad drawn after it in the frame hides
+    /// it there; empty if nowhere.
+    Rect uncopied{};
 
     std::span<const Rect> Changes() const { return std::span(changes).first(changeCount); }
   };

@@ -119,7 +119,7 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
       Keep(list, false);
     }
     if (kept.generation == backdrop.generation) {
-      DrawKept();
+      DrawKept(list);
       first = static_cast<size_t>(backdrop.batches);
     }
   }
@@ -257,22 +257,45 @@ void Renderer::Keep(const DrawList& list, bool whole) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }
 
-void Renderer::DrawKept() {
+void Renderer::DrawKept(const DrawList& list) {
   // A view twice the screen's size in pixels, so that its scale is one over each pixel for the program to read.
   const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
   const auto corner = [](Vec2 position) {
-    return Vertex{position, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
+    return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
   };
-  const std::array corners{corner(view.min), corner({view.min.x, view.max.y}), corner(view.max),
-                           corner({view.max.x, view.min.y})};
+  // The screen but for the pixels whose centres lie where it need not be copied: the bands above and below that, and
+  // those to its sides.
+  const Rect screen{{0, 0}, Vec2(viewport)};
+  std::array<Rect, 4> parts{screen};
+  size_t count = 1;
+  if (const Rect& uncopied = list.KeptBackdrop().uncopied; !uncopied.Empty()) {
+    const Rect& canvas = list.VisibleCanvas();
+    const Vec2 scale = Vec2(viewport) / canvas.Size();
+    const Vec2 low = glm::max(glm::ceil((uncopied.min - canvas.min) * scale - 0.5f), Vec2(0));
+    const Vec2 high = glm::min(glm::floor((uncopied.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport));
+    if (high.x > low.x && high.y > low.y) {
+      count = 0;
+      for (const Rect& part : {Rect{screen.min, {screen.max.x, low.y}}, Rect{{screen.min.x, high.y}, screen.max},
+                               Rect{{screen.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {screen.max.x, high.y}}}) {
+        if (!part.Empty()) parts[count++] = part;
+      }
+    }
+  }
+  std::array<Vertex, 16> corners;
+  for (size_t part = 0; part < count; ++part) {
+    const Rect& rect = parts[part];
+    for (size_t at = 0; const Vec2 position : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+      corners[part * 4 + at++] = corner(position);
+    }
+  }
   glBindBuffer(GL_ARRAY_BUFFER, kept.corners);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)), corners.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, kept.texture);
   glDisable(GL_BLEND);
   ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
   PointAttributesAt(0);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }

@@ -42,7 +42,8 @@ class Renderer {
   void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot = -1);
   /// Draws the list's backdrop into the kept picture: whole, or again only where it changed.
   void Keep(const DrawList& list, bool whole);
-  void DrawKept();
+  /// Copies the kept picture to the screen, but where the list tells that what it draws after hides it.
+  void DrawKept(const DrawList& list);
   /// Makes the picture's framebuffer and texture the size of the screen, and binds the framebuffer. Gives whether it
   /// can be drawn into.
   bool Target(KeptPicture& picture);
