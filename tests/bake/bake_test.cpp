@@ -116,10 +116,13 @@ TEST_F(BakeTest, ASlicedPictureKnowsWhetherNothingShowsThroughItsMiddle) {
     EXPECT_EQ(sprite->opaqueCentre, solid) << key;
     EXPECT_FALSE(sprite->opaque) << key;
   }
-  // Drawn, its middle hides what lies wholly behind it, unless the picture is see-through or the middle see-through.
+  // Drawn, its middle hides what lies wholly behind it, unless the picture is see-through or the middle see-through;
+  // and so does the solid part of one that is not sliced.
+  EXPECT_EQ(Assets::LoadSprite("Set[plain]")->solid, (Rect{{16 / 128.0f, 16 / 128.0f}, {112 / 128.0f, 112 / 128.0f}}));
+  EXPECT_TRUE(Assets::LoadSprite("Set[solid]")->solid.Empty());
   auto* picture = Node::Root()->CreateChild("Panel")->AddComponent<Picture>();
   for (const auto& [key, alpha, hides] :
-       {std::tuple{"solid", 1.0f, true}, {"solid", 0.9f, false}, {"holed", 1.0f, false}}) {
+       {std::tuple{"solid", 1.0f, true}, {"solid", 0.9f, false}, {"holed", 1.0f, false}, {"plain", 1.0f, true}}) {
     picture->sprite = Assets::LoadSprite(fmt::format("Set[{}]", key));
     picture->color = WithAlpha(kWhite, alpha);
     DrawList list;

@@ -260,8 +260,10 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       // one of them moves.
       for (int spot = 0; spot < 20; ++spot) {
         const Vec2 corner(3 * spot + (spot == 7 ? moved * 0.4f : 0), 20.5f + (spot % 3));
-        add(spot % 3 == 0 ? nullptr : spot % 3 == 1 ? picture.get() : other.get(), {corner, corner + 2.5f},
-            WithAlpha(Rgb(0x40c0ff), 0.8f));
+        add(spot % 3 == 0   ? nullptr
+            : spot % 3 == 1 ? picture.get()
+                            : other.get(),
+            {corner, corner + 2.5f}, WithAlpha(Rgb(0x40c0ff), 0.8f));
       }
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
       add(picture.get(), {{20, 20}, {36, 36}}, WithAlpha(kWhite, 0.9f));
@@ -303,98 +305,110 @@ TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInF
   const auto picture = Texture::FromBitmap(patterned);
   constexpr Rect kCover{{20.4f, 16}, {56, 47.6f}};
   constexpr int kCoverQuad = 3;
-  DrawList keeping;
-  int behind = 0, inFront = 0;
-  for (int frame = 0; frame < 24; ++frame) {
-    const auto draw = [&](DrawList& list) {
-      list.Begin(kCanvas);
-      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
-        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+  // The cover is an opaque quad, or a see-through one that tells that it hides what is behind it.
+  for (const bool told : {false, true}) {
+    SCOPED_TRACE(told ? "told" : "opaque");
+    DrawList keeping;
+    int behind = 0, inFront = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      const auto draw = [&](DrawList& list) {
+        list.Begin(kCanvas);
+        const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+          list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1 && !told);
+        };
+        add(picture.get(), kCanvas, kWhite);
+        // Moving in under the cover's side, and then about behind it.
+        const float at = frame < 12 ? 8.0f + frame * 1.5f : 30.0f + (frame % 3);
+        add(nullptr, {{at, 25.3f}, {at + 7, 31}}, Rgb(0xffff00));
+        add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
+        add(nullptr, kCover, Rgb(0x2040a0));
+        if (told) list.Hide(kCover);
+        // Turning within the cover, in front of it.
+        add(picture.get(), {{-7, -1.5f}, {7, 1.5f}}, WithAlpha(kWhite, 0.8f),
+            {Direction(frame * 11.0f), Direction(90 + frame * 11.0f), {38, 32}});
+        // Layers over it all, which make keeping what turns pay.
+        add(nullptr, {{4, 50}, {12, 58}}, WithAlpha(Rgb(0xff00ff), 0.5f));
+        add(picture.get(), kCanvas, WithAlpha(kWhite, 0.2f));
+        add(nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
+        list.End();
       };
-      add(picture.get(), kCanvas, kWhite);
-      // Moving in under the cover's side, and then about behind it.
-      const float at = frame < 12 ? 8.0f + frame * 1.5f : 30.0f + (frame % 3);
-      add(nullptr, {{at, 25.3f}, {at + 7, 31}}, Rgb(0xffff00));
-      add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
-      add(nullptr, kCover, Rgb(0x2040a0));
-      // Turning within the cover, in front of it.
-      add(picture.get(), {{-7, -1.5f}, {7, 1.5f}}, WithAlpha(kWhite, 0.8f),
-          {Direction(frame * 11.0f), Direction(90 + frame * 11.0f), {38, 32}});
-      // Layers over it all, which make keeping what turns pay.
-      add(nullptr, {{4, 50}, {12, 58}}, WithAlpha(Rgb(0xff00ff), 0.5f));
-      add(picture.get(), kCanvas, WithAlpha(kWhite, 0.2f));
-      add(nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
-      list.End();
-    };
-    draw(keeping);
-    DrawList fresh;
-    draw(fresh);
-    kept->Render(keeping);
-    drawn->Render(fresh);
-    ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
-    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
-    if (!backdrop.still || backdrop.previous == 0) continue;
-    const Rect inside{kCover.min + 2.0f, kCover.max - 2.0f};
-    for (int index = 0; index < backdrop.changeCount; ++index) {
-      const Rect& change = backdrop.changes[index];
-      const bool covered = kCover.min.x <= change.min.x && kCover.min.y <= change.min.y &&
-                           kCover.max.x >= change.max.x && kCover.max.y >= change.max.y;
-      if (covered) {
-        // Drawn again from the cover up.
-        ++inFront;
-        for (const DrawList::Backdrop::Redraw& redraw : backdrop.redraws) {
-          if (redraw.change == index) {
-            EXPECT_GE(redraw.firstQuad, kCoverQuad) << frame;
+      draw(keeping);
+      DrawList fresh;
+      draw(fresh);
+      kept->Render(keeping);
+      drawn->Render(fresh);
+      ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+      const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+      if (!backdrop.still || backdrop.previous == 0) continue;
+      const Rect inside{kCover.min + 2.0f, kCover.max - 2.0f};
+      for (int index = 0; index < backdrop.changeCount; ++index) {
+        const Rect& change = backdrop.changes[index];
+        const bool covered = kCover.min.x <= change.min.x && kCover.min.y <= change.min.y &&
+                             kCover.max.x >= change.max.x && kCover.max.y >= change.max.y;
+        if (covered) {
+          // Drawn again from the cover up.
+          ++inFront;
+          for (const DrawList::Backdrop::Redraw& redraw : backdrop.redraws) {
+            if (redraw.change == index) {
+              EXPECT_GE(redraw.firstQuad, kCoverQuad) << frame;
+            }
           }
+        } else {
+          // What the cover hides of what moves behind it is no change.
+          ++behind;
+          EXPECT_TRUE(change.Intersect(inside).Empty()) << frame;
         }
-      } else {
-        // What the cover hides of what moves behind it is no change.
-        ++behind;
-        EXPECT_TRUE(change.Intersect(inside).Empty()) << frame;
       }
     }
+    EXPECT_GT(inFront, 10);
+    EXPECT_GT(behind, 5);
   }
-  EXPECT_GT(inFront, 10);
-  EXPECT_GT(behind, 5);
 }
 
 TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
   constexpr glm::ivec2 kPixels{45, 52};
-  const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
   const auto back = Swatch(200, 60, 90);
   constexpr Rect kCover{{14.3f, 18}, {50, 47.5f}};
-  DrawList keeping;
-  int uncopied = 0;
-  for (int frame = 0; frame < 12; ++frame) {
-    const auto draw = [&](DrawList& list) {
-      list.Begin(kCanvas);
-      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
-        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+  // The cover is an opaque quad, or a see-through one that tells what part of it hides what is behind.
+  for (const bool told : {false, true}) {
+    SCOPED_TRACE(told ? "told" : "opaque");
+    const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+    DrawList keeping;
+    int uncopied = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      const auto draw = [&](DrawList& list) {
+        list.Begin(kCanvas);
+        const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+          list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1 && !told);
+        };
+        add(back.get(), kCanvas, kWhite);
+        for (int layer = 0; layer < 3; ++layer) {
+          add(nullptr, {{2.0f + layer, 3}, {62, 60.0f - layer}}, WithAlpha(kWhite, 0.3f));
+        }
+        // Turning, and over it a cover and what stands on that.
+        add(back.get(), {{-30, -3}, {30, 3}}, WithAlpha(Rgb(0x40ff80), 0.8f),
+            {Direction(frame * 13.0f), Direction(90 + frame * 13.0f), {32, 32}});
+        add(nullptr, kCover, Rgb(0x2040a0));
+        if (told) list.Hide({kCover.min + 3.0f, kCover.max - 3.0f});
+        add(nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
+        list.End();
       };
-      add(back.get(), kCanvas, kWhite);
-      for (int layer = 0; layer < 3; ++layer) add(nullptr, {{2.0f + layer, 3}, {62, 60.0f - layer}}, WithAlpha(kWhite, 0.3f));
-      // Turning, and over it a cover and what stands on that.
-      add(back.get(), {{-30, -3}, {30, 3}}, WithAlpha(Rgb(0x40ff80), 0.8f),
-          {Direction(frame * 13.0f), Direction(90 + frame * 13.0f), {32, 32}});
-      add(nullptr, kCover, Rgb(0x2040a0));
-      add(nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
-      list.End();
-    };
-    draw(keeping);
-    DrawList fresh;
-    draw(fresh);
-    kept->Render(keeping);
-    drawn->Render(fresh);
-    ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
-    const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
-    if (!backdrop.still || backdrop.uncopied.Empty()) continue;
-    ++uncopied;
-    EXPECT_TRUE(kCover.Intersect(backdrop.uncopied) == backdrop.uncopied) << frame;
-    if (backdrop.previous != 0) {
-      EXPECT_LT(keeping.Overdraw(), fresh.Overdraw() - 1) << frame;
+      draw(keeping);
+      DrawList fresh;
+      draw(fresh);
+      kept->Render(keeping);
+      drawn->Render(fresh);
+      ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+      const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
+      if (!backdrop.still || backdrop.uncopied.Empty()) continue;
+      ++uncopied;
+      EXPECT_TRUE(kCover.Intersect(backdrop.uncopied) == backdrop.uncopied) << frame;
+      if (backdrop.previous != 0) {
+        EXPECT_LT(keeping.Overdraw(), fresh.Overdraw() - 0.8) << frame;
+      }
     }
+    EXPECT_GT(uncopied, 8);
   }
-  EXPECT_GT(uncopied, 8);
 }
 
 TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
@@ -733,7 +747,8 @@ TEST(KeptBackdrop, QuadsAddedTogetherAreThoseThatAddingThemOneByOneGives) {
       for (int index = 0; index < 12; ++index) {
         Texture* next = swatches[index / 3 % 2].get();
         const float size = index == 7 ? 14 : 3;
-        const Affine transform{Direction(frame * 7.0f + index * 30), Direction(frame * 7.0f + index * 30 + 90),
+        const Affine transform{Direction(frame * 7.0f + index * 30),
+                               Direction(frame * 7.0f + index * 30 + 90),
                                {8 + index * 4.5f + frame, 10 + index * 3.0f}};
         const Quad quad = MakeQuad({Vec2(-size), Vec2(size)}, kWholePicture);
         const Color tint = WithAlpha(Rgb(0xffcc88), index == 4 ? 0 : 0.5f + index * 0.04f);

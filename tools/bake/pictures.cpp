@@ -16,6 +16,8 @@ namespace {
 constexpr int kPageSize = 1024;
 /// Enough for the first two mipmap levels.
 constexpr int kBorder = 4;
+/// The least width and height of a solid part worth telling, in pixels.
+constexpr int kLeastSolid = 64;
 
 struct Picture {
   const Drawing* drawing;
@@ -57,6 +59,13 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
       throw std::runtime_error("cannot write " + result.string());
   });
   picture.solid = Json::parse(ReadFile(solid)).get<std::array<int, 4>>();
+}
+
+/// Whether a picture that is not sliced has a part that nothing shows through large enough to hide much behind it.
+bool SolidPart(const Picture& picture) {
+  const auto& [left, top, width, height] = picture.solid;
+  return picture.drawing->slice == std::array<float, 4>{} && !picture.drawn.opaque && width >= kLeastSolid &&
+         height >= kLeastSolid && int64_t{width} * height * 8 >= int64_t{picture.width} * picture.height;
 }
 
 /// Whether the middle of a sliced picture, which is stretched to fill it, lies within its solid part.
@@ -172,6 +181,7 @@ void BakePictures(Workshop& workshop) {
     if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
     if (picture->drawn.opaque) details["opaque"] = true;
     if (SolidCentre(*picture)) details["opaqueCentre"] = true;
+    if (SolidPart(*picture)) details["solid"] = picture->solid;
     const auto write = [](const auto& fan) {
       Json pieces = Json::array();
       for (const auto& piece : fan) {

@@ -117,6 +117,11 @@ Entry ReadEntry(const Json& json) {
   }
   entry.sprite.opaque = json.value("opaque", false);
   entry.sprite.opaqueCentre = json.value("opaqueCentre", false);
+  if (json.contains("solid")) {
+    const Vec2 pixels = pair("area", 2), topLeft = pair("solid"), size = pair("solid", 2);
+    const Vec2 low = topLeft / pixels, high = (topLeft + size) / pixels;
+    entry.sprite.solid = {{low.x, 1 - high.y}, {high.x, 1 - low.y}};
+  }
   return entry;
 }
 

@@ -33,7 +33,8 @@ struct SpriteData {
   /// The share of the sprite that `fan` leaves unshaded beyond what `drawn` leaves.
   float fanSaving = 0;
   /// Tighter fans, which hold all that the finest levels of its mipmaps reach: for the sprite drawn with no more than
-  /// `kCloseTexelsPerPixel` of its texels to a pixel. From coarse to fine, so that one pays at whatever size it is drawn.
+  /// `kCloseTexelsPerPixel` of its texels to a pixel. From coarse to fine, so that one pays at whatever size it is
+  /// drawn.
   struct Fan {
     std::vector<std::array<Vec2, 4>> pieces;
     /// The share of the sprite that it leaves unshaded beyond what `drawn` leaves.
@@ -46,6 +47,9 @@ struct SpriteData {
   bool opaque = false;
   /// Nothing shows through the middle of its slices, which stretches, nor as far round it as filtering reaches.
   bool opaqueCentre = false;
+  /// Of a sprite that is not sliced, a large part that nothing shows through, nor as far round it as filtering
+  /// reaches: a fraction of the sprite, y up. Empty if none.
+  Rect solid{};
 };
 
 /// A picture. Its texture stays loaded for as long as anyone holds it, so it cannot be released while it is drawn.

@@ -496,7 +496,8 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                        const Material& material) {
   if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
-    for (size_t index = 0; index < quads.size(); ++index) Add(texture, quads.subspan(index, 1), {}, tints[index], material);
+    for (size_t index = 0; index < quads.size(); ++index)
+      Add(texture, quads.subspan(index, 1), {}, tints[index], material);
     return;
   }
   Brush brush = PlainBrush(texture, kWhite, material, false);
@@ -519,6 +520,15 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
     PaintPlaced(brush, quad);
   }
   if (painted.large) pieces.back().closed = true;
+}
+
+void DrawList::Hide(const Rect& area) {
+  if (pieces.size() <= painted.firstPiece) return;
+  Piece& piece = pieces.back();
+  // Additive quads carry no alpha, so their first corner tells too.
+  if (piece.effect || vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) return;
+  const Rect hidden = area.Intersect(clip).Intersect(canvas);
+  if (!hidden.Empty() && AreaOf(hidden) > AreaOf(piece.cover)) piece.cover = hidden;
 }
 
 void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
@@ -606,9 +616,42 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
   const auto looked = [&](const Rect& bounds) {
     return within.empty() || std::ranges::any_of(within, [&](const Rect& place) { return Reaches(bounds, place); });
   };
+  // Keeps the largest occluders, joined with those beside them where they share a side.
+  const auto occlude = [&](const Rect& whole) {
+    reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
+    // Occluders side by side, as the tiles of a backdrop lie, hide together what neither hides alone.
+    Rect joined = whole;
+    for (size_t other = 0; other < occluders.size();) {
+      const Rect& next = occluders[other];
+      const bool inRow = next.min.y == joined.min.y && next.max.y == joined.max.y && next.min.x <= joined.max.x &&
+                         next.max.x >= joined.min.x;
+      const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x && next.min.y <= joined.max.y &&
+                            next.max.y >= joined.min.y;
+      if (inRow || inColumn) {
+        joined = Around(joined, next);
+        occluders[other] = occluders.back();
+        occluders.pop_back();
+        other = 0;
+      } else {
+        ++other;
+      }
+    }
+    if (occluders.size() < kMostOccluders) {
+      occluders.push_back(joined);
+    } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
+      smallest = joined;
+    }
+  };
   for (size_t pieceIndex = toPiece; pieceIndex-- > fromPiece;) {
     Piece& piece = pieces[pieceIndex];
-    if (occluders.empty() && !piece.opaque) continue;
+    // A part that nothing shows through hides what is behind it, once its own quads are looked at.
+    const auto hideBehind = [&] {
+      if (!piece.cover.Empty() && looked(piece.cover) && size(piece.cover) >= leastOccluder) occlude(piece.cover);
+    };
+    if (occluders.empty() && !piece.opaque) {
+      hideBehind();
+      continue;
+    }
     if (!looked(piece.bounds)) {
       piece.hidden = false;
       continue;
@@ -642,31 +685,10 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
         piece.area -= size(whole) - size(bounds);
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
-      reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
-      // Occluders side by side, as the tiles of a backdrop lie, hide together what neither hides alone.
-      Rect joined = whole;
-      for (size_t other = 0; other < occluders.size();) {
-        const Rect& next = occluders[other];
-        const bool inRow = next.min.y == joined.min.y && next.max.y == joined.max.y && next.min.x <= joined.max.x &&
-                           next.max.x >= joined.min.x;
-        const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x && next.min.y <= joined.max.y &&
-                              next.max.y >= joined.min.y;
-        if (inRow || inColumn) {
-          joined = Around(joined, next);
-          occluders[other] = occluders.back();
-          occluders.pop_back();
-          other = 0;
-        } else {
-          ++other;
-        }
-      }
-      if (occluders.size() < kMostOccluders) {
-        occluders.push_back(joined);
-      } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
-        smallest = joined;
-      }
+      occlude(whole);
     }
     piece.hidden = !shown;
+    hideBehind();
   }
 }
 
@@ -825,6 +847,17 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
         add(last->bounds);
         add(piece->bounds);
       }
+    } else if (weighed.changeCount > 0 && !piece->cover.Empty()) {
+      // The same for the part of a picture that nothing shows through.
+      for (int change = 0; change < weighed.changeCount;) {
+        Rect& rect = weighed.changes[change];
+        CutBehind(rect, piece->cover);
+        if (rect.Empty() || Covers(piece->cover, rect)) {
+          rect = weighed.changes[--weighed.changeCount];
+        } else {
+          ++change;
+        }
+      }
     } else if (piece->opaque && weighed.changeCount > 0 && piece->area >= kLeastOccluder * screen) {
       // What changed behind an opaque piece that stays where it was is hidden in both frames, and so is the part of a
       // change that one of its quads hides across the change's whole width or height, as the middle of a panel
@@ -936,6 +969,10 @@ void DrawList::FindRedraws(bool byKind) {
     const Rect covered{area.min - kChangeMargin, area.max + kChangeMargin};
     for (size_t index = afterBackdrop; index-- > 0;) {
       const Piece& piece = pieces[index];
+      if (!piece.hidden && Covers(piece.cover, covered)) {
+        from = index;
+        break;
+      }
       if (!piece.opaque || piece.hidden || piece.area < leastCover || !Covers(piece.bounds, covered)) continue;
       const auto quads = std::span<const Vertex>(vertices).subspan(piece.firstQuad * 4, piece.quadCount * 4);
       if (CoverWhole(quads, covered)) {
@@ -1283,4 +1320,3 @@ double DrawList::Overdraw() const {
 }
 
 }  // namespace pellor
-

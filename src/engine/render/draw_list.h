@@ -173,8 +173,8 @@ class DrawList {
   };
 
   /// The last pieces of the frame, drawn after all that moves, where they have stayed as they were for a while. A
-  /// renderer may draw them once into a clear picture of the screen and lay that over the frame in a few places, instead
-  /// of drawing their layers each frame.
+  /// renderer may draw them once into a clear picture of the screen and lay that over the frame in a few places,
+  /// instead of drawing their layers each frame.
   struct Front {
     bool still = false;
     /// Its first quad and batch.
@@ -245,6 +245,9 @@ class DrawList {
   /// texture and shading that each lie and fade on their own, as an emitter's, without the cost of an `Add` for each.
   void AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                const Material& material = {});
+  /// Tells that what the last `Add` drew lets nothing behind it show through over this part of the canvas, as the
+  /// middle of a round picture. Only pictures drawn plain or greyed, at full alpha, hide anything.
+  void Hide(const Rect& area);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge, Memo* memo = nullptr);
@@ -279,6 +282,8 @@ class DrawList {
     float area = 0;
     /// Wholly behind opaque quads.
     bool hidden = false;
+    /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
+    Rect cover{};
     /// Around its quads as they were made.
     Rect bounds{};
     uint64_t textureSerial = 0;
@@ -405,8 +410,8 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before each,
-  /// and the bounds of each run of `kPieceRun` pieces in a row.
+  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before
+  /// each, and the bounds of each run of `kPieceRun` pieces in a row.
   static constexpr size_t kPieceRun = 8;
   mutable std::vector<float> redrawnAreas, redrawnSums;
   mutable std::vector<Rect> pieceRuns;

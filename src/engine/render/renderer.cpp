@@ -275,8 +275,9 @@ void Renderer::DrawKept(const DrawList& list) {
     const Vec2 high = glm::min(glm::floor((uncopied.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport));
     if (high.x > low.x && high.y > low.y) {
       count = 0;
-      for (const Rect& part : {Rect{screen.min, {screen.max.x, low.y}}, Rect{{screen.min.x, high.y}, screen.max},
-                               Rect{{screen.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {screen.max.x, high.y}}}) {
+      for (const Rect& part :
+           {Rect{screen.min, {screen.max.x, low.y}}, Rect{{screen.min.x, high.y}, screen.max},
+            Rect{{screen.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {screen.max.x, high.y}}}) {
         if (!part.Empty()) parts[count++] = part;
       }
     }
@@ -284,7 +285,8 @@ void Renderer::DrawKept(const DrawList& list) {
   std::array<Vertex, 16> corners;
   for (size_t part = 0; part < count; ++part) {
     const Rect& rect = parts[part];
-    for (size_t at = 0; const Vec2 position : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+    for (size_t at = 0;
+         const Vec2 position : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
       corners[part * 4 + at++] = corner(position);
     }
   }

@@ -219,16 +219,17 @@ void Picture::SetNativeSize() {
 
 const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   // Only a close fan depends on the size of the screen.
-  const MeshInputs inputs{.rect = placement.rect,
-                          .x = placement.toCanvas.x,
-                          .y = placement.toCanvas.y,
-                          .pixelsPerUnit = sprite && (!sprite->closeFans.empty() || sprite->opaqueCentre)
-                                               ? Screen::PixelsPerUnit()
-                                               : 0,
-                          .fillAmount = fillAmount,
-                          .mode = mode,
-                          .fillFrom = fillFrom,
-                          .shading = material.shading};
+  const MeshInputs inputs{
+      .rect = placement.rect,
+      .x = placement.toCanvas.x,
+      .y = placement.toCanvas.y,
+      .pixelsPerUnit = sprite && (!sprite->closeFans.empty() || sprite->opaqueCentre || !sprite->solid.Empty())
+                           ? Screen::PixelsPerUnit()
+                           : 0,
+      .fillAmount = fillAmount,
+      .mode = mode,
+      .fillFrom = fillFrom,
+      .shading = material.shading};
   // A mesh effect may change the quads at any draw.
   const bool reusable = !modifyMesh && meshKey && !meshSprite.owner_before(sprite) && !sprite.owner_before(meshSprite);
   if (reusable && meshInputs == inputs) return mesh;
@@ -250,10 +251,20 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   bool solidMiddle = sliced && sprite->opaqueCentre && !modifyMesh;
   if (solidMiddle) {
     const auto [at, part] = Mesh::Slices(area, *sprite);
-    const Vec2 pixels = (at[2] - at[1]) *
-                        Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
+    const Vec2 pixels = (at[2] - at[1]) * Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
                         Screen::PixelsPerUnit();
     solidMiddle = glm::all(glm::lessThanEqual(sprite->texels * (part[2] - part[1]), pixels * 4.0f));
+  }
+  // The part of a whole sprite that nothing shows through, where it is drawn upright and plain or greyed.
+  Rect solidPart{};
+  if (sprite && !sliced && !tiled && !radial && !sprite->solid.Empty() && !modifyMesh && Upright(placement.toCanvas) &&
+      (material.shading == Shading::Plain || material.shading == Shading::Grey)) {
+    const Rect part{area.At(sprite->solid.min), area.At(sprite->solid.max)};
+    const Vec2 pixels = part.Size() * Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
+                        Screen::PixelsPerUnit();
+    if (glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * 4.0f))) {
+      solidPart = part.Intersect(FilledPart(area.Intersect(placement.rect), fillFrom, amount));
+    }
   }
   const MeshKey key{.rect = placement.rect,
                     .mode = mode,
@@ -262,10 +273,12 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
                     .trimmed = trimmed,
                     .upright = trimmed && Upright(placement.toCanvas),
                     .fan = fan.data(),
-                    .solidMiddle = solidMiddle};
+                    .solidMiddle = solidMiddle,
+                    .solidPart = solidPart};
   if (reusable && meshKey == key) return mesh;
   mesh.clear();
   solidQuads = 0;
+  hiding = solidPart;
   drawn.Forget();
   drawnSolid.Forget();
   std::span<const Rect> drawn(&kWhole, 1);
@@ -308,6 +321,10 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   const size_t apart = quads.size() - solidQuads;
   list.Add(texture, quads.first(apart), placement.toCanvas, tint, material, !sprite || sprite->opaque, &drawn);
   if (solidQuads > 0) list.Add(texture, quads.subspan(apart), placement.toCanvas, tint, material, true, &drawnSolid);
+  if (!hiding.Empty()) {
+    const Vec2 one = placement.toCanvas.Apply(hiding.min), other = placement.toCanvas.Apply(hiding.max);
+    list.Hide({glm::min(one, other), glm::max(one, other)});
+  }
 }
 
 }  // namespace pellor

@@ -63,6 +63,8 @@ class Picture : public Graphic {
     const std::array<Vec2, 4>* fan = nullptr;
     /// Whether the middle of a sliced sprite is drawn as opaque.
     bool solidMiddle = false;
+    /// Where a whole sprite lets nothing show through.
+    Rect solidPart{};
 
     bool operator==(const MeshKey&) const = default;
   };
@@ -93,6 +95,8 @@ class Picture : public Graphic {
   /// The last of the mesh's quads, which nothing behind shows through: the middle of a sliced sprite whose middle is
   /// opaque.
   size_t solidQuads = 0;
+  /// Where the mesh lets nothing behind it show through, beyond its opaque quads, in the node's space.
+  Rect hiding{};
   /// Where the mesh was last drawn, and its opaque quads.
   DrawList::Memo drawn, drawnSolid;
 };
