@@ -407,7 +407,7 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
   if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
-  *memo = {};
+  // Every field is written, so the memo needs no clearing first.
   memo->frame = frame;
   memo->firstQuad = first;
   memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
