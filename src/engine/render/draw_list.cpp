@@ -518,7 +518,7 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
   }
 }
 
-bool DrawList::Joins(const Piece& last, const Brush& brush, bool opaque) {
+[[gnu::always_inline]] inline bool DrawList::Joins(const Piece& last, const Brush& brush, bool opaque) {
   return !last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
          last.effect == brush.effect && last.quadCount < kMaxBatchQuads;
 }
@@ -566,7 +566,7 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   Place(brush, opaque, static_cast<int>(vertices.size() / 4) - 1, bounds);
 }
 
-void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
+[[gnu::always_inline]] inline void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
   const float area = quadAreas[quad];
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.
