@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "support/engine_fixture.h"
@@ -124,7 +125,9 @@ TEST_F(SceneTest, TouchesGoToTheTopmostCatcherThatIsNotCutAway) {
       <Node id="holder" size="200" pos="0 -300" clips="true" clipInset="0 0 0 120" catchesTouches="true">
         <Node id="inset" size="200" catchesTouches="true"/>
       </Node>
-      <Node size="1000" ignoresTouches="true"><Node size="1000" catchesTouches="true"/></Node>
+      <Node size="1000" ignoresTouches="true">
+        <Node size="1000" catchesTouches="true"/><Node size="1000" sortingOrder="20" catchesTouches="true"/>
+      </Node>
       <Node size="1000" scale="0" catchesTouches="true"/></Node>)",
                            nullptr);
   EXPECT_EQ(Scene::Instance().HitTest({0, 0})->name, "cut");
@@ -135,6 +138,37 @@ TEST_F(SceneTest, TouchesGoToTheTopmostCatcherThatIsNotCutAway) {
   EXPECT_EQ(Scene::Instance().HitTest({0, -250})->name, "inset");
   EXPECT_EQ(Scene::Instance().HitTest({0, -350})->name, "holder");
   EXPECT_THAT(Scene::Instance().HitTest({0, -250})->Parent()->Size(), IsNear(Vec2(200)));
+}
+
+/// Notes what reaches it; entering, it shows the cover.
+class Touchable : public Component, public PointerHandler {
+ public:
+  Touchable(Trace& trace, Node* cover) : trace(trace), cover(cover) {}
+
+ private:
+  void OnPointerEnter(const PointerEvent&) override {
+    trace.push_back(GetNode()->name + " entered");
+    if (cover) cover->SetActive(true);
+  }
+  void OnPointerDown(const PointerEvent&) override { trace.push_back(GetNode()->name + " pressed"); }
+
+  Trace& trace;
+  Node* cover;
+};
+
+TEST_F(SceneTest, APressGoesToWhatTheHoverItCameWithPutUnderTheFinger) {
+  Node* button = Node::Root()->CreateChild("button");
+  Node* cover = Node::Root()->CreateChild("cover");
+  for (Node* node : {button, cover}) {
+    node->SetSize(Vec2(200));
+    node->catchesTouches = true;
+  }
+  cover->SetActive(false);
+  button->AddComponent<Touchable>(trace, cover);
+  cover->AddComponent<Touchable>(trace, nullptr);
+  Input::Instance().Press(Screen::CanvasToPixel({0, 0}));
+  RunFrames();
+  EXPECT_THAT(trace, ElementsAre("button entered", "cover pressed"));
 }
 
 }  // namespace

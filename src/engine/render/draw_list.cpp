@@ -422,7 +422,7 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
   if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
-  *memo = {};
+  // Every field is written, so the memo needs no clearing first.
   memo->frame = frame;
   memo->firstQuad = first;
   memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
@@ -543,7 +543,7 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
   }
 }
 
-bool DrawList::Joins(const Piece& last, const Brush& brush, bool opaque) {
+[[gnu::always_inline]] inline bool DrawList::Joins(const Piece& last, const Brush& brush, bool opaque) {
   return !last.closed && last.texture == brush.texture && last.program == brush.program && last.opaque == opaque &&
          last.effect == brush.effect && last.quadCount < kMaxBatchQuads;
 }
@@ -591,7 +591,7 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   Place(brush, opaque, static_cast<int>(vertices.size() / 4) - 1, bounds);
 }
 
-void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
+[[gnu::always_inline]] inline void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
   const float area = quadAreas[quad];
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.

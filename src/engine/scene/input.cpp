@@ -19,8 +19,11 @@ Node* NearestWith(Node* node) {
   return nullptr;
 }
 
+}  // namespace
+
 template <class Handler, class Argument>
-void Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+void Input::Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+  underPointer.reset();
   // By index, since a handler may add components.
   for (size_t index = 0; node && index < node->Components().size(); ++index) {
     Component* component = node->Components()[index].get();
@@ -28,8 +31,6 @@ void Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_id
       (handler->*method)(argument);
   }
 }
-
-}  // namespace
 
 void Input::Press(Vec2 pixel, PointerButton button) {
   Move(pixel);
@@ -55,6 +56,7 @@ void Input::CancelTouch() {
 void Input::Wheel(float notches) {
   queue.push_back([this, notches] {
     Send(NearestWith<DragHandler>(NodeUnderPointer()), &DragHandler::OnWheel, notches);
+    underPointer.reset();
     if (!modal) onWheel.Emit(notches);
   });
 }
@@ -63,24 +65,31 @@ void Input::PressKey(Key key) {
   queue.push_back([this, key] {
     if (modal) return;
     backPressed |= key == Key::Back;
+    underPointer.reset();
     onKey.Emit(key);
   });
 }
 
 void Input::Type(std::string text) {
   queue.push_back([this, text = std::move(text)] {
+    underPointer.reset();
     if (!modal) onText.Emit(text);
   });
 }
 
 void Input::Dispatch() {
   touchBegan = touchEnded = backPressed = false;
+  // The game has run since the last frame's input.
+  underPointer.reset();
   for (const Action& deliver : std::exchange(queue, {})) Log::Catching("An input handler", deliver);
+  underPointer.reset();
 }
 
 Node* Input::NodeUnderPointer() const {
+  if (underPointer) return *underPointer;
   Node* node = Scene::Instance().HitTest(position);
-  return node && modal && !node->IsWithin(modal.Get()) ? nullptr : node;
+  underPointer = node && modal && !node->IsWithin(modal.Get()) ? nullptr : node;
+  return *underPointer;
 }
 
 void Input::OnPress(PointerButton button) {
@@ -98,6 +107,7 @@ void Input::OnPress(PointerButton button) {
 void Input::OnMove(Vec2 to) {
   const PointerEvent event{to, to - position, heldButton};
   position = to;
+  underPointer.reset();
   UpdateHover();
   if (!held || !dragged || !dragged->ActiveInHierarchy()) return;
   if (!dragging) {

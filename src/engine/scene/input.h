@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -91,11 +93,17 @@ class Input {
   bool StillOn(const Node& target) const;
   void UpdateHover();
   Node* NodeUnderPointer() const;
+  /// Calls the handlers of that kind on the node.
+  template <class Handler, class Argument>
+  void Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument);
 
   std::vector<Action> queue;
   Vec2 position{0};
   Vec2 pressPosition{0};
   Ref<Node> pressed, dragged, hovered;
+  /// What `NodeUnderPointer` found, until the pointer moves or a handler or listener runs: a press and the move that
+  /// comes with it look once.
+  mutable std::optional<Node*> underPointer;
   PointerButton heldButton = PointerButton::Left;
   bool held = false;
   bool dragging = false;

@@ -201,12 +201,6 @@ Vec2 Node::WorldPosition() const { return CanvasPosition() / kWorldUnit; }
 
 void Node::SetWorldPosition(Vec2 position) { SetCanvasPosition(position * kWorldUnit); }
 
-Affine Node::ToParent(const Rect& parentRect) const {
-  const Vec2 right = rotation == 0 ? Vec2(1, 0) : Direction(rotation);
-  const float width = yaw == 0 ? scale.x : scale.x * std::cos(Radians(yaw));
-  return {right * width, Vec2(-right.y, right.x) * scale.y, AnchorPoint(parentRect) + anchoredPosition};
-}
-
 Affine Node::ToCanvas() const { return parent ? parent->ToCanvas() * ToParent(parent->LocalRect()) : ToParent({}); }
 
 Vec2 Node::CanvasToLocal(Vec2 point) const {

@@ -150,7 +150,12 @@ class Node final : public Object {
   Rect RectOfSize(Vec2 size) const { return {-pivot * size, (Vec2(1) - pivot) * size}; }
   Vec2 SizeIn(Vec2 parentSize) const { return (anchorMax - anchorMin) * parentSize + sizeDelta; }
   Vec2 AnchorPoint(const Rect& parentRect) const { return parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot); }
-  Affine ToParent(const Rect& parentRect) const;
+  /// Inline, since every walk of the tree calls it for every node.
+  Affine ToParent(const Rect& parentRect) const {
+    const Vec2 right = rotation == 0 ? Vec2(1, 0) : Direction(rotation);
+    const float width = yaw == 0 ? scale.x : scale.x * std::cos(Radians(yaw));
+    return {right * width, Vec2(-right.y, right.x) * scale.y, AnchorPoint(parentRect) + anchoredPosition};
+  }
   std::unique_ptr<Node> Detach();
   std::vector<Component*> SubtreeComponents(Search search) const;
   void RefreshActive();

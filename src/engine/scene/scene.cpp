@@ -8,21 +8,28 @@
 
 namespace pellor {
 
-/// Goes through the active nodes in drawing order. A visitor returns whether to go on into the node's children.
+/// Goes through the active nodes in drawing order. A visitor returns whether to go on into the node's children. A walk
+/// may also tell from a node alone that visiting it and all it holds would do nothing, and the node is then passed over
+/// without being placed.
 class SceneWalk {
  public:
-  template <class Visit>
-  static void Run(Node& root, Visit visit) {
+  template <class Visit, class Skip>
+  static void Run(Node& root, Visit visit, Skip skip) {
     // Kept between walks, so that a still frame allocates nothing.
     static std::vector<Raised> raised;
     raised.clear();
-    Descend(root, {}, Screen::Canvas(), raised, visit);
+    Descend(root, {}, Screen::Canvas(), raised, visit, skip);
     while (!raised.empty()) {
       const auto lowest = std::ranges::min_element(raised, {}, [](const Raised& r) { return r.node->sortingOrder; });
       const Raised next = *lowest;
       raised.erase(lowest);
-      Descend(*next.node, next.parent, next.clip, raised, visit);
+      Descend(*next.node, next.parent, next.clip, raised, visit, skip);
     }
+  }
+
+  template <class Visit>
+  static void Run(Node& root, Visit visit) {
+    Run(root, visit, [](const Node&) { return false; });
   }
 
  private:
@@ -32,8 +39,9 @@ class SceneWalk {
     Rect clip;
   };
 
-  template <class Visit>
-  static void Descend(Node& node, const Placement& parent, Rect clip, std::vector<Raised>& raised, Visit& visit) {
+  template <class Visit, class Skip>
+  static void Descend(Node& node, const Placement& parent, Rect clip, std::vector<Raised>& raised, Visit& visit,
+                      Skip& skip) {
     const Placement placement{parent.toCanvas * node.ToParent(parent.rect),
                               node.RectOfSize(node.SizeIn(parent.rect.Size())), parent.alpha * node.alpha};
     if (node.clips) clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect));
@@ -43,11 +51,11 @@ class SceneWalk {
       clip = clip.Intersect(placement.toCanvas.Bounds(placement.rect.Inset(node.clipInset)));
     }
     for (const auto& child : node.children) {
-      if (!child->activeSelf) continue;
+      if (!child->activeSelf || skip(*child)) continue;
       if (child->sortingOrder > 0) {
         raised.push_back({child.get(), placement, clip});
       } else {
-        Descend(*child, placement, clip, raised, visit);
+        Descend(*child, placement, clip, raised, visit, skip);
       }
     }
   }
@@ -110,29 +118,41 @@ void Scene::Draw(DrawList& list) {
   } else {
     list.Begin(currentClip);
   }
-  SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
-    if (!CanBeSeen(placement)) return false;
-    if (Graphic* graphic = node.GetGraphic(); graphic && graphic->Enabled()) {
-      if (std::exchange(currentClip, clip) != clip) list.SetClip(clip);
-      graphic->Draw(list, placement);
-    }
-    return true;
-  });
+  SceneWalk::Run(
+      *root,
+      [&](Node& node, const Placement& placement, const Rect& clip) {
+        if (!CanBeSeen(placement)) return false;
+        if (Graphic* graphic = node.GetGraphic(); graphic && graphic->Enabled()) {
+          if (std::exchange(currentClip, clip) != clip) list.SetClip(clip);
+          graphic->Draw(list, placement);
+        }
+        return true;
+      },
+      [](const Node& node) {
+        // A leaf with nothing to draw.
+        return node.children.empty() && !(node.GetGraphic() && node.GetGraphic()->Enabled());
+      });
   list.End();
 }
 
 Node* Scene::HitTest(Vec2 point) {
   Node* topmost = nullptr;
-  SceneWalk::Run(*root, [&](Node& node, const Placement& placement, const Rect& clip) {
-    if (node.ignoresTouches || !clip.Contains(point)) return false;
-    if (!node.catchesTouches || (node.GetGraphic() && !node.GetGraphic()->CatchesTouchAt(point))) return true;
-    const Vec2 grow = glm::max(node.minTouchSize - placement.rect.Size(), 0.0f) * 0.5f;
-    const std::optional<Affine> toLocal = placement.toCanvas.Inverse();
-    if (toLocal && Rect{placement.rect.min - grow, placement.rect.max + grow}.Contains(toLocal->Apply(point))) {
-      topmost = &node;
-    }
-    return true;
-  });
+  SceneWalk::Run(
+      *root,
+      [&](Node& node, const Placement& placement, const Rect& clip) {
+        if (node.ignoresTouches || !clip.Contains(point)) return false;
+        if (!node.catchesTouches || (node.GetGraphic() && !node.GetGraphic()->CatchesTouchAt(point))) return true;
+        const Vec2 grow = glm::max(node.minTouchSize - placement.rect.Size(), 0.0f) * 0.5f;
+        const std::optional<Affine> toLocal = placement.toCanvas.Inverse();
+        if (toLocal && Rect{placement.rect.min - grow, placement.rect.max + grow}.Contains(toLocal->Apply(point))) {
+          topmost = &node;
+        }
+        return true;
+      },
+      [](const Node& node) {
+        // What lets touches through, and a leaf that catches none, can hold no catcher.
+        return node.ignoresTouches || (!node.catchesTouches && node.children.empty());
+      });
   return topmost;
 }
 
