@@ -111,6 +111,30 @@ TEST_F(RenderTest, WhatOpaqueQuadsHideIsNotDrawn) {
   EXPECT_EQ(At(10, 10), 0xff8080u);
 }
 
+TEST_F(RenderTest, APartThatHidesWhatIsBehindItIsThatOfWhatWasJustDrawn) {
+  // A spot, a square over it, and then a picture that tells what it hides, which hides nothing when drawn at no alpha
+  // or see-through, even as drawn from a memo as in the frame before.
+  DrawList::Memo memo;
+  const auto draw = [&](float alpha) {
+    Fill(nullptr, {{20, 20}, {30, 30}}, Rgb(0xffff00));
+    Fill(nullptr, {{10, 10}, {50, 50}}, Rgb(0x2040a0));
+    list.Add(nullptr, std::array<Quad, 1>{MakeQuad({{10, 10}, {50, 50}}, kWholePicture)}, {}, WithAlpha(kWhite, alpha),
+             {}, false, &memo);
+    list.Hide({{12, 12}, {48, 48}});
+    list.End();
+    const auto spot = list.Vertices().first(4);
+    const bool folded =
+        std::ranges::all_of(spot, [&](const auto& corner) { return corner.position == spot[0].position; });
+    list.Begin(kCanvas);
+    return folded;
+  };
+  EXPECT_FALSE(draw(0));
+  EXPECT_FALSE(draw(0));
+  EXPECT_FALSE(draw(0.5f));
+  EXPECT_TRUE(draw(1));
+  EXPECT_TRUE(draw(1));
+}
+
 TEST_F(RenderTest, OpaqueTilesSideBySideHideWhatNoneHidesAlone) {
   // A picture behind four opaque tiles in two rows of two, and a spot showing in the gap of a third row.
   Fill(nullptr, kCanvas, Rgb(0xff0000));

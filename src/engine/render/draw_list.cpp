@@ -419,6 +419,7 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
 
 void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, const Affine& transform,
                                const Material& material, Memo* memo) {
+  addedFrom = vertices.size() / 4;
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
   if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
@@ -495,6 +496,7 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 
 void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                        const Material& material) {
+  addedFrom = vertices.size() / 4;
   if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
     for (size_t index = 0; index < quads.size(); ++index)
       Add(texture, quads.subspan(index, 1), {}, tints[index], material);
@@ -523,7 +525,8 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
 }
 
 void DrawList::Hide(const Rect& area) {
-  if (pieces.size() <= painted.firstPiece) return;
+  // The last piece holds the last quad that the `Add` made, if it made any.
+  if (vertices.size() / 4 <= addedFrom || pieces.empty()) return;
   Piece& piece = pieces.back();
   // Additive quads carry no alpha, so their first corner tells too.
   if (piece.effect || vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) return;

@@ -376,6 +376,8 @@ class DrawList {
     int opaqueQuads = 0;
   };
   Painted painted;
+  /// The quads there were when the last `Add` began.
+  size_t addedFrom = 0;
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
