@@ -262,7 +262,10 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
     const Rect part{area.At(sprite->solid.min), area.At(sprite->solid.max)};
     const Vec2 pixels = part.Size() * Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
                         Screen::PixelsPerUnit();
-    if (glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * 4.0f))) {
+    // One smaller than the least occluder would hide too little to pay for telling it, frame after frame.
+    const glm::ivec2 screen = Screen::PixelSize();
+    const bool large = pixels.x * pixels.y >= DrawList::kLeastOccluder * static_cast<float>(screen.x * screen.y);
+    if (large && glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * 4.0f))) {
       solidPart = part.Intersect(FilledPart(area.Intersect(placement.rect), fillFrom, amount));
     }
   }
