@@ -102,14 +102,15 @@ TEST_F(BakeTest, SpritesKnowWhereTheyHoldColourAndWhetherTheyAreOpaque) {
 
 TEST_F(BakeTest, ASlicedPictureKnowsWhetherNothingShowsThroughItsMiddle) {
   // A see-through rim round an opaque body: the body less the reach of filtering must hold the middle of the slices.
-  const auto panel = [](std::string_view key, int slice, std::string_view hole = "") {
-    return fmt::format(R"(<symbol id="{}" viewBox="0 0 128 128" data-slice="{} {} {} {}">
-                          <rect width="128" height="128" fill="#00f8"/>
-                          <path fill-rule="evenodd" d="M8 8h112v112H8z{}" fill="#f00"/></symbol>)",
-                       key, slice, slice, slice, slice, hole);
+  const auto panel = [](std::string_view key, int slice, std::string_view hole = "", int side = 128) {
+    return fmt::format(R"(<symbol id="{0}" viewBox="0 0 {2} {2}" data-slice="{1} {1} {1} {1}">
+                          <rect width="{2}" height="{2}" fill="#00f8"/>
+                          <path fill-rule="evenodd" d="M8 8h{3}v{3}H8z{4}" fill="#f00"/></symbol>)",
+                       key, slice, side, side - 16, hole);
   };
-  Draw("Set.sheet.svg",
-       panel("solid", 24) + panel("holed", 24, "M60 60h8v8h-8z") + panel("thin", 12) + panel("plain", 0));
+  // One that is not sliced tells its solid part only where that is large.
+  Draw("Set.sheet.svg", panel("solid", 24) + panel("holed", 24, "M60 60h8v8h-8z") + panel("thin", 12) +
+                            panel("plain", 0, "", 512) + panel("small", 0));
   BakeAndOpen();
   for (const auto& [key, solid] : {std::pair{"solid", true}, {"holed", false}, {"thin", false}, {"plain", false}}) {
     const Sprite sprite = Assets::LoadSprite(fmt::format("Set[{}]", key));
@@ -118,7 +119,8 @@ TEST_F(BakeTest, ASlicedPictureKnowsWhetherNothingShowsThroughItsMiddle) {
   }
   // Drawn, its middle hides what lies wholly behind it, unless the picture is see-through or the middle see-through;
   // and so does the solid part of one that is not sliced.
-  EXPECT_EQ(Assets::LoadSprite("Set[plain]")->solid, (Rect{{16 / 128.0f, 16 / 128.0f}, {112 / 128.0f, 112 / 128.0f}}));
+  EXPECT_EQ(Assets::LoadSprite("Set[plain]")->solid, (Rect{{16 / 512.0f, 16 / 512.0f}, {496 / 512.0f, 496 / 512.0f}}));
+  EXPECT_TRUE(Assets::LoadSprite("Set[small]")->solid.Empty());
   EXPECT_TRUE(Assets::LoadSprite("Set[solid]")->solid.Empty());
   auto* picture = Node::Root()->CreateChild("Panel")->AddComponent<Picture>();
   for (const auto& [key, alpha, hides] :

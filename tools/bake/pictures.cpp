@@ -17,7 +17,7 @@ constexpr int kPageSize = 1024;
 /// Enough for the first two mipmap levels.
 constexpr int kBorder = 4;
 /// The least width and height of a solid part worth telling, in pixels.
-constexpr int kLeastSolid = 64;
+constexpr int kLeastSolid = 200;
 
 struct Picture {
   const Drawing* drawing;
