@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "engine/render/draw_list.h"
@@ -18,6 +19,33 @@ constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
   return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});
+}
+
+/// Sixteen texels of as many colours, all opaque.
+std::shared_ptr<Texture> Patterned() {
+  Bitmap patterned{{4, 4}, {}};
+  for (int index = 0; index < 16; ++index) {
+    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 255}) {
+      patterned.bytes.push_back(static_cast<uint8_t>(channel));
+    }
+  }
+  return Texture::FromBitmap(patterned);
+}
+
+/// Makes the frame in the list that keeps what it can and in a new one, which keeps nothing, and draws each in its own
+/// window: the pictures must be the same, byte for byte. Gives the new list's overdraw.
+double ExpectKeptAsDrawn(const std::function<void(DrawList&)>& draw, DrawList& keeping, Window& kept, Window& drawn,
+                         int frame) {
+  draw(keeping);
+  DrawList fresh;
+  draw(fresh);
+  EXPECT_FALSE(fresh.KeptBackdrop().still);
+  kept.Render(keeping);
+  drawn.Render(fresh);
+  EXPECT_EQ(kept.ReadPixels().bytes, drawn.ReadPixels().bytes)
+      << "frame " << frame << ", kept " << keeping.KeptBackdrop().still << " with "
+      << keeping.KeptBackdrop().changeCount << " changes";
+  return fresh.Overdraw();
 }
 
 /// The same vertices, byte for byte, in the same draw calls.
@@ -254,13 +282,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
   // A screen of fewer pixels than canvas units, so that changes fall between pixels.
   constexpr glm::ivec2 kPixels{45, 52};
   const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
-  Bitmap patterned{{4, 4}, {}};
-  for (int index = 0; index < 16; ++index) {
-    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 255}) {
-      patterned.bytes.push_back(static_cast<uint8_t>(channel));
-    }
-  }
-  const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
+  const auto picture = Patterned(), other = Swatch(30, 200, 90);
   DrawList keeping;
   bool grew = false, split = false;
   for (int frame = 0; frame < 24; ++frame) {
@@ -296,15 +318,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
       add(nullptr, {{at, 0}, {at + 6, 6}}, Rgb(0xff00ff));
       list.End();
     };
-    draw(keeping);
-    DrawList fresh;
-    draw(fresh);
-    ASSERT_FALSE(fresh.KeptBackdrop().still);
-    kept->Render(keeping);
-    drawn->Render(fresh);
-    const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
-    ASSERT_EQ(seen.bytes, expected.bytes) << "frame " << frame << ", kept " << keeping.KeptBackdrop().still << " with "
-                                          << keeping.KeptBackdrop().changeCount << " changes";
+    ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
     const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
     grew = grew || (backdrop.previous != 0 && backdrop.grownBatch < backdrop.batches);
     for (const DrawList::Backdrop::Redraw& redraw : backdrop.redraws) {
@@ -320,13 +334,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
 TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInFrontIsDrawnAgainFrom) {
   constexpr glm::ivec2 kPixels{45, 52};
   const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
-  Bitmap patterned{{4, 4}, {}};
-  for (int index = 0; index < 16; ++index) {
-    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 255}) {
-      patterned.bytes.push_back(static_cast<uint8_t>(channel));
-    }
-  }
-  const auto picture = Texture::FromBitmap(patterned);
+  const auto picture = Patterned();
   constexpr Rect kCover{{20.4f, 16}, {56, 47.6f}};
   constexpr int kCoverQuad = 3;
   // The cover is an opaque quad, or a see-through one that tells that it hides what is behind it.
@@ -356,12 +364,7 @@ TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInF
         add(nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
         list.End();
       };
-      draw(keeping);
-      DrawList fresh;
-      draw(fresh);
-      kept->Render(keeping);
-      drawn->Render(fresh);
-      ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+      ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
       const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
       if (!backdrop.still || backdrop.previous == 0) continue;
       const Rect inside{kCover.min + 2.0f, kCover.max - 2.0f};
@@ -417,18 +420,13 @@ TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
         add(nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
         list.End();
       };
-      draw(keeping);
-      DrawList fresh;
-      draw(fresh);
-      kept->Render(keeping);
-      drawn->Render(fresh);
-      ASSERT_EQ(kept->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+      const double drawnOverdraw = ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
       const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
       if (!backdrop.still || backdrop.uncopied.Empty()) continue;
       ++uncopied;
       EXPECT_TRUE(kCover.Intersect(backdrop.uncopied) == backdrop.uncopied) << frame;
       if (backdrop.previous != 0) {
-        EXPECT_LT(keeping.Overdraw(), fresh.Overdraw() - 0.8) << frame;
+        EXPECT_LT(keeping.Overdraw(), drawnOverdraw - 0.8) << frame;
       }
     }
     EXPECT_GT(uncopied, 8);
