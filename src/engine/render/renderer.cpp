@@ -359,7 +359,7 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
       list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4),
       quadSlot, pixelsPerUnit, texels);
   if (shrunk != upload.throughMipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     upload.throughMipmaps = shrunk;
   }
 }
@@ -376,7 +376,7 @@ bool Renderer::UploadWhole(Texture& texture) const {
     mipmapped = mipmapsAnySize || (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y));
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

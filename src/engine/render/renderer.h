@@ -52,8 +52,8 @@ class Renderer {
   /// Lays the front's picture over the frame where its quads are.
   void DrawFront(const DrawList& list);
   void FreeDeadTextures();
-  /// Binds the texture of one of the batch's slots, filtered through its mipmaps only if the batch shrinks it anywhere:
-  /// its quads are those that carry `quadSlot`.
+  /// Binds the texture of one of the batch's slots, filtered from its nearest mipmap only if the batch shrinks it
+  /// anywhere: its quads are those that carry `quadSlot`.
   void Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot);
   /// Gives whether it has mipmaps.
   bool UploadWhole(Texture& texture) const;
