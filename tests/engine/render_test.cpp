@@ -433,6 +433,51 @@ TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
   }
 }
 
+TEST(DrawnAround, ABatchDrawnAroundWhatHidesItGivesThePictureOfDrawingItWhole) {
+  constexpr glm::ivec2 kPixels{45, 52};
+  const auto picture = Patterned();
+  const struct {
+    const char* name;
+    Rect cover;
+    float turn;
+    int bands;
+  } cases[] = {
+      {"in the middle", {{14.3f, 18}, {50, 47.5f}}, 20, 4},
+      {"past two edges", {{-5, 10.6f}, {40.2f, 70}}, 35, 2},
+      {"too small to pay", {{30, 30}, {33, 33}}, 10, 0},
+  };
+  const std::unique_ptr<Window> around = Window::Offscreen(kPixels), whole = Window::Offscreen(kPixels);
+  for (const auto& [name, cover, turn, bands] : cases) {
+    SCOPED_TRACE(name);
+    // The cover is opaque, or drawn alike without saying so, which hides nothing from the list.
+    const auto draw = [&](DrawList& list, bool opaque) {
+      list.Begin(kCanvas);
+      // Turned, so that what hides it cannot cut it.
+      list.Add(picture.get(), std::array<Quad, 1>{MakeQuad({{-60, -60}, {60, 60}}, kWholePicture)},
+               {Direction(turn), Direction(90 + turn), {32, 32}}, WithAlpha(kWhite, 0.7f));
+      list.Add(nullptr, std::array<Quad, 1>{MakeQuad(cover, kWholePicture)}, {}, Rgb(0x2040a0), {}, opaque);
+      list.Add(picture.get(), std::array<Quad, 1>{MakeQuad({{20, 25}, {30, 35}}, kWholePicture)}, {},
+               WithAlpha(Rgb(0xffff00), 0.6f));
+      list.End();
+    };
+    DrawList banded, drawnWhole;
+    draw(banded, true);
+    draw(drawnWhole, false);
+    around->Render(banded);
+    whole->Render(drawnWhole);
+    EXPECT_EQ(around->ReadPixels().bytes, whole->ReadPixels().bytes);
+    const DrawList::Batch& turned = banded.Batches().front();
+    ASSERT_EQ(turned.hidden.Empty(), bands == 0);
+    if (bands == 0) continue;
+    EXPECT_EQ(turned.bands, bands);
+    EXPECT_EQ(banded.DrawCalls(), drawnWhole.DrawCalls() + bands - 1);
+    // It leaves out what the cover hides, a unit inside.
+    const Rect inside = Rect{cover.min + 1.0f, cover.max - 1.0f}.Intersect(kCanvas);
+    EXPECT_NEAR(drawnWhole.Overdraw() - banded.Overdraw(),
+                inside.Size().x * inside.Size().y / (kCanvas.Size().x * kCanvas.Size().y), 1e-3);
+  }
+}
+
 TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
   constexpr glm::ivec2 kPixels{45, 52};
   const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);

@@ -192,15 +192,18 @@ bool Covers(const Rect& outer, const Rect& inner) {
          outer.max.y >= inner.max.y;
 }
 
+/// Where `apart`, the rectangles will be made to overlap nowhere, so that two are joined only where the rectangle
+/// around them takes no more than they do together.
 template <size_t N>
-void AddChange(std::array<Rect, N>& changes, int& count, Rect change) {
+void AddChange(std::array<Rect, N>& changes, int& count, Rect change, bool apart = false) {
   if (change.Empty()) return;
   // Most quads of a piece that moves or turns change only what its others have changed already.
   if (std::ranges::any_of(std::span(changes).first(count), [&](const Rect& outer) { return Covers(outer, change); }))
     return;
   for (int index = 0; index < count;) {
     const Rect joined = Around(changes[index], change);
-    if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change)) {
+    const float overlap = apart ? AreaOf(changes[index].Intersect(change)) : 0;
+    if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change) - overlap) {
       change = joined;
       changes[index] = changes[--count];
       index = 0;
@@ -613,6 +616,12 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
 void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within) {
   occluders.clear();
   Rect reach{Vec2(kFar), Vec2(-kFar)};
+  // The largest occluder so far, a unit inside for the rounding of its edges, for the pieces drawn straight onto the
+  // screen.
+  Rect largest{};
+  const bool findBehind = toPiece == pieces.size() && within.empty();
+  if (findBehind) behind.clear();
+  size_t pieceIndex = toPiece;
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
   // What lies outside every place looked at is left as it is, and hides nothing.
@@ -644,8 +653,14 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
     } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
       smallest = joined;
     }
+    if (!findBehind || size(joined) <= size(largest)) return;
+    if (const Rect inside = Rect{joined.min + kChangeMargin, joined.max - kChangeMargin}.Intersect(canvas);
+        !inside.Empty() && size(inside) > size(largest)) {
+      largest = inside;
+      behind.push_back({pieceIndex, largest});
+    }
   };
-  for (size_t pieceIndex = toPiece; pieceIndex-- > fromPiece;) {
+  while (pieceIndex-- > fromPiece) {
     Piece& piece = pieces[pieceIndex];
     // A part that nothing shows through hides what is behind it, once its own quads are looked at.
     const auto hideBehind = [&] {
@@ -659,7 +674,7 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       piece.hidden = false;
       continue;
     }
-    const float share = piece.area / static_cast<float>(piece.quadCount);
+    const float share = piece.area / static_cast<float>(piece.quadCount), made = piece.area;
     bool shown = false;
     for (int quadIndex = piece.firstQuad + piece.quadCount; quadIndex-- > piece.firstQuad;) {
       const std::span<Vertex, 4> quad(vertices.begin() + quadIndex * 4, 4);
@@ -691,6 +706,7 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       occlude(whole);
     }
     piece.hidden = !shown;
+    piece.cut = piece.area != made;
     hideBehind();
   }
 }
@@ -1089,6 +1105,7 @@ void DrawList::End() {
   }
   FindFrontBatch();
   FindBackdrop(end, continues);
+  FindBands();
 }
 
 void DrawList::FindFrontBatch() {
@@ -1119,19 +1136,24 @@ void DrawList::ChooseFront(size_t backdropEnd) {
   size_t held = count - frontFrom;
   const bool was = front.still;
   front.still = false;
-  front.placeCount = 0;
   float area = 0;
   for (size_t index = frontFrom; index < count; ++index) area += pieces[index].area;
   // It cannot save more than it shades.
   if (area < kLeastFrontSaving * AreaOf(canvas)) held = 0;
-  for (size_t index = frontFrom; index < count && held > 0; ++index) {
-    const Rect seen = pieces[index].bounds.Intersect(canvas);
-    if (!seen.Empty()) AddChange(front.places, front.placeCount, seen);
+  // What it holds was matched with the frame before; it is the same front if it held just as many pieces then, and
+  // lies in the same places.
+  const bool same = was && held > 0 && lastFrontCount == held;
+  if (!same) {
+    front.placeCount = 0;
+    for (size_t index = frontFrom; index < count && held > 0; ++index) {
+      const Rect seen = pieces[index].bounds.Intersect(canvas);
+      if (!seen.Empty()) AddChange(front.places, front.placeCount, seen, true);
+    }
+    frontLaid = 0;
+    std::array<Rect, kMostFrontPlaces> apart;
+    for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) frontLaid += AreaOf(place);
   }
-  float laid = 0;
-  std::array<Rect, kMostFrontPlaces> apart;
-  for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) laid += AreaOf(place);
-  if (held == 0 || area - laid < kLeastFrontSaving * AreaOf(canvas)) {
+  if (held == 0 || area - frontLaid < kLeastFrontSaving * AreaOf(canvas)) {
     frontFrom = count;
     front.placeCount = 0;
     lastFrontCount = 0;
@@ -1139,14 +1161,73 @@ void DrawList::ChooseFront(size_t backdropEnd) {
   }
   front.still = true;
   front.quads = pieces[frontFrom].firstQuad;
-  // What it holds was matched with the frame before; it is the same front if it held just as many pieces then.
-  front.kept = was && lastFrontCount == held;
+  front.kept = same;
   if (!front.kept) front.generation = ++generations;
   lastFrontCount = held;
 }
 
+std::pair<int, int> DrawList::LiveBatches() const {
+  const int count = static_cast<int>(batches.size());
+  const int first = backdrop.still ? std::min(backdrop.batches, count) : 0;
+  return {first, front.still ? std::max(first, std::min(front.batches, count)) : count};
+}
+
+int DrawList::BandCalls() const {
+  const auto [first, end] = LiveBatches();
+  int more = 0;
+  for (int index = first; index < end; ++index) {
+    if (!batches[index].hidden.Empty()) more += batches[index].bands - 1;
+  }
+  return more;
+}
+
+void DrawList::FindBands() {
+  const float screen = AreaOf(canvas);
+  if (screen <= 0) return;
+  int calls = DrawCalls();
+  const auto [first, end] = LiveBatches();
+  // The steps are found from the back, and the batches from the front.
+  auto step = behind.rbegin();
+  for (int index = first; index < end && step != behind.rend(); ++index) {
+    Batch& batch = batches[index];
+    const size_t last = static_cast<size_t>(index) + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
+    while (step != behind.rend() && step->piece < last) ++step;
+    if (step == behind.rend()) break;
+    const Rect& hidden = step->hidden;
+    // Large pictures take calls of their own, and are worth it; small pieces gathered with others seldom are.
+    if (batch.program == Program::Mixed || AreaOf(hidden) < kLeastBandSaving * screen) continue;
+    // Bands above and below it, and beside it.
+    const int bands = (hidden.min.y > canvas.min.y) + (hidden.max.y < canvas.max.y) + (hidden.min.x > canvas.min.x) +
+                      (hidden.max.x < canvas.max.x);
+    if (bands == 0 || calls + bands - 1 > mostCalls) continue;
+    // A quad's area is that on the screen, and lies roughly evenly over its bounds there; so does a piece's, unless
+    // hiding cut or folded some of its quads, whose bounds are then looked at as they are now where that could tell.
+    const float least = kLeastBandSaving * screen * static_cast<float>(std::max(bands - 1, 1));
+    const auto share = [&](const Rect& bounds, float area) {
+      const Rect seen = bounds.Intersect(canvas);
+      return AreaOf(seen) > 0 ? area * AreaOf(seen.Intersect(hidden)) / AreaOf(seen) : 0.0f;
+    };
+    float saved = 0;
+    for (size_t at = batchPieces[index]; at < last && saved < least; ++at) {
+      const Piece& piece = pieces[at];
+      if (piece.hidden || !Reaches(piece.bounds, hidden)) continue;
+      if (!piece.cut || piece.area < least) {
+        saved += share(piece.bounds, piece.area);
+        continue;
+      }
+      for (int quad = piece.firstQuad; quad < piece.firstQuad + piece.quadCount; ++quad) {
+        saved += share(BoundsOf(std::span<const Vertex, 4>(vertices.begin() + quad * 4, 4)), quadAreas[quad]);
+      }
+    }
+    if (saved < least) continue;
+    batch.hidden = hidden;
+    batch.bands = static_cast<uint8_t>(bands);
+    calls += bands - 1;
+  }
+}
+
 int DrawList::DrawCalls() const {
-  int all = static_cast<int>(batches.size());
+  int all = static_cast<int>(batches.size()) + BandCalls();
   // The front is laid over the frame in one call, once drawn; its batches are drawn only when it is new.
   if (front.still && front.kept) all = front.batches;
   if (front.still) ++all;
@@ -1309,6 +1390,15 @@ double DrawList::Overdraw() const {
   }
   const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : vertices.size();
   for (; first + 3 < live; first += 4) shaded += covered(first, canvas);
+  // What a batch drawn in bands leaves out.
+  const auto [firstLive, endLive] = LiveBatches();
+  for (const Batch& batch : std::span(batches).subspan(firstLive, endLive - firstLive)) {
+    if (batch.hidden.Empty()) continue;
+    for (size_t quad = batch.firstQuad * 4; quad < static_cast<size_t>(batch.firstQuad + batch.quadCount) * 4;
+         quad += 4) {
+      shaded -= covered(quad, batch.hidden);
+    }
+  }
   if (front.still) {
     // The front is drawn once into its picture when new, and laid over the frame where its quads are.
     if (!front.kept) {

@@ -118,6 +118,11 @@ class DrawList {
   static constexpr float kLeastFrontSaving = 0.25f;
   /// The places of a front, made to overlap nowhere, at most; past that, it is laid over the rectangle around them.
   static constexpr size_t kMostFrontPlaces = 64;
+  /// The places where a front is laid, at most, before those that cost least to join are joined.
+  static constexpr size_t kMostFrontLaid = 16;
+  /// A batch drawn straight onto the screen is drawn around what is drawn after it hides only where that saves this
+  /// share of the canvas, and as much again for each call that it adds past the first.
+  static constexpr float kLeastBandSaving = 0.02f;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -185,7 +190,7 @@ class DrawList {
     /// Whether it is as it was in the frame before, which kept it too.
     bool kept = false;
     /// Where it is laid over the frame, on the canvas; together they hold all of its quads.
-    std::array<Rect, kMostChanges> places{};
+    std::array<Rect, kMostFrontLaid> places{};
     int placeCount = 0;
 
     std::span<const Rect> Places() const { return std::span(places).first(placeCount); }
@@ -202,6 +207,10 @@ class DrawList {
     Program program = Program::Mixed;
     /// Nothing behind it shows through, so it needs no blending.
     bool opaque = false;
+    /// Drawn straight onto the screen, it need not be drawn over this part of the canvas, which what is drawn after it
+    /// hides, and is drawn in `bands` bands around it within scissors; empty if it is drawn whole.
+    Rect hidden{};
+    uint8_t bands = 0;
   };
 
   /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
@@ -280,8 +289,9 @@ class DrawList {
     std::optional<Material> effect;
     /// On the canvas, roughly: it ranks the pieces.
     float area = 0;
-    /// Wholly behind opaque quads.
+    /// Wholly behind opaque quads; or some of its quads cut or folded there.
     bool hidden = false;
+    bool cut = false;
     /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
     Rect cover{};
     /// Around its quads as they were made.
@@ -356,6 +366,12 @@ class DrawList {
   /// Finds the still pieces at the end of the frame, after the backdrop's end, that are worth keeping as a front.
   void ChooseFront(size_t backdropEnd);
   void FindFrontBatch();
+  /// Finds, for each batch drawn straight onto the screen, whether it is worth drawing around what hides it.
+  void FindBands();
+  /// The calls more that drawing batches in bands takes, of those drawn straight onto the screen.
+  int BandCalls() const;
+  /// The batches drawn straight onto the screen by a renderer that drew the frame before.
+  std::pair<int, int> LiveBatches() const;
 
   Rect canvas;
   /// This frame's, of all lists' frames, and the frame before's with its canvas.
@@ -412,6 +428,13 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
+  /// Looked at from the back, the pieces at which the largest place that what is drawn after them hides, a unit inside,
+  /// grew, and what it grew to: it is that for the pieces before each.
+  struct Behind {
+    size_t piece = 0;
+    Rect hidden;
+  };
+  std::vector<Behind> behind;
   /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before
   /// each, and the bounds of each run of `kPieceRun` pieces in a row.
   static constexpr size_t kPieceRun = 8;
@@ -424,6 +447,8 @@ class DrawList {
   /// The first piece of the front, or the number of pieces if there is none; and how many the front held in the frame
   /// before.
   size_t frontFrom = 0, lastFrontCount = 0;
+  /// The area of the front's places, made to overlap nowhere.
+  float frontLaid = 0;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
   Rect lastCanvas{};

@@ -71,6 +71,28 @@ bool Shrinks(std::span<const Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2
   return false;
 }
 
+/// The pixels whose centres lie in the part of the canvas.
+Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
+  const Vec2 scale = Vec2(viewport) / canvas.Size();
+  return {glm::max(glm::ceil((part.min - canvas.min) * scale - 0.5f), Vec2(0)),
+          glm::min(glm::floor((part.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport))};
+}
+
+/// The screen but for the hole: the bands below and above it, and those to its sides. Gives how many there are.
+size_t Around(const Rect& screen, const Rect& hole, std::array<Rect, 4>& parts) {
+  if (hole.Empty()) {
+    parts[0] = screen;
+    return 1;
+  }
+  size_t count = 0;
+  for (const Rect& part : {Rect{screen.min, {screen.max.x, hole.min.y}}, Rect{{screen.min.x, hole.max.y}, screen.max},
+                           Rect{{screen.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                           Rect{{hole.max.x, hole.min.y}, {screen.max.x, hole.max.y}}}) {
+    if (!part.Empty()) parts[count++] = part;
+  }
+  return count;
+}
+
 }  // namespace
 
 Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
@@ -127,12 +149,12 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   if (laid.still && laid.batches >= static_cast<int>(first)) {
     if (front.size != viewport || front.generation != laid.generation) KeepFront(list);
     if (front.generation == laid.generation) {
-      DrawBatches(list, batches.subspan(first, static_cast<size_t>(laid.batches) - first));
+      DrawBatches(list, batches.subspan(first, static_cast<size_t>(laid.batches) - first), -1, true);
       DrawFront(list);
       return;
     }
   }
-  DrawBatches(list, batches.subspan(first));
+  DrawBatches(list, batches.subspan(first), -1, true);
 }
 
 bool Renderer::Target(KeptPicture& picture) {
@@ -180,7 +202,7 @@ void Renderer::DrawFront(const DrawList& list) {
   const Rect& canvas = list.VisibleCanvas();
   const Vec2 scale = Vec2(viewport) / canvas.Size();
   // Laid twice, a pixel would blend twice: the places, taken out to whole pixels, are made to overlap nowhere.
-  std::array<Rect, DrawList::kMostChanges> pixels;
+  std::array<Rect, DrawList::kMostFrontLaid> pixels;
   size_t placed = 0;
   for (const Rect& place : list.KeptFront().Places()) {
     pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
@@ -265,23 +287,11 @@ void Renderer::DrawKept(const DrawList& list) {
   };
   // The screen but for the pixels whose centres lie where it need not be copied: the bands above and below that, and
   // those to its sides.
-  const Rect screen{{0, 0}, Vec2(viewport)};
-  std::array<Rect, 4> parts{screen};
-  size_t count = 1;
-  if (const Rect& uncopied = list.KeptBackdrop().uncopied; !uncopied.Empty()) {
-    const Rect& canvas = list.VisibleCanvas();
-    const Vec2 scale = Vec2(viewport) / canvas.Size();
-    const Vec2 low = glm::max(glm::ceil((uncopied.min - canvas.min) * scale - 0.5f), Vec2(0));
-    const Vec2 high = glm::min(glm::floor((uncopied.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport));
-    if (high.x > low.x && high.y > low.y) {
-      count = 0;
-      for (const Rect& part :
-           {Rect{screen.min, {screen.max.x, low.y}}, Rect{{screen.min.x, high.y}, screen.max},
-            Rect{{screen.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {screen.max.x, high.y}}}) {
-        if (!part.Empty()) parts[count++] = part;
-      }
-    }
-  }
+  const Rect& uncopied = list.KeptBackdrop().uncopied;
+  std::array<Rect, 4> parts;
+  const size_t count =
+      Around({{0, 0}, Vec2(viewport)},
+             uncopied.Empty() ? Rect{} : PixelsWithin(uncopied, list.VisibleCanvas(), viewport), parts);
   std::array<Vertex, 16> corners;
   for (size_t part = 0; part < count; ++part) {
     const Rect& rect = parts[part];
@@ -302,7 +312,8 @@ void Renderer::DrawKept(const DrawList& list) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot) {
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot,
+                           bool onScreen) {
   bool blending = true;
   for (const DrawList::Batch& batch : batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
@@ -315,6 +326,22 @@ void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch
     }
     ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
     PointAttributesAt(batch.firstQuad);
+    // Around what is drawn over it and hides it, the scissors leave out its pixels before they are shaded.
+    std::array<Rect, 4> bands;
+    const size_t count =
+        onScreen && !batch.hidden.Empty()
+            ? Around({{0, 0}, Vec2(viewport)}, PixelsWithin(batch.hidden, list.VisibleCanvas(), viewport), bands)
+            : 0;
+    if (count > 0) glEnable(GL_SCISSOR_TEST);
+    for (const Rect& band : std::span(bands).first(count)) {
+      glScissor(static_cast<GLint>(band.min.x), static_cast<GLint>(band.min.y), static_cast<GLsizei>(band.Size().x),
+                static_cast<GLsizei>(band.Size().y));
+      glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    if (count > 0) {
+      glDisable(GL_SCISSOR_TEST);
+      continue;
+    }
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
   }
   if (!blending) glEnable(GL_BLEND);

@@ -38,8 +38,10 @@ class Renderer {
     uint64_t generation = 0;
   };
 
-  /// `quadSlot`, where given, is the slot in the list's batch that the quads of a batch of one texture carry.
-  void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot = -1);
+  /// `quadSlot`, where given, is the slot in the list's batch that the quads of a batch of one texture carry. Onto the
+  /// screen, a batch is drawn around the part that what is drawn after it hides.
+  void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot = -1,
+                   bool onScreen = false);
   /// Draws the list's backdrop into the kept picture: whole, or again only where it changed.
   void Keep(const DrawList& list, bool whole);
   /// Copies the kept picture to the screen, but where the list tells that what it draws after hides it.
