@@ -422,14 +422,46 @@ TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
       };
       const double drawnOverdraw = ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
       const DrawList::Backdrop& backdrop = keeping.KeptBackdrop();
-      if (!backdrop.still || backdrop.uncopied.Empty()) continue;
+      if (!backdrop.still || backdrop.Uncopied().empty()) continue;
       ++uncopied;
-      EXPECT_TRUE(kCover.Intersect(backdrop.uncopied) == backdrop.uncopied) << frame;
+      for (const Rect& hole : backdrop.Uncopied()) EXPECT_TRUE(kCover.Intersect(hole) == hole) << frame;
       if (backdrop.previous != 0) {
         EXPECT_LT(keeping.Overdraw(), drawnOverdraw - 0.8) << frame;
       }
     }
     EXPECT_GT(uncopied, 8);
+  }
+}
+
+TEST(Subtract, ThePartsCoverWhatNoHoleDoesOnceEach) {
+  constexpr Rect kWhole{{0, 0}, {20, 16}};
+  const struct {
+    const char* name;
+    std::vector<Rect> holes;
+    size_t room;
+    /// Of the holes, those left in for want of room.
+    size_t kept;
+  } cases[] = {
+      {"none", {}, 8, 0},
+      {"one inside", {{{4, 3}, {9, 11}}}, 8, 0},
+      {"overlapping, one past the edge", {{{4, 3}, {9, 11}}, {{7, -2}, {25, 6}}}, 16, 0},
+      {"one within another", {{{2, 2}, {12, 12}}, {{4, 4}, {6, 6}}}, 8, 0},
+      {"the whole", {{{-1, -1}, {30, 30}}}, 8, 0},
+      {"more than there is room for", {{{4, 3}, {9, 11}}, {{12, 3}, {15, 11}}}, 4, 1},
+  };
+  for (const auto& [name, holes, room, kept] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<Rect> parts(room);
+    parts.resize(Subtract(kWhole, holes, parts));
+    const std::span<const Rect> cut = std::span(holes).first(holes.size() - kept);
+    for (float y = 0.5f; y < 16; ++y) {
+      for (float x = 0.5f; x < 20; ++x) {
+        const Vec2 point{x, y};
+        const auto inside = [&](const Rect& rect) { return rect.Contains(point); };
+        const auto covering = std::ranges::count_if(parts, inside);
+        EXPECT_EQ(covering, std::ranges::any_of(cut, inside) ? 0 : 1) << x << ", " << y;
+      }
+    }
   }
 }
 

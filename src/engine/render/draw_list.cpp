@@ -293,6 +293,49 @@ struct DrawList::Brush {
   }
 };
 
+size_t Subtract(const Rect& whole, std::span<const Rect> holes, std::span<Rect> parts) {
+  if (parts.empty() || whole.Empty()) return 0;
+  parts[0] = whole;
+  size_t count = 1;
+  std::array<Rect, 4> around;
+  for (const Rect& hole : holes) {
+    // What each part keeps of itself around the hole, counted first so that a hole with no room is left whole.
+    size_t needed = 0;
+    for (const Rect& part : parts.first(count)) {
+      const Rect cut = part.Intersect(hole);
+      if (cut.Empty()) {
+        ++needed;
+        continue;
+      }
+      for (const Rect& side : {Rect{part.min, {part.max.x, cut.min.y}}, Rect{{part.min.x, cut.max.y}, part.max},
+                               Rect{{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                               Rect{{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}}}) {
+        needed += !side.Empty();
+      }
+    }
+    if (needed > parts.size()) break;
+    // Written from the back, so that no part is written over before it is looked at.
+    size_t written = needed;
+    for (size_t index = count; index-- > 0;) {
+      const Rect part = parts[index];
+      const Rect cut = part.Intersect(hole);
+      if (cut.Empty()) {
+        parts[--written] = part;
+        continue;
+      }
+      size_t sides = 0;
+      for (const Rect& side : {Rect{part.min, {part.max.x, cut.min.y}}, Rect{{part.min.x, cut.max.y}, part.max},
+                               Rect{{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                               Rect{{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}}}) {
+        if (!side.Empty()) around[sides++] = side;
+      }
+      for (size_t side = sides; side-- > 0;) parts[--written] = around[side];
+    }
+    count = needed;
+  }
+  return count;
+}
+
 size_t Apart(std::span<const Rect> rects, std::span<Rect> apart) {
   size_t count = 0;
   Rect around = kNowhere;
@@ -1081,12 +1124,14 @@ void DrawList::End() {
   ending = Ending::Cut;
   lastCanvas = canvas;
   DropHidden(end.pieces, pieces.size());
-  // The largest opaque place drawn after the backdrop, a unit inside for the rounding of its edges.
-  backdrop.uncopied = {};
+  // The opaque places drawn after the backdrop, a unit inside for the rounding of their edges, largest first.
+  backdrop.uncopiedCount = 0;
   for (const Rect& occluder : occluders) {
     const Rect inside = Rect{occluder.min + kChangeMargin, occluder.max - kChangeMargin}.Intersect(canvas);
-    if (!inside.Empty() && AreaOf(inside) > AreaOf(backdrop.uncopied)) backdrop.uncopied = inside;
+    if (!inside.Empty()) backdrop.uncopied[backdrop.uncopiedCount++] = inside;
   }
+  std::sort(backdrop.uncopied.begin(), backdrop.uncopied.begin() + backdrop.uncopiedCount,
+            [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); });
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
   if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
     DropHidden(0, end.pieces);
@@ -1368,7 +1413,11 @@ double DrawList::Overdraw() const {
   if (backdrop.still) {
     // The kept picture is copied but where what is drawn over it hides it; before that, it is drawn whole when new, or
     // what it took in is drawn over it and what changed is drawn again.
-    shaded = visible - AreaOf(backdrop.uncopied);
+    std::array<Rect, kMostCopied> copied;
+    shaded = 0;
+    for (const Rect& part : std::span(copied).first(Subtract(canvas, backdrop.Uncopied(), copied))) {
+      shaded += AreaOf(part);
+    }
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
     const size_t grown = backdrop.previous == 0 ? 0
                          : backdrop.grownBatch < backdrop.batches

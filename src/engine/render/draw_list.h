@@ -80,6 +80,9 @@ enum class Program : uint8_t {
 /// Rectangles that cover what these do, each point once, written to `apart`: the rectangle around them all where that
 /// takes more than it holds. Gives how many were written.
 size_t Apart(std::span<const Rect> rects, std::span<Rect> apart);
+/// The parts of `whole` that none of the holes covers, each point once, written to `parts`; a hole that would take more
+/// parts than there is room for, and those after it, are left in. Gives how many were written.
+size_t Subtract(const Rect& whole, std::span<const Rect> holes, std::span<Rect> parts);
 
 /// One frame's geometry in drawing order, gathered into draw calls once it is complete. The pixels of the largest
 /// pieces take a program of their own, and the rest share as few draw calls as the textures allow. It needs no graphics
@@ -93,6 +96,8 @@ class DrawList {
   static constexpr int kMostDrawCalls = 16;
   /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
   static constexpr size_t kMostOccluders = 8;
+  /// The rectangles that a kept backdrop is copied to the screen in, around what hides it, at most.
+  static constexpr size_t kMostCopied = 32;
   static constexpr float kLeastOccluder = 0.01f;
   /// A picture with a quad of this share of the canvas or more is a piece of its own, so that the backdrop may end
   /// just before or after it.
@@ -170,11 +175,13 @@ class DrawList {
     };
     /// By change.
     std::vector<Redraw> redraws;
-    /// Where the kept picture need not be copied to the screen, since an opaque quad drawn after it in the frame hides
-    /// it there; empty if nowhere.
-    Rect uncopied{};
+    /// Where the kept picture need not be copied to the screen, since opaque quads drawn after it in the frame hide it
+    /// there: the largest first.
+    std::array<Rect, kMostOccluders> uncopied{};
+    int uncopiedCount = 0;
 
     std::span<const Rect> Changes() const { return std::span(changes).first(changeCount); }
+    std::span<const Rect> Uncopied() const { return std::span(uncopied).first(uncopiedCount); }
   };
 
   /// The last pieces of the frame, drawn after all that moves, where they have stayed as they were for a while. A

@@ -285,14 +285,16 @@ void Renderer::DrawKept(const DrawList& list) {
   const auto corner = [](Vec2 position) {
     return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
   };
-  // The screen but for the pixels whose centres lie where it need not be copied: the bands above and below that, and
-  // those to its sides.
-  const Rect& uncopied = list.KeptBackdrop().uncopied;
-  std::array<Rect, 4> parts;
-  const size_t count =
-      Around({{0, 0}, Vec2(viewport)},
-             uncopied.Empty() ? Rect{} : PixelsWithin(uncopied, list.VisibleCanvas(), viewport), parts);
-  std::array<Vertex, 16> corners;
+  // The screen but for the pixels whose centres lie where it need not be copied.
+  std::array<Rect, DrawList::kMostOccluders> holes;
+  size_t holeCount = 0;
+  for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
+    if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
+      holes[holeCount++] = hole;
+  }
+  std::array<Rect, DrawList::kMostCopied> parts;
+  const size_t count = Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  std::array<Vertex, DrawList::kMostCopied * 4> corners;
   for (size_t part = 0; part < count; ++part) {
     const Rect& rect = parts[part];
     for (size_t at = 0;
