@@ -141,7 +141,7 @@ TEST_F(SceneTest, TouchesGoToTheTopmostCatcherThatIsNotCutAway) {
 }
 
 /// Notes what reaches it; entering, it shows the cover.
-class Touchable : public Component, public PointerHandler {
+class Touchable : public Component, public HoverHandler {
  public:
   Touchable(Trace& trace, Node* cover) : trace(trace), cover(cover) {}
 

@@ -127,6 +127,14 @@ bool EvenAlong(Corners quad, int axis) {
   return true;
 }
 
+/// Gives the quads' corners the texture slot. It runs over thousands of corners a frame, and so a quad at a time.
+void SetSlot(std::vector<DrawList::Vertex>& vertices, int firstQuad, int quadCount, uint8_t slot) {
+  DrawList::Vertex* corner = vertices.data() + static_cast<size_t>(firstQuad) * 4;
+  for (const DrawList::Vertex* end = corner + static_cast<size_t>(quadCount) * 4; corner != end; corner += 4) {
+    corner[0].slot = corner[1].slot = corner[2].slot = corner[3].slot = slot;
+  }
+}
+
 /// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height, after
 /// telling `before` that it will.
 template <typename Before>
@@ -388,6 +396,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   frameBefore = std::exchange(frame, ++frames);
   canvasBefore = canvas;
   canvas = visibleCanvas;
+  canvasAsBefore = std::memcmp(&canvas, &canvasBefore, sizeof canvas) == 0;
   leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
@@ -408,11 +417,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
     for (auto cutQuad = cutQuads.rbegin(); cutQuad != cutQuads.rend(); ++cutQuad) {
       std::ranges::copy(cutQuad->made, lastVertices.begin() + cutQuad->quad * 4);
     }
-    for (const SlotRun& run : slotRuns) {
-      for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
-        lastVertices[index].slot = 0;
-      }
-    }
+    for (const SlotRun& run : slotRuns) SetSlot(lastVertices, run.firstQuad, run.quadCount, 0);
   }
   drawnAside = ending == Ending::Reused;
   ending = Ending::None;
@@ -468,8 +473,14 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
   addedFrom = vertices.size() / 4;
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
-  if (!Recall(brush, transform, material, *memo)) Paint(brush, quads, transform);
-  // Every field is written, so the memo needs no clearing first.
+  if (!Recall(brush, transform, material, *memo)) {
+    Paint(brush, quads, transform);
+    // Summed in the order a piece sums them, so that a piece of them alone, once they are copied, takes it as it is.
+    float area = 0;
+    for (size_t quad = first; quad < quadAreas.size(); ++quad) area += quadAreas[quad];
+    memo->area = area;
+  }
+  // Every field is written, but the area of quads copied as they were, so the memo needs no clearing first.
   memo->frame = frame;
   memo->firstQuad = first;
   memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
@@ -488,7 +499,7 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
 bool DrawList::Recall(const Brush& brush, const Affine& transform, const Material& material, const Memo& memo) {
   // Alike bit for bit, the same quads make the same vertices.
   const auto same = [](const auto& one, const auto& other) { return std::memcmp(&one, &other, sizeof one) == 0; };
-  if (memo.frame == 0 || memo.frame != frameBefore || !same(canvas, canvasBefore) || memo.texture != brush.texture ||
+  if (memo.frame == 0 || memo.frame != frameBefore || !canvasAsBefore || memo.texture != brush.texture ||
       !same(memo.transform, transform) || !same(memo.tint, brush.tint) || !(memo.material == material) ||
       !same(memo.detail, brush.detail) || memo.opaque != brush.opaque || !same(memo.clip, clip) ||
       static_cast<size_t>(memo.firstQuad + memo.quadCount) > lastQuadAreas.size()) {
@@ -506,7 +517,11 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
   if (count > 0 && memo.together && (joined ? joined->quadCount : 0) + count <= kMaxBatchQuads) {
     Piece& piece = joined ? *joined : NewPiece(brush, memo.opaqueQuads, first);
     piece.quadCount += count;
-    for (int quad = first; quad < first + count; ++quad) piece.area += quadAreas[quad];
+    if (joined) {
+      for (int quad = first; quad < first + count; ++quad) piece.area += quadAreas[quad];
+    } else {
+      piece.area = memo.area;
+    }
     piece.bounds = Around(piece.bounds, memo.bounds);
     painted.bounds = memo.bounds;
     painted.opaqueQuads = memo.opaqueQuads ? count : 0;
@@ -598,36 +613,40 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
 }
 
 DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque, int quad) {
-  return pieces.emplace_back(Piece{.firstQuad = quad,
-                                   .texture = brush.texture,
-                                   .program = brush.program,
-                                   .opaque = opaque,
-                                   .effect = brush.effect,
-                                   .bounds = kNowhere,
-                                   .textureSerial = brush.texture ? brush.texture->Serial() : 0});
+  // Made in place and then told what differs, which writes it once where a piece made aside would be copied in.
+  Piece& piece = pieces.emplace_back();
+  piece.firstQuad = quad;
+  piece.texture = brush.texture;
+  piece.program = brush.program;
+  piece.opaque = opaque;
+  piece.effect = brush.effect;
+  piece.bounds = kNowhere;
+  piece.textureSerial = brush.texture ? brush.texture->Serial() : 0;
+  return piece;
 }
 
 void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   bool opaque = brush.opaque && !brush.effect;
-  // Corners mostly share one colour, which is then worked out once.
+  // Corners mostly share one colour, which is then worked out once; all but their place is made once too.
   const Color* colored = nullptr;
-  std::array<uint8_t, 4> rgba{};
+  Vertex vertex{.detail = brush.detail, .source = brush.source, .grey = brush.grey};
   for (const MeshVertex& corner : quad) {
     // Alike bit for bit is alike in value, and the few colours alike in value but not in bits come out alike anyway.
     if (!colored || std::memcmp(&corner.color, colored, sizeof(Color)) != 0) {
       colored = &corner.color;
       const Color color = corner.color * brush.tint;
       const float alpha = Clamp01(color.a);
-      rgba = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-              ToByte(brush.additive ? 0 : alpha)};
-      opaque = opaque && rgba[3] == 255;
+      vertex.color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                      ToByte(brush.additive ? 0 : alpha)};
+      opaque = opaque && vertex.color[3] == 255;
     }
-    Vertex& vertex =
-        vertices.emplace_back(corner.position, corner.uv, brush.detail, rgba, uint8_t{0}, brush.source, brush.grey);
+    vertex.position = corner.position;
+    vertex.uv = corner.uv;
     if (brush.effect) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
+    vertices.push_back(vertex);
   }
   const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
   float twiceArea = 0;
@@ -1090,11 +1109,7 @@ void DrawList::End() {
           std::ranges::copy(cutQuad.drawn, quad);
         }
       }
-      for (const SlotRun& run : slotRuns) {
-        for (int index = run.firstQuad * 4; index < (run.firstQuad + run.quadCount) * 4; ++index) {
-          vertices[index].slot = run.slot;
-        }
-      }
+      for (const SlotRun& run : slotRuns) SetSlot(vertices, run.firstQuad, run.quadCount, run.slot);
     }
     ending = Ending::Reused;
     std::swap(batches, lastBatches);
@@ -1391,10 +1406,7 @@ int DrawList::Gather(float alone, bool count) {
     // A piece's vertices share their slot, which is 0 as they are made, so one tells whether all need it.
     const auto slotByte = static_cast<uint8_t>(slot);
     if (slot != 0) slotRuns.push_back({piece.firstQuad, piece.quadCount, slotByte});
-    if (vertices[piece.firstQuad * 4].slot == slotByte) continue;
-    for (int index = piece.firstQuad * 4; index < (piece.firstQuad + piece.quadCount) * 4; ++index) {
-      vertices[index].slot = slotByte;
-    }
+    if (vertices[piece.firstQuad * 4].slot != slotByte) SetSlot(vertices, piece.firstQuad, piece.quadCount, slotByte);
   }
   return calls;
 }

@@ -242,6 +242,8 @@ class DrawList {
     Rect clip;
     /// Around the quads made.
     Rect bounds;
+    /// What they cover on the screen, summed in their order.
+    float area = 0;
     /// Whether the quads went into one piece one after the other, none large, and all opaque or none; and which.
     bool together = false;
     bool opaqueQuads = false;
@@ -384,6 +386,8 @@ class DrawList {
   /// This frame's, of all lists' frames, and the frame before's with its canvas.
   uint64_t frame = 0, frameBefore = 0;
   Rect canvasBefore{};
+  /// Whether the two are alike bit for bit.
+  bool canvasAsBefore = false;
   /// The area of a quad that makes its picture a piece of its own.
   float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;

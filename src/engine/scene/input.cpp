@@ -23,12 +23,13 @@ Node* NearestWith(Node* node) {
 
 template <class Handler, class Argument>
 void Input::Send(const Ref<Node>& node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
-  underPointer.reset();
   // By index, since a handler may add components.
   for (size_t index = 0; node && index < node->Components().size(); ++index) {
     Component* component = node->Components()[index].get();
-    if (auto* handler = dynamic_cast<Handler*>(component); handler && component->Enabled())
+    if (auto* handler = dynamic_cast<Handler*>(component); handler && component->Enabled()) {
+      underPointer.reset();
       (handler->*method)(argument);
+    }
   }
 }
 
@@ -145,8 +146,8 @@ void Input::UpdateHover() {
   Node* now = NearestWith<PointerHandler>(NodeUnderPointer());
   if (now == hovered) return;
   const PointerEvent event{position, {}, heldButton};
-  Send(std::exchange(hovered, now), &PointerHandler::OnPointerExit, event);
-  Send(hovered, &PointerHandler::OnPointerEnter, event);
+  Send(std::exchange(hovered, now), &HoverHandler::OnPointerExit, event);
+  Send(hovered, &HoverHandler::OnPointerEnter, event);
 }
 
 }  // namespace pellor

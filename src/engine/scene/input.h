@@ -33,11 +33,20 @@ class PointerHandler {
   virtual void OnPointerUp(const PointerEvent&) {}
   /// After `OnPointerUp`, when the finger lifted on the node that it pressed.
   virtual void OnPointerClick(const PointerEvent&) {}
+
+ protected:
+  ~PointerHandler() = default;
+};
+
+/// A pointer handler that also follows the pointer onto its node and off it. Only these are told, so that the pointer
+/// coming over all the others runs nothing and leaves what lies under it known.
+class HoverHandler : public PointerHandler {
+ public:
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
 
  protected:
-  ~PointerHandler() = default;
+  ~HoverHandler() = default;
 };
 
 class DragHandler {

@@ -201,7 +201,22 @@ Vec2 Node::WorldPosition() const { return CanvasPosition() / kWorldUnit; }
 
 void Node::SetWorldPosition(Vec2 position) { SetCanvasPosition(position * kWorldUnit); }
 
-Affine Node::ToCanvas() const { return parent ? parent->ToCanvas() * ToParent(parent->LocalRect()) : ToParent({}); }
+Affine Node::ToCanvas() const {
+  Vec2 size;
+  return ToCanvas(size);
+}
+
+Affine Node::ToCanvas(Vec2& size) const {
+  // Each size on the way down is worked out once, from its parent's, rather than again for every node below it.
+  if (!parent) {
+    size = sizeDelta;
+    return ToParent({});
+  }
+  Vec2 parentSize;
+  const Affine above = parent->ToCanvas(parentSize);
+  size = anchorMin != anchorMax ? SizeIn(parentSize) : sizeDelta;
+  return above * ToParent(parent->RectOfSize(parentSize));
+}
 
 Vec2 Node::CanvasToLocal(Vec2 point) const {
   const std::optional<Affine> inverse = ToCanvas().Inverse();

@@ -156,6 +156,8 @@ class Node final : public Object {
     const float width = yaw == 0 ? scale.x : scale.x * std::cos(Radians(yaw));
     return {right * width, Vec2(-right.y, right.x) * scale.y, AnchorPoint(parentRect) + anchoredPosition};
   }
+  /// `ToCanvas`, giving the node's size too, from which its children's places are worked out.
+  Affine ToCanvas(Vec2& size) const;
   std::unique_ptr<Node> Detach();
   std::vector<Component*> SubtreeComponents(Search search) const;
   void RefreshActive();

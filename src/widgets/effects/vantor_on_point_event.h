@@ -8,7 +8,7 @@
 namespace pellor {
 
 /// A cell of the level editor, painted with either mouse button: by a press on it, or by a drag over it.
-class VantorOnPointEvent : public Component, public PointerHandler {
+class VantorOnPointEvent : public Component, public HoverHandler {
  public:
   /// The node's component, added if it has none.
   static VantorOnPointEvent* Get(Node* target);
