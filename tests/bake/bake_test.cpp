@@ -133,11 +133,44 @@ TEST_F(BakeTest, ASlicedPictureKnowsWhetherNothingShowsThroughItsMiddle) {
     picture->Draw(list, {{}, {{20, 20}, {380, 380}}});
     list.End();
     const auto behind = list.Vertices().first(4);
-    const bool folded = std::ranges::all_of(behind, [&](const auto& corner) {
-      return corner.position == behind[0].position;
-    });
+    const bool folded =
+        std::ranges::all_of(behind, [&](const auto& corner) { return corner.position == behind[0].position; });
     EXPECT_EQ(folded, hides) << key << " at " << alpha;
   }
+}
+
+TEST_F(BakeTest, ARoundPictureHidesWhatLiesBehindItsSidesBeyondItsSolidSquare) {
+  Draw("Set.sheet.svg",
+       R"(<symbol id="disc" viewBox="0 0 512 512"><circle cx="256" cy="256" r="240" fill="#f00"/></symbol>
+                           <symbol id="plain" viewBox="0 0 512 512"><rect width="512" height="512" fill="#00f8"/>
+                           <rect x="8" y="8" width="496" height="496" fill="#f00"/></symbol>)");
+  BakeAndOpen();
+  EXPECT_TRUE(Assets::LoadSprite("Set[plain]")->solidArms[0].Empty()) << "a square has nothing beyond its solid part";
+  const Sprite disc = Assets::LoadSprite("Set[disc]");
+  ASSERT_FALSE(disc->solid.Empty());
+  // One reaches out left and right, the other up and down, and both lie in the disc less the reach of filtering.
+  for (size_t axis : {0u, 1u}) {
+    const Rect& arm = disc->solidArms[axis];
+    ASSERT_FALSE(arm.Empty()) << axis;
+    EXPECT_GT(arm.Size()[axis], disc->solid.Size()[axis] * 1.1f) << axis;
+    for (const Vec2 corner : {arm.min, arm.max, Vec2(arm.min.x, arm.max.y), Vec2(arm.max.x, arm.min.y)}) {
+      EXPECT_LE(glm::length((corner - 0.5f) * 512.0f), 233) << axis;
+    }
+  }
+  // Drawn, it hides what lies behind an arm but beyond the square.
+  auto* picture = Node::Root()->CreateChild("Disc")->AddComponent<Picture>();
+  picture->sprite = disc;
+  const Rect area{{20, 20}, {380, 380}};
+  const Rect& arm = disc->solidArms[0];
+  const Rect behind{area.At({disc->solid.max.x + 0.01f, arm.Center().y - 0.02f}),
+                    area.At({arm.max.x - 0.01f, arm.Center().y + 0.02f})};
+  DrawList list;
+  list.Begin({{0, 0}, {400, 400}});
+  list.Add(nullptr, std::array<Quad, 1>{MakeQuad(behind, {{0, 0}, {1, 1}})}, {}, Rgb(0x00ff00));
+  picture->Draw(list, {{}, area});
+  list.End();
+  const auto corners = list.Vertices().first(4);
+  EXPECT_TRUE(std::ranges::all_of(corners, [&](const auto& corner) { return corner.position == corners[0].position; }));
 }
 
 TEST_F(BakeTest, ARoundPictureIsShadedOverAFanThatHoldsAllItsColour) {
@@ -261,7 +294,8 @@ TEST_F(BakeTest, APictureDrawnSmallerIsDrawnByACoarserFan) {
   }
   const size_t finest = star->closeFans.back().pieces.size();
   EXPECT_EQ(drawnBy.back().second, finest) << "drawn large, by the finest fan";
-  EXPECT_TRUE(std::ranges::is_sorted(drawnBy, {}, &std::pair<float, size_t>::second)) << testing::PrintToString(drawnBy);
+  EXPECT_TRUE(std::ranges::is_sorted(drawnBy, {}, &std::pair<float, size_t>::second))
+      << testing::PrintToString(drawnBy);
   EXPECT_TRUE(std::ranges::any_of(drawnBy, [&](const auto& by) { return by.second > 1 && by.second < finest; }))
       << "somewhere between, by a coarser one: " << testing::PrintToString(drawnBy);
 }

@@ -325,9 +325,11 @@ std::vector<Polygon> FanAround(const Raster& raster, const std::array<double, kB
 
 }  // namespace
 
-std::array<int, 4> FindSolidPart(const Raster& raster, int margin) {
+namespace {
+
+/// Where every pixel within the margin is opaque and inside the picture: across first, then down.
+std::vector<uint8_t> SolidPixels(const Raster& raster, int margin) {
   const int width = raster.width, height = raster.height, span = 2 * margin + 1;
-  // Solid where every pixel within the margin is opaque and inside the picture: across first, then down.
   std::vector<uint8_t> across(static_cast<size_t>(width) * height), solid(across.size());
   for (int y = 0; y < height; ++y) {
     int run = 0;
@@ -343,6 +345,62 @@ std::array<int, 4> FindSolidPart(const Raster& raster, int margin) {
       if (run >= span) solid[static_cast<size_t>(y - margin) * width + x] = 1;
     }
   }
+  return solid;
+}
+
+/// The rectangle that reaches out of the part along one axis and adds the most to it: of the lines across the part,
+/// a run of them and as far as all are solid beyond the part's sides. As left, top, width and height; `along` is 0 for
+/// one that reaches out left and right.
+std::array<int, 4> Arm(const std::vector<uint8_t>& solid, int width, const std::array<int, 4>& part, int along) {
+  const int across = 1 - along;
+  const auto at = [&](int line, int step) {
+    const int x = along == 0 ? step : line, y = along == 0 ? line : step;
+    return solid[static_cast<size_t>(y) * width + x] != 0;
+  };
+  const int lineFrom = part[across], lineCount = part[2 + across], low = part[along],
+            high = part[along] + part[2 + along];
+  const int most = along == 0 ? width : static_cast<int>(solid.size()) / width;
+  std::vector<int> from(lineCount), to(lineCount);
+  for (int line = 0; line < lineCount; ++line) {
+    int start = low, end = high;
+    while (start > 0 && at(lineFrom + line, start - 1)) --start;
+    while (end < most && at(lineFrom + line, end)) ++end;
+    from[line] = start, to[line] = end;
+  }
+  std::array<int, 4> best{};
+  int64_t bestGain = 0;
+  for (int first = 0; first < lineCount; ++first) {
+    int start = from[first], end = to[first];
+    for (int last = first; last < lineCount; ++last) {
+      start = std::max(start, from[last]), end = std::min(end, to[last]);
+      if (const int64_t gain = int64_t{end - start - (high - low)} * (last - first + 1); gain > bestGain) {
+        bestGain = gain;
+        best[along] = start, best[2 + along] = end - start;
+        best[across] = lineFrom + first, best[2 + across] = last - first + 1;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::vector<std::array<int, 4>> FindSolidArms(const Raster& raster, const std::array<int, 4>& part, int margin) {
+  std::vector<std::array<int, 4>> arms;
+  if (part[2] <= 0 || part[3] <= 0) return arms;
+  const std::vector<uint8_t> solid = SolidPixels(raster, margin);
+  for (const int along : {0, 1}) {
+    const std::array<int, 4> arm = Arm(solid, raster.width, part, along);
+    // Worth telling only where it adds an eighth of the part or more.
+    const int64_t added = int64_t{arm[2]} * arm[3] - int64_t{arm[2 + 1 - along]} * part[2 + along];
+    if (arm[2] > 0 && added * 8 >= int64_t{part[2]} * part[3]) arms.push_back(arm);
+  }
+  return arms;
+}
+
+std::array<int, 4> FindSolidPart(const Raster& raster, int margin) {
+  const int width = raster.width, height = raster.height;
+  const std::vector<uint8_t> solid = SolidPixels(raster, margin);
   // The largest rectangle of solid pixels: row by row, the solid pixels above each as bars, and the widest rectangle
   // each bar stands in found with a stack of the bars still rising.
   std::array<int, 4> best{};

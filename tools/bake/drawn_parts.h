@@ -35,6 +35,9 @@ inline constexpr int kCloseMargin = 3;
 /// The largest rectangle of the picture, as left, top, width and height in its pixels, whose pixels let nothing behind
 /// them show through, nor any within `margin` of them, which its mipmaps' filtering may reach. All zero if none.
 std::array<int, 4> FindSolidPart(const Raster& raster, int margin = 8);
+/// Beyond that part, as round pictures have, the rectangles that reach out of it left and right, and up and down, and
+/// are solid as it is: of those, the one that adds most each way, where it adds an eighth of the part or more.
+std::vector<std::array<int, 4>> FindSolidArms(const Raster& raster, const std::array<int, 4>& part, int margin = 8);
 
 /// Works on cells of `cell` pixels, and takes larger cells until `mostParts` are enough.
 DrawnParts FindDrawnParts(const Raster& raster, int cell = 32, int margin = 8, size_t mostParts = 48);

@@ -26,6 +26,7 @@ struct Picture {
   fs::path cached;
   DrawnParts drawn;
   std::array<int, 4> solid{};
+  std::vector<std::array<int, 4>> solidArms;
   int left = 0, top = 0;
 };
 
@@ -54,11 +55,15 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
   picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
   picture.drawn.fan = details.at("fan").get<decltype(picture.drawn.fan)>();
   picture.drawn.closeFans = details.at("closeFans").get<decltype(picture.drawn.closeFans)>();
-  const fs::path solid = workshop.Cached(picture.cached.stem().string() + ".solid1.json", [&](const fs::path& result) {
-    if (!(std::ofstream(result) << Json(FindSolidPart(Raster::Load(picture.cached))).dump()))
+  const fs::path solid = workshop.Cached(picture.cached.stem().string() + ".solid2.json", [&](const fs::path& result) {
+    const Raster raster = Raster::Load(picture.cached);
+    const std::array<int, 4> part = FindSolidPart(raster);
+    if (!(std::ofstream(result) << Json{{"part", part}, {"arms", FindSolidArms(raster, part)}}.dump()))
       throw std::runtime_error("cannot write " + result.string());
   });
-  picture.solid = Json::parse(ReadFile(solid)).get<std::array<int, 4>>();
+  const Json solidParts = Json::parse(ReadFile(solid));
+  picture.solid = solidParts.at("part").get<std::array<int, 4>>();
+  picture.solidArms = solidParts.at("arms").get<std::vector<std::array<int, 4>>>();
 }
 
 /// Whether a picture that is not sliced has a part that nothing shows through large enough to hide much behind it.
@@ -181,7 +186,10 @@ void BakePictures(Workshop& workshop) {
     if (picture->drawn.parts.size() != 1 || picture->drawn.parts[0] != whole) details["drawn"] = picture->drawn.parts;
     if (picture->drawn.opaque) details["opaque"] = true;
     if (SolidCentre(*picture)) details["opaqueCentre"] = true;
-    if (SolidPart(*picture)) details["solid"] = picture->solid;
+    if (SolidPart(*picture)) {
+      details["solid"] = picture->solid;
+      if (!picture->solidArms.empty()) details["solidArms"] = picture->solidArms;
+    }
     const auto write = [](const auto& fan) {
       Json pieces = Json::array();
       for (const auto& piece : fan) {

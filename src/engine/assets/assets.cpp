@@ -117,10 +117,20 @@ Entry ReadEntry(const Json& json) {
   }
   entry.sprite.opaque = json.value("opaque", false);
   entry.sprite.opaqueCentre = json.value("opaqueCentre", false);
-  if (json.contains("solid")) {
-    const Vec2 pixels = pair("area", 2), topLeft = pair("solid"), size = pair("solid", 2);
+  // Left, top, width and height in the picture's pixels, as fractions of it, y up.
+  const auto fraction = [&](const Json& part) {
+    const Vec2 pixels = pair("area", 2);
+    const Vec2 topLeft{part.at(0).get<float>(), part.at(1).get<float>()};
+    const Vec2 size{part.at(2).get<float>(), part.at(3).get<float>()};
     const Vec2 low = topLeft / pixels, high = (topLeft + size) / pixels;
-    entry.sprite.solid = {{low.x, 1 - high.y}, {high.x, 1 - low.y}};
+    return Rect{{low.x, 1 - high.y}, {high.x, 1 - low.y}};
+  };
+  if (json.contains("solid")) entry.sprite.solid = fraction(json.at("solid"));
+  if (json.contains("solidArms")) {
+    const Json& arms = json.at("solidArms");
+    for (size_t arm = 0; arm < std::min(arms.size(), entry.sprite.solidArms.size()); ++arm) {
+      entry.sprite.solidArms[arm] = fraction(arms.at(arm));
+    }
   }
   return entry;
 }

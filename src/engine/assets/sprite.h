@@ -50,6 +50,9 @@ struct SpriteData {
   /// Of a sprite that is not sliced, a large part that nothing shows through, nor as far round it as filtering
   /// reaches: a fraction of the sprite, y up. Empty if none.
   Rect solid{};
+  /// Beyond that, as a round picture has, the parts that reach out of it left and right, and up and down, where nothing
+  /// shows through either. Empty where none.
+  std::array<Rect, 2> solidArms{};
 };
 
 /// A picture. Its texture stays loaded for as long as anyone holds it, so it cannot be released while it is drawn.

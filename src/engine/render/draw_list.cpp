@@ -425,6 +425,7 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   quadAreas.clear();
   std::swap(pieces, lastPieces);
   pieces.clear();
+  moreCovers.clear();
   std::swap(batches, lastBatches);
   batches.clear();
   // Holding its textures would keep pictures alive that nothing draws any more. A frame drawn just as this one takes
@@ -585,14 +586,19 @@ void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affi
   if (painted.large) pieces.back().closed = true;
 }
 
-void DrawList::Hide(const Rect& area) {
+void DrawList::Hide(const Rect& area, bool beyond) {
   // The last piece holds the last quad that the `Add` made, if it made any.
   if (vertices.size() / 4 <= addedFrom || pieces.empty()) return;
   Piece& piece = pieces.back();
   // Additive quads carry no alpha, so their first corner tells too.
   if (piece.effect || vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) return;
   const Rect hidden = area.Intersect(clip).Intersect(canvas);
-  if (!hidden.Empty() && AreaOf(hidden) > AreaOf(piece.cover)) piece.cover = hidden;
+  if (hidden.Empty()) return;
+  if (beyond) {
+    moreCovers.push_back({pieces.size() - 1, hidden});
+  } else if (AreaOf(hidden) > AreaOf(piece.cover)) {
+    piece.cover = hidden;
+  }
 }
 
 void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
@@ -684,6 +690,9 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
   const bool findBehind = toPiece == pieces.size() && within.empty();
   if (findBehind) behind.clear();
   size_t pieceIndex = toPiece;
+  // The other covers of the pieces looked at, from the back.
+  size_t more = moreCovers.size();
+  while (more > 0 && moreCovers[more - 1].piece >= toPiece) --more;
   const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
   // What lies outside every place looked at is left as it is, and hides nothing.
@@ -722,11 +731,19 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       behind.push_back({pieceIndex, largest});
     }
   };
+  // Seldom any: round pictures drawn large.
+  const auto hideMore = [&] {
+    for (; more > 0 && moreCovers[more - 1].piece >= pieceIndex; --more) {
+      const Rect& cover = moreCovers[more - 1].hidden;
+      if (moreCovers[more - 1].piece == pieceIndex && looked(cover) && size(cover) >= leastOccluder) occlude(cover);
+    }
+  };
   while (pieceIndex-- > fromPiece) {
     Piece& piece = pieces[pieceIndex];
     // A part that nothing shows through hides what is behind it, once its own quads are looked at.
     const auto hideBehind = [&] {
       if (!piece.cover.Empty() && looked(piece.cover) && size(piece.cover) >= leastOccluder) occlude(piece.cover);
+      if (more > 0 && moreCovers[more - 1].piece >= pieceIndex) hideMore();
     };
     if (occluders.empty() && !piece.opaque) {
       hideBehind();

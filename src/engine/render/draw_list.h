@@ -264,8 +264,10 @@ class DrawList {
   void AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                const Material& material = {});
   /// Tells that what the last `Add` drew lets nothing behind it show through over this part of the canvas, as the
-  /// middle of a round picture. Only pictures drawn plain or greyed, at full alpha, hide anything.
-  void Hide(const Rect& area);
+  /// middle of a round picture. Only pictures drawn plain or greyed, at full alpha, hide anything. The largest part
+  /// told is the piece's cover, which the list weighs most with; one told `beyond` it, as what reaches out of the
+  /// middle of a round picture, only hides what lies behind.
+  void Hide(const Rect& area, bool beyond = false);
   /// The same for shapes held as a distance field.
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge, Memo* memo = nullptr);
@@ -439,13 +441,16 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// Looked at from the back, the pieces at which the largest place that what is drawn after them hides, a unit inside,
-  /// grew, and what it grew to: it is that for the pieces before each.
-  struct Behind {
+  /// A place on the canvas that a piece hides.
+  struct PieceRect {
     size_t piece = 0;
     Rect hidden;
   };
-  std::vector<Behind> behind;
+  /// Looked at from the back, the pieces at which the largest place that what is drawn after them hides, a unit inside,
+  /// grew, and what it grew to: it is that for the pieces before each.
+  std::vector<PieceRect> behind;
+  /// The parts beyond its cover that pieces were told they hide, in the order of the pieces.
+  std::vector<PieceRect> moreCovers;
   /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before
   /// each, and the bounds of each run of `kPieceRun` pieces in a row.
   static constexpr size_t kPieceRun = 8;

@@ -257,6 +257,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   }
   // The part of a whole sprite that nothing shows through, where it is drawn upright and plain or greyed.
   Rect solidPart{};
+  std::array<Rect, 2> solidArms{};
   if (sprite && !sliced && !tiled && !radial && !sprite->solid.Empty() && !modifyMesh && Upright(placement.toCanvas) &&
       (material.shading == Shading::Plain || material.shading == Shading::Grey)) {
     const Rect part{area.At(sprite->solid.min), area.At(sprite->solid.max)};
@@ -267,6 +268,13 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
     const bool large = pixels.x * pixels.y >= DrawList::kLeastOccluder * static_cast<float>(screen.x * screen.y);
     if (large && glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * 4.0f))) {
       solidPart = part.Intersect(FilledPart(area.Intersect(placement.rect), fillFrom, amount));
+    }
+    // So do the parts that reach out of it, as a round picture has.
+    for (size_t arm = 0; arm < solidArms.size() && !solidPart.Empty(); ++arm) {
+      if (const Rect& fraction = sprite->solidArms[arm]; !fraction.Empty()) {
+        solidArms[arm] = Rect{area.At(fraction.min), area.At(fraction.max)}.Intersect(
+            FilledPart(area.Intersect(placement.rect), fillFrom, amount));
+      }
     }
   }
   const MeshKey key{.rect = placement.rect,
@@ -282,6 +290,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   mesh.clear();
   solidQuads = 0;
   hiding = solidPart;
+  hidingArms = solidArms;
   drawn.Forget();
   drawnSolid.Forget();
   std::span<const Rect> drawn(&kWhole, 1);
@@ -324,9 +333,14 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   const size_t apart = quads.size() - solidQuads;
   list.Add(texture, quads.first(apart), placement.toCanvas, tint, material, !sprite || sprite->opaque, &drawn);
   if (solidQuads > 0) list.Add(texture, quads.subspan(apart), placement.toCanvas, tint, material, true, &drawnSolid);
-  if (!hiding.Empty()) {
-    const Vec2 one = placement.toCanvas.Apply(hiding.min), other = placement.toCanvas.Apply(hiding.max);
-    list.Hide({glm::min(one, other), glm::max(one, other)});
+  if (hiding.Empty()) return;
+  const auto hide = [&](const Rect& part, bool beyond) {
+    const Vec2 one = placement.toCanvas.Apply(part.min), other = placement.toCanvas.Apply(part.max);
+    list.Hide({glm::min(one, other), glm::max(one, other)}, beyond);
+  };
+  hide(hiding, false);
+  for (const Rect& arm : hidingArms) {
+    if (!arm.Empty()) hide(arm, true);
   }
 }
 

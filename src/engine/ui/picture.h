@@ -95,8 +95,10 @@ class Picture : public Graphic {
   /// The last of the mesh's quads, which nothing behind shows through: the middle of a sliced sprite whose middle is
   /// opaque.
   size_t solidQuads = 0;
-  /// Where the mesh lets nothing behind it show through, beyond its opaque quads, in the node's space.
+  /// Where the mesh lets nothing behind it show through, beyond its opaque quads, in the node's space: the largest such
+  /// part, and those that reach out of it.
   Rect hiding{};
+  std::array<Rect, 2> hidingArms{};
   /// Where the mesh was last drawn, and its opaque quads.
   DrawList::Memo drawn, drawnSolid;
 };
