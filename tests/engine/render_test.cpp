@@ -32,6 +32,14 @@ std::shared_ptr<Texture> Patterned() {
   return Texture::FromBitmap(patterned);
 }
 
+/// The whole picture over the area in one quad, as a picture drawn plain: opaque at full alpha, unless it only looks so
+/// (`seeThrough`) and so hides nothing from the list.
+void AddWhole(DrawList& list, bool seeThrough, Texture* texture, const Rect& area, const Color& tint,
+              const Affine& place = {}, const Material& material = {}) {
+  list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, material,
+           tint.a >= 1 && !seeThrough);
+}
+
 /// Makes the frame in the list that keeps what it can and in a new one, which keeps nothing, and draws each in its own
 /// window: the pictures must be the same, byte for byte. Gives the new list's overdraw.
 double ExpectKeptAsDrawn(const std::function<void(DrawList&)>& draw, DrawList& keeping, Window& kept, Window& drawn,
@@ -290,7 +298,7 @@ TEST(KeptBackdrop, DrawingOnlyWhatChangedGivesThePicturesOfDrawingEverything) {
     const auto draw = [&](DrawList& list) {
       list.Begin(kCanvas);
       const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
-        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1);
+        AddWhole(list, false, texture, area, tint, place);
       };
       add(picture.get(), kCanvas, kWhite);
       // A spot that comes and goes, and one that shows while the other is gone.
@@ -345,23 +353,20 @@ TEST(KeptBackdrop, AnOpaqueCoverHidesWhatChangesBehindItAndIsWhereWhatChangesInF
     for (int frame = 0; frame < 24; ++frame) {
       const auto draw = [&](DrawList& list) {
         list.Begin(kCanvas);
-        const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
-          list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1 && !told);
-        };
-        add(picture.get(), kCanvas, kWhite);
+        AddWhole(list, told, picture.get(), kCanvas, kWhite);
         // Moving in under the cover's side, and then about behind it.
         const float at = frame < 12 ? 8.0f + frame * 1.5f : 30.0f + (frame % 3);
-        add(nullptr, {{at, 25.3f}, {at + 7, 31}}, Rgb(0xffff00));
-        add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
-        add(nullptr, kCover, Rgb(0x2040a0));
+        AddWhole(list, told, nullptr, {{at, 25.3f}, {at + 7, 31}}, Rgb(0xffff00));
+        AddWhole(list, told, nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.4f));
+        AddWhole(list, told, nullptr, kCover, Rgb(0x2040a0));
         if (told) list.Hide(kCover);
         // Turning within the cover, in front of it.
-        add(picture.get(), {{-7, -1.5f}, {7, 1.5f}}, WithAlpha(kWhite, 0.8f),
-            {Direction(frame * 11.0f), Direction(90 + frame * 11.0f), {38, 32}});
+        AddWhole(list, told, picture.get(), {{-7, -1.5f}, {7, 1.5f}}, WithAlpha(kWhite, 0.8f),
+                 {Direction(frame * 11.0f), Direction(90 + frame * 11.0f), {38, 32}});
         // Layers over it all, which make keeping what turns pay.
-        add(nullptr, {{4, 50}, {12, 58}}, WithAlpha(Rgb(0xff00ff), 0.5f));
-        add(picture.get(), kCanvas, WithAlpha(kWhite, 0.2f));
-        add(nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
+        AddWhole(list, told, nullptr, {{4, 50}, {12, 58}}, WithAlpha(Rgb(0xff00ff), 0.5f));
+        AddWhole(list, told, picture.get(), kCanvas, WithAlpha(kWhite, 0.2f));
+        AddWhole(list, told, nullptr, {{2, 3}, {62, 60}}, WithAlpha(Rgb(0x80ff40), 0.3f));
         list.End();
       };
       ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
@@ -405,19 +410,16 @@ TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
     for (int frame = 0; frame < 12; ++frame) {
       const auto draw = [&](DrawList& list) {
         list.Begin(kCanvas);
-        const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
-          list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, {}, tint.a >= 1 && !told);
-        };
-        add(back.get(), kCanvas, kWhite);
+        AddWhole(list, told, back.get(), kCanvas, kWhite);
         for (int layer = 0; layer < 3; ++layer) {
-          add(nullptr, {{2.0f + layer, 3}, {62, 60.0f - layer}}, WithAlpha(kWhite, 0.3f));
+          AddWhole(list, told, nullptr, {{2.0f + layer, 3}, {62, 60.0f - layer}}, WithAlpha(kWhite, 0.3f));
         }
         // Turning, and over it a cover and what stands on that.
-        add(back.get(), {{-30, -3}, {30, 3}}, WithAlpha(Rgb(0x40ff80), 0.8f),
-            {Direction(frame * 13.0f), Direction(90 + frame * 13.0f), {32, 32}});
-        add(nullptr, kCover, Rgb(0x2040a0));
+        AddWhole(list, told, back.get(), {{-30, -3}, {30, 3}}, WithAlpha(Rgb(0x40ff80), 0.8f),
+                 {Direction(frame * 13.0f), Direction(90 + frame * 13.0f), {32, 32}});
+        AddWhole(list, told, nullptr, kCover, Rgb(0x2040a0));
         if (told) list.Hide({kCover.min + 3.0f, kCover.max - 3.0f});
-        add(nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
+        AddWhole(list, told, nullptr, {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
         list.End();
       };
       const double drawnOverdraw = ExpectKeptAsDrawn(draw, keeping, *kept, *drawn, frame);
@@ -485,11 +487,10 @@ TEST(DrawnAround, ABatchDrawnAroundWhatHidesItGivesThePictureOfDrawingItWhole) {
     const auto draw = [&](DrawList& list, bool opaque) {
       list.Begin(kCanvas);
       // Turned, so that what hides it cannot cut it.
-      list.Add(picture.get(), std::array<Quad, 1>{MakeQuad({{-60, -60}, {60, 60}}, kWholePicture)},
-               {Direction(turn), Direction(90 + turn), {32, 32}}, WithAlpha(kWhite, 0.7f));
-      list.Add(nullptr, std::array<Quad, 1>{MakeQuad(cover, kWholePicture)}, {}, Rgb(0x2040a0), {}, opaque);
-      list.Add(picture.get(), std::array<Quad, 1>{MakeQuad({{20, 25}, {30, 35}}, kWholePicture)}, {},
-               WithAlpha(Rgb(0xffff00), 0.6f));
+      AddWhole(list, false, picture.get(), {{-60, -60}, {60, 60}}, WithAlpha(kWhite, 0.7f),
+               {Direction(turn), Direction(90 + turn), {32, 32}});
+      AddWhole(list, !opaque, nullptr, cover, Rgb(0x2040a0));
+      AddWhole(list, false, picture.get(), {{20, 25}, {30, 35}}, WithAlpha(Rgb(0xffff00), 0.6f));
       list.End();
     };
     DrawList banded, drawnWhole;
@@ -529,7 +530,7 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
       list.Begin(kCanvas);
       const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
                            const Material& material = {}) {
-        list.Add(texture, std::array<Quad, 1>{MakeQuad(area, kWholePicture)}, place, tint, material, tint.a >= 1);
+        AddWhole(list, false, texture, area, tint, place, material);
       };
       add(picture.get(), kCanvas, kWhite);
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));
