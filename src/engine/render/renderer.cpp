@@ -78,21 +78,6 @@ Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
           glm::min(glm::floor((part.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport))};
 }
 
-/// The screen but for the hole: the bands below and above it, and those to its sides. Gives how many there are.
-size_t Around(const Rect& screen, const Rect& hole, std::array<Rect, 4>& parts) {
-  if (hole.Empty()) {
-    parts[0] = screen;
-    return 1;
-  }
-  size_t count = 0;
-  for (const Rect& part : {Rect{screen.min, {screen.max.x, hole.min.y}}, Rect{{screen.min.x, hole.max.y}, screen.max},
-                           Rect{{screen.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                           Rect{{hole.max.x, hole.min.y}, {screen.max.x, hole.max.y}}}) {
-    if (!part.Empty()) parts[count++] = part;
-  }
-  return count;
-}
-
 }  // namespace
 
 Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
@@ -330,10 +315,9 @@ void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch
     PointAttributesAt(batch.firstQuad);
     // Around what is drawn over it and hides it, the scissors leave out its pixels before they are shaded.
     std::array<Rect, 4> bands;
-    const size_t count =
-        onScreen && !batch.hidden.Empty()
-            ? Around({{0, 0}, Vec2(viewport)}, PixelsWithin(batch.hidden, list.VisibleCanvas(), viewport), bands)
-            : 0;
+    const Rect hole =
+        onScreen && !batch.hidden.Empty() ? PixelsWithin(batch.hidden, list.VisibleCanvas(), viewport) : Rect{};
+    const size_t count = hole.Empty() ? 0 : Subtract({{0, 0}, Vec2(viewport)}, {&hole, 1}, bands);
     if (count > 0) glEnable(GL_SCISSOR_TEST);
     for (const Rect& band : std::span(bands).first(count)) {
       glScissor(static_cast<GLint>(band.min.x), static_cast<GLint>(band.min.y), static_cast<GLsizei>(band.Size().x),
