@@ -95,7 +95,8 @@ bool OfferAreaReward() {
   if (!player.CheckTargetAreaIsComplete(area) || player.GetTargetAreaGetReward(area)) return false;
   if (player.InAreaCompleteAnim()) return true;
   player.SetInAreaCompleteAnim(true);
-  // The step is locked, but its popup and chest need taps.
+  // The step is locked, yet its popup and chest wait for taps: the mask is lifted once the popup is up, or the
+  // map would be stuck under it.
   return Open(
       CheckDecorationAreaCompleteReward, "DecorationAreaCompleteMenu",
       [](UIForm&) { GameManager::UI->HideUIForm("GlobalMaskPanel"); },

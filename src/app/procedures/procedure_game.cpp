@@ -29,6 +29,8 @@ void ProcedureGame::OnEnter() {
   GameManager::Task->ClearAllDelayTriggerTasks();
   GameManager::DataNode->SetData("NowLevel", GameManager::PlayerData->NowLevel());
 
+  // A background that fails to load costs the level only its scenery: the board opens all the same. A board that
+  // fails to load goes back to the map, rather than leaving the player on an empty screen.
   const auto showBoard = [this](UIForm* background) {
     GameManager::UI->HideAllUIForm({background});
     GameManager::UI->ShowUIForm("PellorPanel", visit, {}, [this] { isToMap = true; });

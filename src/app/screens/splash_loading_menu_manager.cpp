@@ -123,6 +123,8 @@ void SplashLoadingMenuManager::PrepareVideo() {
     if (!VideoPlayer) return EndVideo();
     GameManager::Task->AddDelayTriggerTask(opening, kVideoDelay, [this] { PlayVideo(); });
   };
+  // A video that fails to load counts as played to its end, so the splash goes on to the map rather than waiting for
+  // it for good.
   GameManager::Resource->InstantiateAsync(opening, "LogoVideo", Video_RawImage.Get(), onLoaded,
                                           [this](LoadResourceStatus, const std::string&) { EndVideo(); });
 }

@@ -77,6 +77,7 @@ void PellorPanel::OnShowInit() {
   // Not in `OnInit`, whose frame has had the whole layout to build already.
   Log::Catching("Starting the level", [this] { StartLevel(); });
   CanvasGroup->SetActive(play != nullptr);
+  // A level that cannot be read or dealt goes back to the map, rather than leaving the player on an empty board.
   if (!play) ProcedureUtil::ProcedureGameToMap();
   CenterForm::OnShowInit();
 }
@@ -193,6 +194,7 @@ void PellorPanel::ShowGamePlayGuide() {
     if (attempt.State().KindOf(tile) != attempt.State().KindOf(tiles.front())) continue;
     points.push_back(attempt.tiles.NodeOf(tile)->WorldPosition());
   }
+  // The hand taps three tiles of one kind, so a board without three of the first kind shows no guide.
   if (points.size() >= kMatchSize) GameManager::UI->ShowUIForm<GamePlayGuide>(points);
 }
 

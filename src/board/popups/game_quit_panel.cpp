@@ -55,6 +55,8 @@ bool GameQuitPanel::GiveUp(std::string_view analyticsEvent) {
   return true;
 }
 
+// A board that cannot be shown again goes back to the map, rather than leaving the player under a quit popup whose
+// level is gone.
 void GameQuitPanel::RestartGame() {
   GameManager::UI->ShowUIForm<PellorPanel>(
       opening, [this](PellorPanel&) { Hide(); }, ProcedureUtil::ProcedureGameToMap);

@@ -73,6 +73,8 @@ void ShopBuyItemPanel::ShowOthers() {
   TargetNum_Text->SetText(fmt::format("{0} / {1}", remaining, total));
 }
 
+// The offer brings a coin bar of its own, laid exactly over the board's, which its dimming would grey: the price is in
+// coins, so the player sees what they hold, and the bar counts down when they pay.
 void ShopBuyItemPanel::CoverLevelCoins() {
   const auto* board = GameManager::UI->GetUIForm<PellorPanel>();
   const Node* levelCoins = board ? board->GetNode()->Find("coinBar") : nullptr;

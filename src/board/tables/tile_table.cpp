@@ -18,9 +18,8 @@ bool DTTileID::IsOwn(int id) const {
 void DTTileID::ReadFields(const Json& json) {
   detail::ReadTableFields(json, "TileDatas", TileDatas);
   std::ranges::stable_sort(TileDatas, [](const TileData& a, const TileData& b) { return TileEqual(a, b) < 0; });
-  for (const TileData& row : TileDatas) {
-    if (GetData(row.ID) != &row) throw std::invalid_argument("the ID " + std::to_string(row.ID) + " is repeated");
-  }
+  // The skins are chosen and saved by id, so one of two rows that share an id could never be.
+  detail::RefuseRepeatedIds(TileDatas);
 }
 
 }  // namespace pellor

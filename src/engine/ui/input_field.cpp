@@ -28,6 +28,7 @@ void InputField::Bind(Binder& bind) {
   BIND(characterLimit, label);
   bind.Optional("placeholder", placeholder);
   bind.Optional("caret", caret);
+  // What is typed is shown as typed: a tag in it is text, not a colour or a size.
   label->format.markup = false;
   Show();
 }

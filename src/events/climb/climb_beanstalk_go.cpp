@@ -54,6 +54,7 @@ void ClimbBeanstalkGO::ChangeToLeftOrRightAccordingToParity() {
   const bool isEven = data.TargetNum % 2 == 0, isFourth = data.TargetNum % 4 == 0;
   contentRoot->SetLocalPosition((isEven ? rightPosRef : leftPosRef)->LocalPosition());
   if (!leaf) return;
+  // The leaf is drawn once, and turned to face the side its node stands on, so the stalk winds from side to side.
   leaf->yaw = isEven ? 0 : 180;
   decorationFor4x->SetActive(isFourth);
   decorationFor2x->SetActive(isEven && !isFourth);
@@ -63,6 +64,7 @@ void ClimbBeanstalkGO::Refresh(bool isFinished, bool isSkipAnim) {
   const bool lightsUp = isFinished && !finishIcon->ActiveSelf();
   finishIcon->SetActive(isFinished);
   stageText->SetPreset(isFinished ? "Btn_Green" : "Btn_Yellow");
+  // A node that lights up as the portrait passes gives a short pulse, so each step of the climb is seen.
   if (lightsUp && !isSkipAnim) Tween(finishIcon->Parent()).ScaleThrough({{1.35f, 0.12f}, {1, 0.2f}});
 }
 
@@ -88,6 +90,8 @@ void ClimbBeanstalkScrollColumn::Refresh() {
   if (instance) Widget()->Refresh(menu->IsLit(Stage()), false);
 }
 
+// A node's leaf and what stands on it fade out as they pass into the clouds at the top of the screen, and back in as
+// they come out, so the stalk seems to grow out of the sky rather than be cut off by it.
 void ClimbBeanstalkGO::TuckUnder(float edge, float seconds) {
   const Picture* picture = leaf ? leaf->GetComponentInChildren<Picture>() : nullptr;
   if (!picture) return;

@@ -28,6 +28,7 @@ constexpr float kMoveSeconds = 1;
 constexpr float kLowestScroll = -0.03f, kHighestScroll = 1.04f;
 
 void EndMapStep() { GameManager::Process->EndProcess(ProcessType::CheckClimbBeanstalk); }
+// The screen's map step is locked, yet once its climb has played it waits for taps on Play, close or a chest.
 void LiftMask() { GameManager::UI->HideUIForm<GlobalMaskPanel>(); }
 void ResumeMusic() { SoundExtension::PlayMusic(GameManager::PlayerData->BGMusicName()); }
 
@@ -68,7 +69,8 @@ void ClimbBeanstalkMenu::BuildLadder() {
   scrollArea->OnSpawnAction.Set(opening, [this] { RefreshLayout(); });
   scrollArea->OnInit();
   scrollArea->scrollRect->onValueChanged.Set(opening, [this](Vec2) { OnScrollViewChanged(); });
-  // A streak of none starts at the bottom as well: the portrait stands below the first node.
+  // A streak of none starts at the bottom as well: the portrait stands below the first node, where centring on a node
+  // would leave it off the screen.
   if (last <= 1) scrollArea->scrollRect->SetVerticalPosition(0);
 
   grassLand->SetLocalPosition({0, RowY(Count() - 1) - 445});

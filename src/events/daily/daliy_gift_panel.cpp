@@ -59,6 +59,7 @@ void DaliyGiftPanel::OnInit(const UserData& userData) {
   Double_Btn->OnInit(opening, [this] { OnDoubleClick(); });
   OpenChest_Effect->SetActive(false);
   Reward_CanvasGroup->SetActive(false);
+  // "Tap a gift to open it" stands under the boxes until one is picked, so the three closed boxes read as a choice.
   pickHint->SetActive(true);
   RefreshBtn();
   Tittle_Text->SetTerm("Common.Pick your daily gift!");

@@ -50,6 +50,8 @@ void DaliyWatchAdsPanel::OnInit(const UserData& userData) {
     items[index]->Find("Icon")->GetComponent<Picture>()->SetSprite(
         VantorUtility::GetAltasSpriteName(EnumName(prop), "TotalItemAtlas"));
     items[index]->Find("Arrow")->SetActive(false);
+    // Each booster is named under its picture, and a line above says the pick is free and used at once: a player who
+    // has not met a booster yet would not know it by its picture alone.
     if (Node* name = items[index]->Find("Name")) name->GetComponent<GlyphonLocalize>()->SetTerm(NameOf(prop));
     shakes.Insert(0.1f * static_cast<float>(index + 1), Tween(button).ShakeRotation(0.8f, 8, 8, 15));
   }

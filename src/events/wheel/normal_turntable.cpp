@@ -78,6 +78,8 @@ void NormalTurntable::OnInit(const UserData& userData) {
   coinSpinButton->OnInit(opening, [this] { OnCoinSpinButtonClick(); });
   adsSpinButton->OnInit(opening, [this] { OnAdsSpinButtonClick(); });
   FreeByDaliy_Btn->OnInit(opening, [this] { OnFreeSpinButtonClick(); });
+  // One way out, the close button in the corner: an OK beside the spin buttons would do the same and draw the eye
+  // away from the spin.
   closeButton->OnInit(opening, [this] { OnClose(); });
 
   face->SetUp(Table());
@@ -119,7 +121,8 @@ void NormalTurntable::OnResume() {
 }
 
 void NormalTurntable::OnClose() {
-  // The buttons are off while an ad's result is on its way, which the back key must wait for too.
+  // The buttons are off while an ad's result is on its way, which the back key must wait for too: closing then would
+  // leave the ad's spin with no wheel to turn.
   if (!isBusy && closeButton->interactable) Hide();
 }
 
@@ -232,6 +235,7 @@ void NormalTurntable::RefreshLayout() {
   place(FreeByDaliy_Btn, free, -kButtonOffset);
   place(adsSpinButton, ads, -kButtonOffset);
   place(coinSpinButton, coins, kButtonOffset);
+  // With every spin of the day used, a line says so where the buttons stood, rather than leaving a bare space.
   usedUpPanel->SetActive(!free && !ads && !coins);
   priceText->SetText(std::to_string(CoinSpinCost(player.NormalTurntableCoinSpinTime())));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,16 @@ void ReadTableFields(const Json& json, std::string_view names, Field&... fields)
     if (member != json.end() && !member->is_null()) ReadTableValue(*member, field);
   };
   (readNext(fields), ...);
+}
+
+/// A table whose rows are looked up by id is refused when two rows share one: a message names the id, where a lookup
+/// would quietly answer with only one of the two rows.
+template <class Row>
+void RefuseRepeatedIds(const std::vector<Row>& rows) {
+  for (auto row = rows.begin(); row != rows.end(); ++row) {
+    if (std::any_of(rows.begin(), row, [&](const Row& earlier) { return earlier.ID == row->ID; }))
+      throw std::invalid_argument("the ID " + std::to_string(row->ID) + " is repeated");
+  }
 }
 
 }  // namespace pellor::detail

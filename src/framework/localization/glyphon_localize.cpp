@@ -69,6 +69,8 @@ void GlyphonLocalize::SetText(std::string_view text) {
   target->SetText(text);
 }
 
+// A preset is one look for every font, so a label keeps it across a change of language and over letters that come
+// from a fallback font; there is no material to fetch for each font.
 void GlyphonLocalize::SetMaterialPreset(MaterialPresetName preset) {
   if (preset != MaterialPresetName::None) target->SetPreset(EnumName(preset));
 }

@@ -31,6 +31,8 @@ std::string GetRankSerialNumber(int term, int64_t n) {
   return fmt::format("{:04}_{:04}_{:02}", slot.term, slot.group, slot.index);
 }
 
+// A serial whose term lies outside the calendar, or whose group or slot is not one that a join can give, is no serial:
+// it would name a document that no other player reads, or a row beyond the group's fifty.
 std::optional<LeagueSlot> GetTermGroupIndexBySerialNum(std::string_view serial) {
   const std::vector<std::string_view> parts = Split(serial, '_');
   if (parts.size() != 3) return std::nullopt;

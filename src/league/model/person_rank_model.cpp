@@ -20,6 +20,8 @@ const DTPersonRankTaskData& Table() { return *GameManager::DataTable->GetDataTab
 
 }  // namespace
 
+// The saved record is repaired as it is read: a damaged or hand-edited file cannot leave the league in a state or tier
+// it has no way out of, nor with a streak beyond the table's.
 void PersonRankModel::Init() {
   if (!Slot()) Data.SerialNum.clear();
   Data.RankLevel = std::clamp(Data.RankLevel, PersonRankLevel::Bronze, PersonRankLevel::Supreme);
@@ -102,6 +104,8 @@ void PersonRankModel::GameLose() {
   SaveToLocal();
 }
 
+// A player with no name yet gets one drawn and stored by the player data, so the own row keeps one name from read to
+// read and from the pinned row to the list, rather than a new "User" number each time.
 PersonRankData PersonRankModel::LocalData() const {
   PlayerDataComponent& player = *GameManager::PlayerData;
   return {player.PlayerName(), Data.Score, Data.SerialNum, player.HeadPortrait()};

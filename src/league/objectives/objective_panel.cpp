@@ -98,6 +98,7 @@ void ObjectivePanel::EnterTab(int tab) {
 void ObjectivePanel::FillList() {
   closingUp.Cancel();
   std::vector<int> ids = GameManager::Objective->CurObjectiveIds(IsAllTime());
+  // A tab with nothing left says so with a cheer, rather than opening on an empty list.
   allDone->SetActive(ids.empty());
   if (!IsAllTime()) ids.insert(ids.begin(), ObjectiveColumn::kHeader);
   List().UpdateData(std::move(ids));

@@ -31,6 +31,7 @@ class PersonRankIcon final : public Component {
 
   void OnEnable() override {
     scoreText->SetText(fmt::format("+{}", League().ScoreInGame()));
+    // A win that scored nothing, offline or after the term, shows no medal rather than a "+0".
     body->SetActive(League().ScoreInGame() > 0);
   }
 

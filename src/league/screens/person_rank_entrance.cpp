@@ -105,6 +105,8 @@ void PersonRankEntrance::ShowRank() {
   const int rank = League().NeedToFlyMedal() ? League().LastRank() : League().Rank();
   const bool known = rank != 0 && Online();
   rankText->SetText(known ? std::to_string(rank) : " ");
+  // The rank stands on a badge of its own, which goes with it when there is no rank to show, rather than sitting
+  // empty on the button.
   rankBadge->SetActive(known);
 }
 

@@ -35,7 +35,8 @@ void PersonRankFinishedMenu::OnInit(const UserData& userData) {
   ranking->Build(RankingList::ListedRows());
   SetImages();
   okButton->OnInit(opening, [this] { OnClose(); });
-  // The prize follows the latest read, so the screen must too.
+  // Each read of the group redraws the results: the prize paid follows the latest read, so the screen must too, or it
+  // would show one rank and pay another.
   League().OnGroupRead().Add(opening, [this] { Redraw(); });
   PopupMenuForm::OnInit(userData);
 }

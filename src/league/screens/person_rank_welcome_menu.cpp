@@ -74,6 +74,7 @@ void PersonRankWelcomeMenu::ShowRulesGuide() {
     const Vec2 button = infoButton->GetNode()->WorldPosition();
     guide.LiftUntilTapped(infoButton.Get());
     guide.ShowGuideArrow(button + Vec2(0.2f, 0), button + Vec2(0.35f, 0), PromptBoxShowDirection::Left);
+    // An arrow alone would not say what the button is for.
     guide.SetText("PersonRank.Tap to see how the league works");
     guide.OnShow();
   });

@@ -145,6 +145,7 @@ void RankingList::ShowMyRankPanel() {
   Insets& cut = scrollArea->scrollRect->GetNode()->clipInset;
   cut.top = above ? kPinnedBand : 0;
   cut.bottom = below ? kPinnedBand : 0;
+  // Three dots in the gap between the list and the pinned row say that rows lie between them.
   pinnedGap->SetActive(above || below);
   pinnedGap->anchorMin.y = pinnedGap->anchorMax.y = above ? kTopEdge : kBottomEdge;
   pinnedGap->anchoredPosition = {0, (above ? -1 : 1) * (kPinnedBand + LeaderBoardRankScrollColumn::kHeight) / 2};

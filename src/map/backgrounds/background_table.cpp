@@ -11,11 +11,15 @@ namespace pellor {
 namespace {
 
 constexpr int kThumbnailsPerRange = 100;
+/// Themes, story, and the further backgrounds: the three ranges of ids that have thumbnails.
+constexpr int kThumbnailRanges = 3;
 
 std::string ThumbnailAddress(int id) { return fmt::format("BGSmall[{}]", id); }
 
 }  // namespace
 
+// A sale time that is no time counts as none, so the background unlocks by its level alone, and it is logged at every
+// check, as it would fail every check, rather than stopping the chooser that asked.
 DateTime BGItemData::StartSellTimeDT() const {
   const std::optional<DateTime> time = DateTime::ParseExact(StartSellTime, "yyyy/MM/dd HH:mm:ss");
   if (!time && !StartSellTime.empty())
@@ -28,6 +32,12 @@ bool BGItemData::IsUnlocked() const {
 }
 
 bool BGItemData::IsOwned() const { return BGPrice <= 0 || GameManager::PlayerData->IsOwnBGID(ID); }
+
+void DTBGID::ReadFields(const Json& json) {
+  detail::ReadTableFields(json, "BGItemDatas", BGItemDatas);
+  // Backgrounds are chosen, bought and saved by id, so one of two rows that share an id could never be.
+  detail::RefuseRepeatedIds(BGItemDatas);
+}
 
 const DTBGID& DTBGID::Get() { return *GameManager::DataTable->GetDataTable<DTBGID>(); }
 
@@ -74,8 +84,9 @@ std::pair<int, int> DTBGID::GetLevelInterval(int theme) const {
 std::string BackgroundAddress(int id) { return fmt::format("BG_{0}", id); }
 
 Sprite BGSmallUtil::GetSprite(int id) {
-  const int first = id / kStoryBackgroundBase * kStoryBackgroundBase + 1;
-  if (id < first || id >= first + kThumbnailsPerRange) return nullptr;
+  const int range = id / kStoryBackgroundBase;
+  const int first = range * kStoryBackgroundBase + 1;
+  if (range >= kThumbnailRanges || id < first || id >= first + kThumbnailsPerRange) return nullptr;
   for (int earlier = first; earlier <= id; ++earlier) {
     if (!Assets::KindOf(ThumbnailAddress(earlier))) return nullptr;
   }

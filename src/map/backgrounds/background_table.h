@@ -55,7 +55,8 @@ struct DTBGID {
 
   std::vector<BGItemData> BGItemDatas;
 
-  TABLE_FIELDS(BGItemDatas)
+  /// Throws when an id is repeated.
+  void ReadFields(const Json& json);
 };
 
 std::string BackgroundAddress(int id);

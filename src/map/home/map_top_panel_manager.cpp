@@ -161,8 +161,9 @@ void MapTopPanelManager::OnShow(const UserData& userData) {
 
 void MapTopPanelManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   const UIForm* popup = GameManager::UI->TopForm(UIFormType::PopupUI);
+  // Under a popup that brings bars of its own, such as the wheel, the home bars fade out in step with its dimming,
+  // so that no corner or badge of theirs shows around the popup's own.
   const bool covered = popup && popup->HidesBarsBeneath && popup->GetNode()->ActiveInHierarchy();
-  // In step with the popup's dimming.
   const float fade = realElapseSeconds / kPopupDimSeconds;
   for (const Ref<Node>& bar : {TopTrans, RightTrans, LeftTrans, BottomTrans})
     bar->alpha = std::clamp(bar->alpha + (covered ? -fade : fade), 0.0f, 1.0f);

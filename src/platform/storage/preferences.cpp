@@ -86,6 +86,8 @@ void Preferences::DeleteAll() {
   values.clear();
 }
 
+// Once the player's data is deleted, the models still in memory would write it back with their next change: so every
+// later write is dropped until the game quits.
 void Preferences::DeleteAllAndSeal() {
   DeleteAll();
   Flush();

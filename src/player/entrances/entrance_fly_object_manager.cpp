@@ -49,6 +49,8 @@ void EntranceFlyObjectManager::EntranceFlyObjectAnim(const Registration& registr
   const EntranceFlyObjectEvent& event = registration.event;
   Node* object = nullptr;
   if (registration.owner.Alive() && event.targetEntance) {
+    // The icon stands at its entrance's origin, and only its body is placed: both points are in the entrance's own
+    // space, and placing the icon at the start as well would count the start twice.
     object = GameManager::ObjectPool->SpawnNow("NormalEntranceFlyObject", kPoolName, event.targetEntance.Get());
   }
   if (!object) {

@@ -19,6 +19,7 @@ std::string VantorUtility::GetRewardSpriteAddress(const TotalItemData& item) {
 
 void VantorExtension::SetItemText(Text* label, int count, const TotalItemData& item, bool tight) {
   const std::string_view times = tight ? "x" : "x ";
+  // A slot whose layout has no count label still shows its picture, rather than failing the whole show.
   if (label) label->SetText(fmt::format("{0}{1}", item.Type() == TotalItemType::Coin ? "" : times, count));
 }
 

@@ -108,6 +108,8 @@ Routine RewardArea::Collect(Action onGetRewardComplete) {
   if (special) {
     OfferToUse(special.Get(), std::move(onGetRewardComplete));
   } else {
+    // The counts are merged before the completion runs: a completion that starts the next show would otherwise have
+    // its rewards merged, and shown in the bars, by this show's hiding before its own icons had flown.
     OnHide();
     Invoke(onGetRewardComplete);
   }

@@ -181,6 +181,7 @@ void RewardManager::CutShowShort() {
     currentRewardPanel->OnHide(true, {});
   }
   if (NeedGetRewardCount() == 0) CollectUnseen();
+  // The stars of a show cut short never land, so the star bars read the saved count again rather than keep the old.
   GameManager::Event->Fire(StarNumRefreshEventArgs{});
   EndShow();
 }

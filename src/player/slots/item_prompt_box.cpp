@@ -40,6 +40,7 @@ void ItemPromptBox::SupplySlots() {
       if (built) {
         itemSlots.emplace_back(built->GetComponent<ItemSlot>());
       } else {
+        // A slot that cannot be built ends the list at the slots there are, so the box still opens.
         rewards.resize(itemSlots.size());
       }
       SupplySlots();
@@ -87,6 +88,7 @@ void ItemPromptBox::Refresh() {
 void ItemPromptBox::ArrangeSlots() {
   const int count = static_cast<int>(rewards.size());
   const Vec2 slot = itemSlots.front()->GetNode()->Size();
+  // At least one slot a row, even in a box narrower than a slot, which would otherwise have no rows at all.
   int perRow = std::clamp(static_cast<int>(boxMaxWidth / std::max(slot.x, 1.0f)), 1, count);
   if (balancedArrange) perRow = DivideUp(count, DivideUp(count, perRow));
   const int rows = DivideUp(count, perRow);

@@ -34,6 +34,8 @@ void FacebookSignIn::InitCallback() {
 
 void FacebookSignIn::Login(std::function<void(bool)> action) {
   if (!IsInit()) {
+    // A Facebook SDK that fails to start answers the login with false, rather than leaving the loading veil up for
+    // an answer that never comes.
     initCallback = [this, action](bool started) { started ? Login(action) : Invoke(action, false); };
     return Init();
   }

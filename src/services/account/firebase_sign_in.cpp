@@ -30,7 +30,8 @@ void Remember(const CloudUser& user, Credential::Provider provider) {
   PlayerDataComponent& player = *GameManager::PlayerData;
   player.SetLoginSdkName(EnumName(provider));
   if (player.UserName().empty()) player.SetUserName(user.displayName);
-  // Last, because this is what saves the provider too.
+  // The id goes last, because setting it is what saves the record: set first, it would save before the provider,
+  // which only changes in memory, and a player who already had a name would lose the provider at the next launch.
   player.SetUserID(user.userId);
   Log::Info("User signed in successfully: {0} ({1})", user.displayName, user.userId);
 }

@@ -18,6 +18,7 @@ int MaxLoadFailCount() {
 
 std::string Describe(const AdsIdList& ids) { return ids ? fmt::format("String[{}]", ids->size()) : ""; }
 
+// An empty list of ids names no id, rather than dividing by its size: the unit then logs that it has none to load.
 std::optional<std::string> AdsIdModel_AdsIds::GetCurAdsId() const {
   if (list.empty()) return std::nullopt;
   return list[curAdsIndex % list.size()];

@@ -156,6 +156,8 @@ bool AdsManager::BannerFitsDevice() {
          !SystemInfoManager::IsSurpLowMenorySize();
 }
 
+// The room is kept from the moment a banner is due, so nothing jumps when it comes; offline too, where it shows the
+// screen's own backdrop or scenery beneath the lifted controls rather than a bare band.
 int AdsManager::GetReservedBannerHeight() {
   if (ShowBanner()) return GetBannerAdsHeight();
   const int bannerLevel =

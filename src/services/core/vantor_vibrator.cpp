@@ -34,6 +34,8 @@ int AndroidVersion() {
   const std::string system = Device::Instance().OperatingSystem();
   if (!system.starts_with("Android")) return 0;
   const size_t mark = system.find(kLevelMark);
+  // A description without the mark holds no level to read, so it counts as the oldest, which vibrates plainly, rather
+  // than reading whatever two characters stand where a level would.
   return mark == system.npos ? 1 : ParseNumber<int>(system.substr(mark + kLevelMark.size(), 2)).value_or(1);
 }
 

@@ -81,6 +81,7 @@ void EvaluationMenu::OnStarButtonClick(int index) {
   for (int place = 0; const Ref<Node>& star : Stars) {
     star->SetActive(place++ < index);
     Tween(star).Complete();
+    // Each lit star pops, so a tap on the fifth is seen to fill all five.
     Tween(star).ScaleThrough({{1.2f, 0.1f}, {1, 0.15f}});
   }
   Hander_Obj->SetActive(false);

@@ -49,6 +49,8 @@ void GamePlayGuide::OnShow(const UserData& userData) {
   StartRoutine(Demonstrate());
 }
 
+// Beside the hand, the first level's one rule stands in a line of text, above the tapped tiles or, with no room there,
+// below them: the hand shows what to tap, and the line what the taps are for and how a level is lost.
 void GamePlayGuide::PlaceTip() {
   const auto [lowest, highest] =
       std::ranges::minmax(points | std::views::transform([](Vec2 point) { return point.y; }));

@@ -22,6 +22,7 @@ void RectTransfromResize(Node& rect, float targetY) {
 
 void AnchorsPivotAdapt(Node& node) {
   const Rect parent = node.Parent()->LocalRect();
+  // A parent with no size gives no anchor to divide by: the node keeps its place.
   if (parent.Empty()) return;
   const Vec2 size = node.Size();
   node.anchorMin = node.anchorMax = (node.LocalPosition() - parent.min) / parent.Size();

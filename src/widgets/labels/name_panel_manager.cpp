@@ -25,6 +25,7 @@ void NamePanelManager::Bind(Binder& bind) { BIND(normalName, tmpName); }
 void NamePanelManager::OnInit(std::string_view name) {
   const bool latin = !name.empty() && std::ranges::all_of(DecodeUtf8(name), SuitsDisplayFont);
   for (const Ref<Text>& label : {normalName, tmpName}) {
+    // Names come from players, so a "<size=400>" in one is shown as typed rather than taking over the row.
     label->format.markup = false;
     label->SetText(name);
   }

@@ -55,6 +55,8 @@ void DecorationPanel::InitializePanel(int areaId) {
   }
 
   LoadPicture(*backgroundImage, state);
+  // The before picture is loaded only for the card that will wipe it off: on any other card it would lie unseen over
+  // the same picture or under nothing, and cost a room's picture of memory a card.
   const bool awaitsWipe = list->AreaAwaitingWipe() == areaId;
   backgroundImageOldVersionMask->GetNode()->SetActive(awaitsWipe);
   backgroundImageOldVersionMask->fillAmount = 1;

@@ -12,6 +12,7 @@ namespace pellor {
 /// Celebrates the unlocked chapter once it is complete. A tap or the back key goes home and hands out its chest.
 class DecorationAreaCompleteMenu final : public PopupMenuForm {
  public:
+  /// As a tap does: hidden by the key alone, the popup would leave its chest untaken and the map's step waiting.
   void OnEscapeBtnClicked() override { Close(); }
 
  private:

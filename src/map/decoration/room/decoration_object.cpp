@@ -158,7 +158,8 @@ void DecorationObject::FadeIn(Part& part, int index) {
   const Action fade = [this, &part] { Tween(part.GetNode()).FadeTo(1, kFadeSeconds).OwnedBy(changing); };
   auto* screen = GameManager::UI->GetUIForm<DecorationOperationPanel>();
   if (index > 0 || !screen) return Delay(changing, kSweepSeconds, fade);
-  // The part of the wall or floor that is on the screen.
+  // The broom, and the glow after it, sweep over the part of the wall or floor being restored that is on the screen,
+  // wherever the room is scrolled, rather than at one fixed place.
   const Rect shown = node->CanvasRect().Intersect(Screen::Canvas());
   screen->PlayBroomAnim(changing, shown.Empty() ? node->CanvasPosition() : shown.Center(), [screen, fade] {
     screen->PlayBgUpgradeEffect();

@@ -67,7 +67,8 @@ bool FullScreenAdUnit::IsExpired() const { return !isShowing && Time::RealNow() 
 
 void FullScreenAdUnit::OnFailedToShow(const std::string& error) {
   Say(profile.failedToShow, error);
-  // The game never left the front, so no return of focus will clear this.
+  // The game never left the front, so no return of focus will clear this: left set, it would keep the board's
+  // pause menu and the reminders away after the player's next real trip to the background.
   GameManager::CurState.reset();
   Finish(Ending::FailedToShow);
 }
