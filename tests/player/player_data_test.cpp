@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/random.h"
 #include "framework/events/event_component.h"
 #include "player/data/player_data_events.h"
@@ -48,6 +50,14 @@ TEST_F(PlayerDataTest, TheNameAndAvatarAreDrawnOnce) {
   Restart();
   EXPECT_EQ(Player().HeadPortrait(), avatar);
   EXPECT_EQ(Player().PlayerName(), name);
+
+  std::set<std::string> drawn;
+  for (int draw = 0; draw < 5000; ++draw) {
+    Player().SetPlayerName("");
+    drawn.insert(Player().PlayerName());
+  }
+  EXPECT_FALSE(drawn.contains("User000")) << "names are drawn from 1 to 999";
+  EXPECT_TRUE(drawn.contains("User001") && drawn.contains("User999"));
 }
 
 TEST_F(PlayerDataTest, AdsAreAskedForBeforeTheLevelChanges) {

@@ -308,6 +308,9 @@ TEST(CoinFormat, ShortensFromTenThousand) {
   EXPECT_EQ(FormatCoins(10000), "10.0k");
   EXPECT_EQ(FormatCoins(12345), "12.3k");
   EXPECT_EQ(FormatCoins(12350), "12.4k");
+  EXPECT_EQ(FormatCoins(10250), "10.3k") << "a half rounds away from zero";
+  EXPECT_EQ(FormatCoins(12250), "12.3k");
+  EXPECT_EQ(FormatCoins(1234567), "1234.6k");
 }
 
 TEST(RewardLayout, PlacesIconsInRowsAndThenOnArcs) {

@@ -1,3 +1,4 @@
+#include "drive/survey.h"
 #include "engine/text/text.h"
 #include "engine/ui/picture.h"
 #include "framework/ui/game_ui_component.h"
@@ -62,6 +63,40 @@ TEST_F(LeaderBoardTest, OnceStartedItIsClimbedTierByTierUntilTheWeekEnds) {
   Press("playButton");
   driver.Until("LeaderBoardPopupMenu");
   EXPECT_EQ(LeaderBoard().TaskState(), LeaderBoardState::End);
+}
+
+// The lifted row counts its medals up as it climbs, stands on an empty place all the way, so that no row shows through
+// it, and is set down within a few seconds however long the list.
+TEST_F(LeaderBoardTest, TheClimbCountsItsMedalsAndCoversNoRow) {
+  GoHome();
+  Do("show LeaderBoardMenuManager");
+  const int before = LeaderBoard().LastScore(), after = LeaderBoard().Score();
+  ASSERT_LT(before, after);
+  const auto number = [this](std::string_view id) {
+    return std::stoi(driver.FindVisible(id)->GetComponent<Text>()->GetText());
+  };
+  std::vector<int> ranks, scores;
+  float seconds = 0;
+  for (; seconds < 15 && (seconds < 1 || driver.FindVisible("myRankPanel")); seconds += 0.05f) {
+    driver.Wait(0.05f);
+    const std::optional<VisibleNode> lifted = FindVisibleNode("myRankPanel");
+    if (!lifted || lifted->node->scale.y < 1.05f) continue;
+    ranks.push_back(number("myRankPanel/rankText"));
+    scores.push_back(number("myRankPanel/Card/scoreText"));
+    const Rect panel = lifted->pixels;
+    for (const VisibleNode& shown : VisibleNodes()) {
+      if (!shown.node->Path().ends_with("content/PersonRankPanel") || shown.pixels.Empty()) continue;
+      const float under = shown.pixels.Intersect(panel).Size().y;
+      EXPECT_LT(under, 20) << "a row shows through the lifted one at rank " << ranks.back();
+    }
+  }
+  EXPECT_LT(seconds, 8) << "the climb drags";
+  ASSERT_FALSE(scores.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(scores));
+  EXPECT_TRUE(std::ranges::is_sorted(ranks, std::greater()));
+  EXPECT_TRUE(std::ranges::any_of(scores, [&](int score) { return score > before && score < after; }));
+  EXPECT_EQ(scores.back(), after);
+  EXPECT_EQ(ranks.back(), LeaderBoard().CurrentRank());
 }
 
 TEST_F(LeaderBoardTest, SimulatedScoresFallWithRankEvenWhenTheRankStood) {

@@ -2,7 +2,9 @@
 
 #include "drive/autoplayer.h"
 #include "drive/board_player.h"
+#include "drive/survey.h"
 #include "engine/text/text.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/model/league_documents.h"
 #include "league/person_rank_activity_manager.h"
@@ -179,6 +181,82 @@ TEST_F(LeagueTest, ThePinnedRowHasAPlaceOfItsOwnBesideTheList) {
   for (const Rect& row : listed) EXPECT_TRUE(row.Intersect(pinned[0]).Empty());
   // The rows run in order down to where the list stops, and the player's comes after a gap.
   EXPECT_LT(listed.back().max.y, pinned[0].min.y);
+}
+
+TEST_F(LeagueTest, TheRowOfAPlayerWithoutAPointShowsTheRankLastSeen) {
+  GoHome();
+  GameManager::PlayerData->SetNowLevel(30);
+  PersonRankModel& model = PersonRankModel::Instance();
+  RankRows rows;
+  // 44 rivals with points and 5 without, who are not listed but stand before the player.
+  for (int place = 1; place < kGroupSize; ++place) {
+    rows.push_back(
+        {fmt::format("Rival{}", place), place <= 44 ? 100 - place : 0, GetRankSerialNumber(model.RankTerm, place), 1});
+  }
+  model.Data.RankDatas = rows;
+  model.Data.SerialNum = GetRankSerialNumber(model.RankTerm, kGroupSize);
+  model.Data.HasShownWelcome = true;
+  model.Data.TaskState = Playing;
+  GameManager::UI->ShowUIForm<PersonRankMenu>();
+  Reach("PersonRankName");
+  const auto scrollToEnd = [this] {
+    driver.FindVisible("ranking/scrollArea")->GetComponent<ScrollView>()->SetVerticalPosition(0);
+    driver.Wait(1);
+  };
+  scrollToEnd();
+  EXPECT_EQ(Shown("PersonRankMyPanel/rankText"), "50") << "the list's own row, after the 44th";
+  EXPECT_EQ(League().LastUpRank(), 50);
+
+  // Named with a climb due: the list is drawn again with the row in its old place, and the climb waits.
+  League().SetLastUpRank(40);
+  Press("PlayerName_Input");
+  Do("type Zoe");
+  Press("okButton");
+  driver.Wait(4);
+  EXPECT_EQ(League().LastUpRank(), 40);
+  scrollToEnd();
+  EXPECT_EQ(Shown("PersonRankMyPanel/rankText"), "40");
+  driver.Back();
+  driver.Wait(1);
+  GameManager::UI->ShowUIForm<PersonRankMenu>();
+  EXPECT_TRUE(driver.RunUntil([] { return League().LastUpRank() == 50; }));
+}
+
+// Scrolled anywhere, a list row is whole or cut by the list's own edge, never by the pinned row's band; the dots show
+// exactly when ranks lie between the pinned row and the nearest whole row.
+TEST_F(LeagueTest, AListEndsAtAWholeRowBesideThePinnedOne) {
+  GoHome();
+  Do("show PersonRankMenu");
+  driver.Wait(4);
+  ScrollView& view = *driver.FindVisible("ranking/scrollArea")->GetComponent<ScrollView>();
+  const Rect list = FindVisibleNode("ranking/scrollArea")->pixels;
+  constexpr float kRowHeight = 161;
+  int pinnedSeen = 0;
+  for (float position = 1; position >= 0; position -= 0.01f) {
+    view.SetVerticalPosition(position);
+    driver.Wait(0.05f);
+    const std::optional<VisibleNode> pinned = FindVisibleNode("ranking/myRankPanel");
+    std::optional<int> nearest;
+    for (const VisibleNode& shown : VisibleNodes()) {
+      const std::string path = shown.node->Path();
+      if (!path.ends_with("content/PersonRankPanel")) continue;
+      const Rect row = shown.pixels;
+      if (row.Empty()) continue;
+      const bool whole = row.Size().y >= kRowHeight - 2;
+      const bool byOwnEdge = row.min.y <= list.min.y + 1 || row.max.y >= list.max.y - 1;
+      EXPECT_TRUE(whole || byOwnEdge) << "cut at " << position << ": " << row.min.y << " to " << row.max.y;
+      if (!whole || !pinned) continue;
+      const int rank = std::stoi(Shown(path + "/rankText"));
+      const bool pinnedBelow = pinned->pixels.min.y > row.max.y;
+      if (!nearest || (pinnedBelow ? rank > *nearest : rank < *nearest)) nearest = rank;
+    }
+    if (!pinned || !nearest) continue;
+    const bool dots = driver.FindVisible("ranking/pinnedGap") != nullptr;
+    const bool skipped = std::abs(std::stoi(Shown("myRankPanel/rankText")) - *nearest) > 1;
+    EXPECT_EQ(dots, skipped) << "at " << position;
+    pinnedSeen += skipped;
+  }
+  EXPECT_GT(pinnedSeen, 0);
 }
 
 TEST_F(LeagueTest, StreaksMultiplyUntilALevelIsGivenUp) {

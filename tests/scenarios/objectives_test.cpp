@@ -1,3 +1,6 @@
+#include "drive/survey.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/toggle.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/objectives/objective_component.h"
 #include "league/objectives/objective_entrance.h"
@@ -74,6 +77,28 @@ TEST_F(ObjectivesTest, ALevelsObjectiveIsAnnouncedAndItsClaimReleasesTheNext) {
   Press("301/body/claimButton");
   EXPECT_EQ(Objectives().CurObjectiveIds(true).back(), kWinFiveLevels + 1);
   EXPECT_EQ(Do("pref Objective.ClaimedAllTimeObjectiveIds")["value"], "301");
+}
+
+TEST_F(ObjectivesTest, ReopenedOnAnotherTabTheScreenTurnsItOnAsATapWould) {
+  int clicks = 0;
+  Audio::Instance().onPlay.Add(driver, [&](const std::string& sound) { clicks += sound == "SFX_Click"; });
+  const auto reopen = [&] {
+    driver.Back();
+    driver.Wait(1);
+    clicks = 0;
+    Open();
+  };
+  Open();
+  ASSERT_TRUE(Objectives().HasCompleted(false)) << "the screen opens on the daily tab";
+  auto tabs = GameManager::UI->GetUIForm<ObjectivePanel>()->GetNode()->GetComponentsInChildren<Toggle>();
+  ASSERT_EQ(tabs.size(), 2u);
+  driver.Tap(FindVisibleNode(tabs[1]->GetNode()->Path())->pixels.Center());
+  driver.Wait(1);
+  reopen();
+  EXPECT_EQ(clicks, 1) << "the daily tab turns on again with its sound";
+  EXPECT_TRUE(driver.FindVisible("clockBar")) << "and its list, the countdown first";
+  reopen();
+  EXPECT_EQ(clicks, 0) << "opened on the tab it was left on";
 }
 
 TEST_F(ObjectivesTest, AnOpenScreenFollowsTheDayAndForgetsYesterdaysClaims) {

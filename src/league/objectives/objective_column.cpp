@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/screen.h"
+#include "framework/localization/localization_component.h"
 #include "framework/sound/sound_extension.h"
 #include "league/objectives/objective_component.h"
 #include "league/objectives/objective_panel.h"
@@ -18,6 +19,8 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideOvershoot = -30;
 constexpr float kRewardAboveButton = 62;
 constexpr float kRewardUnderCaption = -22;
+/// Russian titles run to two long lines, which stand closer: by a fifth of the font's size.
+constexpr float kRussianLineSpacing = -0.2f;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ void ObjectiveColumn::SlideIn(float delay) {
 void ObjectiveColumn::ShowObjective(const ObjectiveData& objective) {
   const ObjectiveComponent& objectives = *GameManager::Objective;
   objectiveImage->SetSprite(GetObjectiveIconAddress(objective.Type));
-  titleText->SetTerm(GetTitleTerm(objective.Type), {std::to_string(objective.TargetNum)});
+  InitTitleText(objective);
   progress->TotalNum = static_cast<float>(objective.TargetNum);
   progress->SetCurrentNum(static_cast<float>(objectives.GetObjectiveProgress(&objective, panel->IsAllTime())));
 
@@ -79,7 +82,15 @@ void ObjectiveColumn::ShowObjective(const ObjectiveData& objective) {
   const TotalItemData item = TotalItemData::FromInt(objective.RewardType);
   rewardImage->SetSprite(VantorUtility::GetRewardSpriteAddress(item));
   VantorExtension::SetItemText(rewardText.Get(), objective.RewardNum, item);
+  // The icon and its amount are one centred row, so no kind of reward needs its own place for the icon.
   reward->anchoredPosition.y = complete ? kRewardAboveButton : kRewardUnderCaption;
+}
+
+void ObjectiveColumn::InitTitleText(const ObjectiveData& objective) {
+  Text& title = *titleText->Target();
+  const bool russian = GameManager::Localization->GetLanguage() == Language::Russian;
+  title.format.lineSpacing = russian ? kRussianLineSpacing * title.format.fontSize : 0;
+  titleText->SetTerm(GetTitleTerm(objective.Type), {std::to_string(objective.TargetNum)});
 }
 
 void ObjectiveColumn::OnClaimButtonClick() {

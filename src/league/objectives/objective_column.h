@@ -19,6 +19,8 @@ class ObjectiveColumn : public ListCell {
 
   void Initialize() override;
   void UpdateContent(int objectiveId) override;
+  /// The title with its target number; in Russian its lines stand closer.
+  void InitTitleText(const ObjectiveData& objective);
 
  private:
   void Bind(Binder& bind) override;

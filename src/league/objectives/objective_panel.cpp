@@ -45,8 +45,13 @@ void ObjectivePanel::OnInit(const UserData& userData) {
     Defer(opening, [this] { EnterTab(curToggleIndex); });
   });
   closeButton->OnInit(opening, [this] { Hide(); });
-  EnterTab(FirstTab());
-  allToggles[curToggleIndex]->SetOnSilently(true);
+  // Opened again on another tab than it was left on, the screen turns that tab on as a tap would: with its sound and a
+  // list made afresh.
+  const int first = FirstTab();
+  const bool turnsOn = openedBefore && !allToggles[first]->IsOn();
+  openedBefore = true;
+  allToggles[first]->SetOnSilently(true);
+  turnsOn ? SwitchTo(first) : EnterTab(first);
   for (const int tab : {kDailyTab, kAllTimeTab}) {
     allToggles[tab]->onValueChanged.Set(opening, [this, tab](bool on) {
       if (on) SwitchTo(tab);

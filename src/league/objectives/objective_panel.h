@@ -66,6 +66,8 @@ class ObjectivePanel : public CenterForm {
   CornerWidget coinBar, headPortrait;
 
   int curToggleIndex = kDailyTab;
+  /// The toggles keep their states from one opening to the next.
+  bool openedBefore = false;
   std::set<int> enteredIds;
   int animCompleteNum = 0;
   Scope closingUp;

@@ -54,16 +54,21 @@ void PersonRankMenu::SetPanels() {
 
   RankRows rows = RankingList::ListedRows();
   const auto listed = std::ranges::find_if(rows, &PersonRankData::IsSelf);
-  const int others = static_cast<int>(rows.size()) - (listed != rows.end());
+  const bool ownListed = listed != rows.end();
+  const int others = static_cast<int>(rows.size()) - ownListed;
   isShowUpAnim = League().LastUpRank() != shownRank && GameManager::PlayerData->RecordSetPlayerName();
   const int oldPlace = std::clamp(League().LastUpRank() - 1, 0, others);
   if (isShowUpAnim) {
-    if (listed != rows.end()) rows.erase(listed);
+    if (ownListed) rows.erase(listed);
     rows.insert(rows.begin() + oldPlace, own);
-  } else if (listed == rows.end()) {
+  } else if (!ownListed) {
     rows.push_back(own);
   }
-  ranking->Build(rows, isShowUpAnim ? oldPlace : 0);
+  // A row that comes after all the others shows the rank last seen, past rivals that have no point and so are not
+  // listed; never a rank above those of the rows before it.
+  const bool last = isShowUpAnim ? oldPlace == others : !ownListed;
+  const std::optional<int> ownIndex = last ? std::optional(std::max(League().LastUpRank() - 1, others)) : std::nullopt;
+  ranking->Build(rows, isShowUpAnim ? oldPlace : 0, ownIndex);
 }
 
 void PersonRankMenu::OnShowInit() {
@@ -93,9 +98,10 @@ void PersonRankMenu::ChangeName() {
                                          [preName] { GameManager::UI->ShowUIForm<PersonRankName>(preName); });
 }
 
+// Only the list is drawn again: a climb that the new name makes due waits for the next opening.
 void PersonRankMenu::OnNameSet() {
   SetPanels();
-  isShowUpAnim ? MoveOwnRow() : ranking->Show();
+  ranking->Show();
 }
 
 void PersonRankMenu::OnUpdate(float elapseSeconds, float realElapseSeconds) {

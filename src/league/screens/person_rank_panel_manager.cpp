@@ -57,6 +57,8 @@ void PersonRankPanelManager::UpdatePanel(int rank) {
   rankText->SetText(std::to_string(rank));
 }
 
+void PersonRankPanelManager::UpdateScore(int score) { scoreText->SetText(std::to_string(score)); }
+
 void PersonRankPanelManager::OnReset() {
   Tween(node).Kill();
   rewardButton->OnReset();

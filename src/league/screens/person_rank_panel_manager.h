@@ -15,6 +15,7 @@ class PersonRankPanelManager final : public Component {
   /// `index` is the place to show. The medal and the prize follow the data's rank regardless.
   void InitPanel(const PersonRankData& data, int index = kRankOfData);
   void UpdatePanel(int rank);
+  void UpdateScore(int score);
   void OnReset();
 
   void SetHead(int avatar, bool isSelf);

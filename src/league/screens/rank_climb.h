@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "league/screens/person_rank_panel_manager.h"
 #include "widgets/lists/scroll_area.h"
 
@@ -15,10 +18,14 @@ struct RankClimb {
   Ref<ScrollArea> list;
   Ref<PersonRankPanelManager> ownPanel;
   int fromRank = 0, toRank = 0;
+  /// When given, the panel's score counts from the first to the second as it climbs.
+  std::optional<std::pair<int, int>> scores;
   int targetIndex = 0;
   float startSpeed = 0, maxSpeed = 0, endSpeed = 0;
   /// The row is set down once it is this far below the top of the view, in world units.
   float landingDepth = 0;
+  /// However long the list, the scroll takes no longer than this: the speeds are raised alike where it would.
+  float longestSeconds = 4;
 };
 
 }  // namespace pellor

@@ -44,10 +44,11 @@ void RankingList::Open(Owner opening) {
   });
 }
 
-void RankingList::Build(const RankRows& rows, int centredRow) {
+void RankingList::Build(const RankRows& rows, int centredRow, std::optional<int> ownIndex) {
   Close();
   for (const PersonRankData& row : rows) {
-    auto column = std::make_unique<LeaderBoardRankScrollColumn>(scrollArea.Get(), row, scrollArea->Count());
+    const int index = row.IsSelf() && ownIndex ? *ownIndex : scrollArea->Count();
+    auto column = std::make_unique<LeaderBoardRankScrollColumn>(scrollArea.Get(), row, index);
     if (row.IsSelf()) {
       myScrollColumn = column.get();
       myRankPanel->InitPanel(row);
@@ -141,14 +142,17 @@ void RankingList::ShowMyRankPanel() {
   const bool above = y > view.max.y, below = y < view.min.y + kHalfRow;
   if (above || below) PinTo(above ? kTopEdge : kBottomEdge);
   myRankPanel->GetNode()->SetActive(above || below);
-  // The pinned row has a place of its own: the list stops short of it, so it covers no other row.
-  Insets& cut = scrollArea->scrollRect->GetNode()->clipInset;
-  cut.top = above ? kPinnedBand : 0;
-  cut.bottom = below ? kPinnedBand : 0;
-  // Three dots in the gap between the list and the pinned row say that rows lie between them.
-  pinnedGap->SetActive(above || below);
+  // The pinned row has a place of its own: the list stops at the last whole row short of it, so it covers no row and
+  // shows no half of one.
+  const ScrollArea::WholeRows fit = scrollArea->FitWholeRows(above ? kPinnedBand : 0, below ? kPinnedBand : 0);
+  scrollArea->scrollRect->GetNode()->clipInset = fit.clip;
+  // The dots stand for rows that lie between the list's last whole row and the pinned one, and only when there are any.
+  const ScrollColumn* nearest = scrollArea->At(above ? fit.first : fit.last);
+  const bool skipped = !nearest || std::abs(myScrollColumn->index - nearest->index) > 1;
+  pinnedGap->SetActive((above || below) && skipped);
   pinnedGap->anchorMin.y = pinnedGap->anchorMax.y = above ? kTopEdge : kBottomEdge;
-  pinnedGap->anchoredPosition = {0, (above ? -1 : 1) * (kPinnedBand + LeaderBoardRankScrollColumn::kHeight) / 2};
+  const float cut = above ? fit.clip.top : fit.clip.bottom;
+  pinnedGap->anchoredPosition = {0, (above ? -1 : 1) * (cut + LeaderBoardRankScrollColumn::kHeight) / 2};
 }
 
 void RankingList::PinTo(float edge) {

@@ -15,8 +15,9 @@ class RankingList final : public Component {
 
   /// Answers the rows' buttons for as long as `opening` lasts.
   void Open(Owner opening);
-  /// Lays the rows out unseen, around `centredRow`.
-  void Build(const RankRows& rows, int centredRow = 0);
+  /// Lays the rows out unseen, around `centredRow`. Each row shows its place in the list as its rank, except the
+  /// player's when `ownIndex` gives it another.
+  void Build(const RankRows& rows, int centredRow = 0, std::optional<int> ownIndex = {});
   void OnUpdate(float elapseSeconds, float realElapseSeconds);
   void Close();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "framework/events/event_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "player/data/player_data_component.h"
@@ -16,9 +18,12 @@ constexpr float kCountSeconds = 0.5f;
 
 PELLOR_COMPONENT(CoinBarManager);
 
-// In single precision, so that a count that ends in 50 rounds up as the player expects (12350 is 12.4k).
+// Thousands in single precision, to one decimal with halves away from zero: 10250 is 10.3k, and 12350, whose float
+// lies a little above the half, 12.4k.
 std::string FormatCoins(int num) {
-  return num < 10000 ? std::to_string(num) : fmt::format("{:.1f}k", static_cast<float>(num) / 1000);
+  if (num < 10000) return std::to_string(num);
+  const auto tenths = static_cast<long long>(std::round(static_cast<double>(static_cast<float>(num) / 1000) * 10));
+  return fmt::format("{}.{}k", tenths / 10, tenths % 10);
 }
 
 void CoinBarManager::Bind(Binder& bind) {

@@ -72,7 +72,8 @@ void PlayerDataComponent::SetLanguage(std::string_view value) { Common().SetLang
 
 std::string PlayerDataComponent::PlayerName() {
   if (Common().Data.PlayerName.value_or("").empty()) {
-    SetPlayerName(fmt::format("User{:03}", Random::Shared().Range(0, 1000)));
+    // From 1: the league names its unnamed players User001 to User999.
+    SetPlayerName(fmt::format("User{:03}", Random::Shared().Range(1, 1000)));
   }
   return *Common().Data.PlayerName;
 }

@@ -154,6 +154,29 @@ Vec2 ScrollArea::GetColumnLocalPosition(int index) const {
   return {0, -depth};
 }
 
+ScrollArea::WholeRows ScrollArea::FitWholeRows(float topBand, float bottomBand) const {
+  const Node& view = *scrollRect->GetNode();
+  const Rect bounds = view.LocalRect();
+  const float ceiling = bounds.max.y - topBand, floor = bounds.min.y + bottomBand;
+  WholeRows fit;
+  float top = view.CanvasToLocal(content->ToCanvas().Apply({0, -ContentPaddingTop})).y;
+  float firstTop = ceiling, lastBottom = floor;
+  constexpr float kSlack = 0.5f;
+  for (int index = 0; index < Count(); ++index) {
+    const float bottom = top - At(index)->Height();
+    if (top <= ceiling + kSlack && bottom >= floor - kSlack) {
+      if (fit.first < 0) fit.first = index, firstTop = top;
+      fit.last = index;
+      lastBottom = bottom;
+    }
+    top = bottom;
+  }
+  // A side without a band is the list's own edge, which may cut a row.
+  if (topBand > 0) fit.clip.top = bounds.max.y - std::min(firstTop, ceiling);
+  if (bottomBand > 0) fit.clip.bottom = std::max(lastBottom, floor) - bounds.min.y;
+  return fit;
+}
+
 void ScrollArea::RefreshLayout() {
   ResizeContent();
   ResetWindow();

@@ -48,6 +48,15 @@ class ScrollArea : public Component {
   void SetColumnCountDelta(int delta) { columnCountDelta = delta; }
   void SetCenterDelta(float delta) { centerVerticalDelta = delta; }
 
+  /// The rows wholly in view once bands of these heights are kept clear at the view's top and bottom, and the clip
+  /// that also hides the rest of a row that a band's edge would cut: against a band, the list ends at a whole row.
+  struct WholeRows {
+    /// Both -1 when no row fits.
+    int first = -1, last = -1;
+    Insets clip;
+  };
+  WholeRows FitWholeRows(float topBand, float bottomBand) const;
+
   /// Carries a spawned row to another place, shifting those between one by one. A move that is refused is logged,
   /// answers false and never calls back.
   bool DoPanelMove(int startIndex, int targetIndex, Owner owner, Action onMoved);

@@ -86,6 +86,7 @@ Routine LeaderBoardMenuManager::ShowScrollUpAnim() {
                         .ownPanel = myRankPanel,
                         .fromRank = lastRank,
                         .toRank = currentRank,
+                        .scores = std::pair(LeaderBoard().LastScore(), LeaderBoard().Score()),
                         .targetIndex = currentRank - 1,
                         .startSpeed = 0.0001f,
                         .maxSpeed = static_cast<float>(lastRank - currentRank) * kSpeedPerRank,
