@@ -20,6 +20,7 @@
 #include "services/ads/ad_events.h"
 #include "services/core/firebase_component.h"
 #include "widgets/guides/game_play_guide.h"
+#include "widgets/guides/game_rule_line.h"
 
 namespace pellor {
 
@@ -154,7 +155,8 @@ void PellorPanel::OnRelease() {
   resumeCheck.Cancel();
   if (std::exchange(play, nullptr)) {
     // These make sense only over the attempt that opened them.
-    for (const char* form : {"ShopBuyItemPanel", "GameSettingPanel", "CommonGuideMenu", "GamePlayGuide"}) {
+    for (const char* form :
+         {"ShopBuyItemPanel", "GameSettingPanel", "CommonGuideMenu", "GamePlayGuide", "GameRuleLine"}) {
       GameManager::UI->HideUIForm(form);
     }
   }
@@ -186,14 +188,20 @@ void PellorPanel::RefreshLevelBar() {
 }
 
 void PellorPanel::ShowGamePlayGuide() {
-  const Attempt& attempt = play->attempt;
+  Attempt& attempt = play->attempt;
   const std::vector<TileId> tiles = attempt.State().BoardTiles();
   std::vector<Vec2> points;
   for (const TileId tile : tiles) {
     if (attempt.State().KindOf(tile) != attempt.State().KindOf(tiles.front())) continue;
     points.push_back(attempt.tiles.NodeOf(tile)->WorldPosition());
   }
-  if (points.size() >= kMatchSize) GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+  if (points.size() < kMatchSize) return;
+  GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+  // The hand goes at the first touch, but the rule stays until the newcomer has seen three alike clear.
+  GameManager::UI->ShowUIForm<GameRuleLine>(points);
+  const auto hideRule = [] { GameManager::UI->HideUIForm<GameRuleLine>(); };
+  attempt.onMatch.Add(attempt, [hideRule](int) { hideRule(); });
+  attempt.onLost.Add(attempt, hideRule);
 }
 
 void PellorPanel::OnResumed() {
