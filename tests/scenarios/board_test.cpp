@@ -35,6 +35,26 @@ TEST_F(LevelPlay, AWinIsPaidAtOnceAndOnlyOnce) {
   EXPECT_EQ(Count(TotalItemData::Star), stars + 1);
 }
 
+TEST_F(LevelPlay, TheFirstLevelsRuleOutlastsTheHandUntilTheFirstThreeAlikeClear) {
+  Start(1);
+  ASSERT_TRUE(driver.IsVisible("GamePlayGuide"));
+  ASSERT_TRUE(driver.IsVisible("GameRuleLine"));
+  const std::vector<TileId> reachable = Board().UncoveredTiles();
+  std::vector<TileId> alike;
+  std::ranges::copy_if(reachable, std::back_inserter(alike),
+                       [&](TileId tile) { return Board().KindOf(tile) == Board().KindOf(reachable.front()); });
+  ASSERT_GE(alike.size(), 3u);
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_TRUE(TapTile(driver, alike[tap]));
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.IsVisible("GamePlayGuide"));
+    EXPECT_TRUE(driver.IsVisible("GameRuleLine")) << "after tap " << tap + 1;
+  }
+  ASSERT_TRUE(TapTile(driver, alike[2]));
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsVisible("GameRuleLine"));
+}
+
 TEST_F(LevelPlay, TheWinAdAddsTheDifference) {
   Start();
   const LevelType type = DTLevelUtil::GetLevelType(kOrdinaryLevel);

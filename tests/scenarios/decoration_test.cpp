@@ -166,6 +166,31 @@ TEST_F(Decorating, AnItemIsSavedWithItsPriceAndABusyScreenSellsNoOther) {
   EXPECT_TRUE(RoomShows("Area1_1_4"));
 }
 
+TEST_F(Decorating, AnItemOnOfferShinesWithAWarmSweepThatPulsesFromFullToSixTenths) {
+  StartPastTheGuides(10);
+  Press("Help_Btn");
+  Settle();
+  const Node* room = GameManager::UI->GetUIForm<MapDecorationBGPanel>()->GetNode();
+  float strongest = 0, weakest = 1, least = 1, most = 0;
+  bool warm = true;
+  for (int frame = 0; frame < 150; ++frame) {
+    driver.RunFrames(1);
+    for (const Picture* picture : room->GetComponentsInChildren<Picture>()) {
+      const Material& shine = picture->material;
+      if (shine.shading != Shading::Highlight) continue;
+      // A warm light lifts every channel; a red one would leave green and blue behind.
+      warm &= shine.color.g >= 0.85f * shine.color.r && shine.color.b >= 0.6f * shine.color.r;
+      strongest = std::max(strongest, shine.color.a), weakest = std::min(weakest, shine.color.a);
+      least = std::min(least, shine.amount), most = std::max(most, shine.amount);
+    }
+  }
+  ASSERT_GT(strongest, 0);
+  EXPECT_TRUE(warm);
+  EXPECT_NEAR(weakest / strongest, 0.6f, 0.02f);
+  EXPECT_LT(least, 0.1f) << "the band starts before the item";
+  EXPECT_GT(most, 0.9f) << "and crosses all of it";
+}
+
 TEST_F(Decorating, AChangeCutShortByALevelIsFinishedOnReturn) {
   StartPastTheGuides(10);
   Model().SetDecorationType(1, 3, 1);

@@ -8,6 +8,7 @@
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "support/game_fixture.h"
+#include "widgets/overlays/weak_hint_menu.h"
 
 namespace pellor {
 namespace {
@@ -18,6 +19,8 @@ using testing::StartsWith;
 
 class HomeTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   void StartAt(int level) {
     Do(fmt::format(R"(pref Player.LevelModelData {{"Level": {}}})", level));
     GoHome();
@@ -136,6 +139,36 @@ TEST_F(HomeTest, ADissolveSavesItsBackgroundEvenIfALevelStartsMeanwhile) {
   driver.Wait(2);
   EXPECT_EQ(GameManager::PlayerData->BGImageIndex(), 2);
 }
+
+class Toast : public HomeTest, public testing::WithParamInterface<int> {
+ protected:
+  Toast() : HomeTest({.size = {1080, GetParam()}}) {}
+};
+
+TEST_P(Toast, RisesClearOfTheLevelButtonAndFadesWithItsBox) {
+  StartAt(5);
+  driver.Wait(1);
+  ASSERT_EQ(Do("forms")["forms"].back(), "MapTopPanelManager");
+  UIExtension::ShowWeakHint("Common.Ad is still loading");
+  const Rect button = driver.FindVisible("Level_Btn")->CanvasRect();
+  ASSERT_TRUE(driver.RunUntil([this] { return driver.FindVisible("WeakHintMenu/root"); }));
+  bool clear = true, together = true, faded = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    driver.RunFrames(1);
+    const Node* box = driver.FindVisible("WeakHintMenu/root");
+    if (!box) break;
+    const Rect both = box->CanvasRect().Intersect(button);
+    clear &= both.Size().x <= 0 || both.Size().y <= 0;
+    // The line's own alpha stays whole: it fades only as its box does.
+    together &= box->Find("weakHintText")->alpha == 1;
+    faded |= box->alpha < 0.9f;
+  }
+  EXPECT_TRUE(clear);
+  EXPECT_TRUE(together);
+  EXPECT_TRUE(faded);
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndUsual, Toast, testing::Values(1920, 2520));
 
 TEST(BackgroundTable, OnlyFreeRowsWithOneBeforeThemAreGoals) {
   const DTBGID table{

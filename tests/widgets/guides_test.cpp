@@ -6,6 +6,7 @@
 #include "support/near.h"
 #include "widgets/guides/common_guide_menu.h"
 #include "widgets/guides/game_play_guide.h"
+#include "widgets/guides/game_rule_line.h"
 #include "widgets/overlays/fuzzy_boundary.h"
 #include "widgets/overlays/global_mask_panel.h"
 #include "widgets/overlays/weak_hint_menu.h"
@@ -84,9 +85,10 @@ TEST_F(GuideTest, TheFirstLevelsLineStaysOnScreenAndClearOfTheTilesAndTheHand) {
   for (const float row : {0.2f, 0.8f}) {
     const std::vector<Vec2> points = {{-0.14f, row}, {0, row}, {0.14f, row - 0.14f}};
     GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+    GameManager::UI->ShowUIForm<GameRuleLine>(points);
     RunSeconds(0.5f);
     Node* guide = GameManager::UI->GetUIForm<GamePlayGuide>()->GetNode();
-    const Rect tip = guide->Find("tip")->CanvasRect();
+    const Rect tip = GameManager::UI->GetUIForm<GameRuleLine>()->GetNode()->Find("tip")->CanvasRect();
     EXPECT_EQ(tip.Intersect(Screen::Canvas()), tip) << row;
     for (const Vec2 point : points) {
       const Vec2 canvas = point * kWorldUnit;
@@ -95,6 +97,7 @@ TEST_F(GuideTest, TheFirstLevelsLineStaysOnScreenAndClearOfTheTilesAndTheHand) {
     for (int beat = 0; beat < 8; ++beat, RunSeconds(0.2f))
       EXPECT_FALSE(overlaps(tip, guide->Find("hand")->CanvasRect())) << row << " at beat " << beat;
     GameManager::UI->HideUIForm<GamePlayGuide>();
+    GameManager::UI->HideUIForm<GameRuleLine>();
     RunSeconds(0.5f);
   }
 }

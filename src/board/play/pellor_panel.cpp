@@ -20,6 +20,7 @@
 #include "services/ads/ad_events.h"
 #include "services/core/firebase_component.h"
 #include "widgets/guides/game_play_guide.h"
+#include "widgets/guides/game_rule_line.h"
 
 namespace pellor {
 
@@ -155,7 +156,8 @@ void PellorPanel::OnRelease() {
   resumeCheck.Cancel();
   if (std::exchange(play, nullptr)) {
     // These make sense only over the attempt that opened them.
-    for (const char* form : {"ShopBuyItemPanel", "GameSettingPanel", "CommonGuideMenu", "GamePlayGuide"}) {
+    for (const char* form :
+         {"ShopBuyItemPanel", "GameSettingPanel", "CommonGuideMenu", "GamePlayGuide", "GameRuleLine"}) {
       GameManager::UI->HideUIForm(form);
     }
   }
@@ -187,7 +189,7 @@ void PellorPanel::RefreshLevelBar() {
 }
 
 void PellorPanel::ShowGamePlayGuide() {
-  const Attempt& attempt = play->attempt;
+  Attempt& attempt = play->attempt;
   const std::vector<TileId> tiles = attempt.State().BoardTiles();
   std::vector<Vec2> points;
   for (const TileId tile : tiles) {
@@ -195,7 +197,13 @@ void PellorPanel::ShowGamePlayGuide() {
     points.push_back(attempt.tiles.NodeOf(tile)->WorldPosition());
   }
   // The hand taps three tiles of one kind, so a board without three of the first kind shows no guide.
-  if (points.size() >= kMatchSize) GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+  if (points.size() < kMatchSize) return;
+  GameManager::UI->ShowUIForm<GamePlayGuide>(points);
+  // The hand goes at the first touch, but the rule stays until the newcomer has seen three alike clear.
+  GameManager::UI->ShowUIForm<GameRuleLine>(points);
+  const auto hideRule = [] { GameManager::UI->HideUIForm<GameRuleLine>(); };
+  attempt.onMatch.Add(attempt, [hideRule](int) { hideRule(); });
+  attempt.onLost.Add(attempt, hideRule);
 }
 
 void PellorPanel::OnResumed() {

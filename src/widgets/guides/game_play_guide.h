@@ -4,8 +4,8 @@
 
 namespace pellor {
 
-/// The first level's tutorial: a hand taps three tiles in turn until the player touches the screen, under a line that
-/// says how a level is won and lost. Its user data is a `std::vector<Vec2>` of their world positions.
+/// The first level's tutorial: a hand taps three tiles in turn until the player touches the screen. Its user data is a
+/// `std::vector<Vec2>` of their world positions. `GameRuleLine` shows beside it.
 class GamePlayGuide : public UIForm {
  public:
   /// Fired at once when the guide shows, for the behaviour record.
@@ -20,10 +20,8 @@ class GamePlayGuide : public UIForm {
 
  private:
   Routine Demonstrate();
-  /// Above the tiles, or below them and the hand when the top of the screen has no room.
-  void PlaceTip();
 
-  Ref<Node> hand, tip;
+  Ref<Node> hand;
   std::vector<Vec2> points;
 };
 

@@ -25,6 +25,8 @@ class WeakHintMenu : public UIForm {
 
  private:
   void Rewind();
+  /// The nearest height at or above `start` from which the toast rises clear of every control that a touch would reach.
+  Vec2 ClearOfControls(Vec2 start) const;
 
   Ref<Node> root;
   Ref<Picture> background;

@@ -3,12 +3,14 @@
 #include "widgets/guides/common_guide_menu.h"
 #include "widgets/guides/finger_guide_menu.h"
 #include "widgets/guides/game_play_guide.h"
+#include "widgets/guides/game_rule_line.h"
 #include "widgets/overlays/weak_hint_menu.h"
 
 namespace pellor {
 namespace {
 
 constexpr const char* kTip = "Common.Tap to use the magnet to make an auto-match";
+const std::vector<Vec2> kFirstTiles{{-0.2f, 0}, {0, 0}, {0.2f, 0}};
 
 }  // namespace
 
@@ -26,9 +28,13 @@ DRIVE_SAMPLE(FingerGuideMenu) {
   });
 }
 
+/// The first level shows the two together.
 DRIVE_SAMPLE(GamePlayGuide) {
-  GameManager::UI->ShowUIForm<GamePlayGuide>(std::vector<Vec2>{{-0.2f, 0}, {0, 0}, {0.2f, 0}});
+  GameManager::UI->ShowUIForm<GamePlayGuide>(kFirstTiles);
+  GameManager::UI->ShowUIForm<GameRuleLine>(kFirstTiles);
 }
+
+DRIVE_SAMPLE(GameRuleLine) { GameManager::UI->ShowUIForm<GameRuleLine>(kFirstTiles); }
 
 DRIVE_SAMPLE(WeakHintMenu) { UIExtension::ShowWeakHint(kTip); }
 

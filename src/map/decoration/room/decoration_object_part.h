@@ -12,7 +12,7 @@ class DecorationObjectPart final : public Component {
  public:
   Node* Content() const { return node->Child(0); }
 
-  /// The pulsing light of an item that is on offer.
+  /// The pulsing light of an item that is on offer: its strength pulses as a red light would, and it sweeps across.
   void SetToRedShine();
   void SetToNormal();
 
@@ -21,9 +21,13 @@ class DecorationObjectPart final : public Component {
  private:
   void Bind(Binder& bind) override;
   void SetMaterial(const Material& material);
+  void Shine();
 
   std::vector<Picture*> pictures;
   Scope shining;
+  float pulse = 1;
+  /// How far the band has crossed the picture.
+  float sweep = 0;
 };
 
 }  // namespace pellor

@@ -10,6 +10,7 @@ PELLOR_COMPONENT(TaskRewardPromptBox);
 void TaskRewardPromptBox::Bind(Binder& bind) { BIND(promptText); }
 
 void TaskRewardPromptBox::OnInit(bool isGet) {
+  // The locked line speaks of clearing tiles, the matter of this game.
   promptText->SetTerm(isGet ? "Reward.Already collected" : "Reward.Still locked");
 }
 
