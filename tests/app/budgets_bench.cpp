@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "support/budgets.h"
@@ -35,6 +38,16 @@ bool PrintBudgets() {
 }  // namespace
 
 void Report(Budget budget) { Budgets().push_back(std::move(budget)); }
+
+bool KeepChosenScreens(std::vector<std::string>& screens) {
+  const char* chosen = std::getenv("PELLOR_BENCH_FORMS");
+  if (!chosen) return false;
+  std::vector<std::string> only;
+  for (std::istringstream words(chosen); words >> only.emplace_back();) {
+  }
+  std::erase_if(screens, [&](const std::string& screen) { return std::ranges::find(only, screen) == only.end(); });
+  return true;
+}
 
 }  // namespace pellor
 

@@ -35,6 +35,7 @@ double Overdraw(Driver& driver) {
 void ShadedPixels(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
   Worst home, board;
+  bool eachOnItsOwn = false;
   for (auto _ : state) {
     for (const glm::ivec2 size : kSizes) {
       std::vector<std::string> screens;
@@ -42,6 +43,7 @@ void ShadedPixels(benchmark::State& state) {
         const TemporaryDirectory profile;
         Driver driver({.dataDirectory = profile.Path(), .size = size});
         screens = driver.Execute("catalogue")["forms"].get<std::vector<std::string>>();
+        eachOnItsOwn = KeepChosenScreens(screens);
         PlayerBehaviorModel::Instance().RecordHelpFirstGuide();
         driver.RunUntil([&] { return driver.Started(); });
         home.Offer(Overdraw(driver), "home, " + SizeName(size));
@@ -58,7 +60,10 @@ void ShadedPixels(benchmark::State& state) {
         driver.RunUntil([&] { return driver.Started(); });
         driver.Wait(0.5f);
         if (!driver.Execute("show " + screen)["ok"]) continue;
-        home.Offer(Overdraw(driver), fmt::format("{}, {}", screen, SizeName(size)));
+        const std::string where = fmt::format("{}, {}", screen, SizeName(size));
+        const double overdraw = Overdraw(driver);
+        home.Offer(overdraw, where);
+        if (eachOnItsOwn) Report({"pixels shaded per screen pixel", overdraw, kHomeOverdraw, "", where, true});
       }
     }
   }

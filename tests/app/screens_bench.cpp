@@ -35,7 +35,8 @@ bool IsBoard(const std::string& screen) { return screen == "PellorPanel"; }
 /// other screen against the rest.
 void EveryScreen(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
-  const std::vector<std::string> screens = Catalogue();
+  std::vector<std::string> screens = Catalogue();
+  const bool eachOnItsOwn = KeepChosenScreens(screens);
   Worst p99, longest, drawCalls, boardP99, boardLongest, boardDrawCalls;
   for (auto _ : state) {
     for (const std::string& screen : screens) {
@@ -61,6 +62,8 @@ void EveryScreen(benchmark::State& state) {
       (IsBoard(screen) ? boardP99 : p99).Offer(frames[frames.size() * 99 / 100], screen);
       (IsBoard(screen) ? boardLongest : longest).Offer(frames.back(), screen);
       (IsBoard(screen) ? boardDrawCalls : drawCalls).Offer(driver.stats.mostDrawCalls, screen);
+      if (eachOnItsOwn)
+        Report({"draw calls", static_cast<double>(driver.stats.mostDrawCalls), kDrawCalls, "", screen, true});
     }
   }
   state.counters["screens"] = static_cast<double>(screens.size());

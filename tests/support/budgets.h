@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// What the benchmarks measure against the game's budgets. Each figure is printed, once every benchmark has run, beside
 /// its budget and whether it keeps to it.
@@ -29,6 +30,9 @@ struct Worst {
   double value = 0;
   std::string where{};
 };
+
+/// `PELLOR_BENCH_FORMS="A B"` measures only those screens, and reports each of them on its own.
+bool KeepChosenScreens(std::vector<std::string>& screens);
 
 /// Plays one start-up from nothing to a home screen that takes taps, and quits. Run in a process of its own, so that
 /// nothing is warm; the caller reads its processor time.
