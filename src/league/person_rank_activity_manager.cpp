@@ -2,6 +2,7 @@
 
 #include "framework/data/data_table_component.h"
 #include "platform/device/device.h"
+#include "platform/time/periods.h"
 
 namespace pellor {
 
@@ -11,9 +12,10 @@ void PersonRankActivityManager::OnInit() {
 }
 
 // A win after the term's end is refused even before the clock check has moved the state: it would score in a term that
-// is already being ranked.
+// is already being ranked. So is a win before its start, under a clock turned back: medals count only inside the term.
 void PersonRankActivityManager::ConfirmTargetCollection(const TaskTargetCollection& collection) {
-  const bool running = CheckIsOpen() && TaskState() != PersonRankState::Finished && DateTime::Now() < EndTime();
+  const bool running =
+      CheckIsOpen() && TaskState() != PersonRankState::Finished && Inside(DateTime::Now(), StartTime(), EndTime());
   const bool newLevel = collection.GetTargetCollectNum(GetTaskTarget()) > 0;
   if (running && newLevel && Device::Instance().IsNetworkReachable()) model.GameWin();
 }

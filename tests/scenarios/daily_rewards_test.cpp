@@ -3,6 +3,7 @@
 #include "events/wheel/wheel_rules.h"
 #include "framework/data/data_table_component.h"
 #include "framework/events/event_component.h"
+#include "league/objectives/objective_component.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "player/slots/item_slot.h"
@@ -110,6 +111,42 @@ TEST_F(DailyRewardsTest, AFreeSpinIgnoresBackDoublesOnceAndComesAgainTomorrow) {
   driver.Wait(2);
   Press("turntableEntrance");
   EXPECT_TRUE(driver.FindVisible("FreeByDaliy_Btn"));
+}
+
+/// Something a day gives: how it is used up, and whether it is there again.
+struct DailyGift {
+  std::string_view name;
+  std::function<void()> useUp;
+  std::function<bool()> isBack;
+};
+
+TEST_F(DailyRewardsTest, ADateFlippedBackAndForthStartsNoNewDay) {
+  const auto player = [] { return GameManager::PlayerData; };
+  const std::vector<DailyGift> gifts{
+      {"the gift", [&] { player()->RecordShowDaliyGiftByToday(); }, [&] { return player()->IsShowDaliyGiftByToday(); }},
+      {"the free spin", [&] { player()->SetIsFirstFreeTurnByDaliy(); },
+       [&] { return player()->IsFirstFreeTurnByDaliy(); }},
+      {"the coins for ads",
+       [&] {
+         while (player()->IsCanDaliyWatchAds()) player()->RecordDaliyWatchAdsByToday();
+       },
+       [&] { return player()->IsCanDaliyWatchAds(); }},
+      {"the daily objectives", [] { GameManager::Objective->ChangeObjectiveProgress(ObjectiveType::Pass_Levels, 5); },
+       [this] { return Do("pref Objective.Daily_Pass_Levels")["value"] == "0"; }},
+  };
+  for (const DailyGift& gift : gifts) gift.useUp();
+  const auto launchAt = [this](std::string_view time) {
+    Do(fmt::format("clock {}", time));
+    driver.Restart();
+    GoHome();
+  };
+  for (const char* time :
+       {"2026-03-04T20:00:00", "2026-03-05T20:00:00", "2026-03-04T09:00:00", "2026-03-05T23:00:00"}) {
+    launchAt(time);
+    for (const DailyGift& gift : gifts) EXPECT_FALSE(gift.isBack()) << gift.name << " is back on " << time;
+  }
+  launchAt("2026-03-06T09:00:00");
+  for (const DailyGift& gift : gifts) EXPECT_TRUE(gift.isBack()) << gift.name << " is not back on the next day";
 }
 
 TEST_F(DailyRewardsTest, TheHomeBarsStandAsideForTheWheelsOwnButtons) {

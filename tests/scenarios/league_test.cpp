@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "drive/autoplayer.h"
@@ -156,7 +158,8 @@ TEST_F(LeagueTest, AWholeTermEndsInAPrizeAndAPromotion) {
   Reach("PersonRankWelcomeMenu");
   EXPECT_EQ(Coins(), coins + 200);
   EXPECT_EQ(Shown("titleText"), "Silver League");
-  EXPECT_THAT(driver.events.dump(), HasSubstr(R"("PersonRank_Reward_Claim","params":{"RankLevel":"Bronze","Rank":3})"));
+  EXPECT_THAT(driver.events.dump(),
+              HasSubstr(R"("PersonRank_Reward_Claim","params":{"RankLevel":"Bronze","Rank":3,"Term":)"));
   EXPECT_TRUE(League().CheckIsOpen());
   EXPECT_EQ(League().Score(), 0);
 }
@@ -439,6 +442,127 @@ TEST_F(LeagueTest, ResultsFollowAReadThatLandsWhileTheyShow) {
   driver.Wait(2);
   EXPECT_EQ(Shown("keepRankText"), "Bronze");
   EXPECT_EQ(Shown("myRankPanel/rankText"), "21");
+}
+
+/// Sets the device's time zone for as long as it lives.
+class Zone {
+ public:
+  explicit Zone(const char* zone) {
+    if (const char* current = std::getenv("TZ")) former = current;
+    Set(zone);
+  }
+  ~Zone() { former ? Set(former->c_str()) : Set(nullptr); }
+  static void Set(const char* zone) {
+    zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> former;
+};
+
+int Claims(const Json& events) {
+  return static_cast<int>(
+      std::ranges::count_if(events, [](const Json& event) { return event["name"] == "PersonRank_Reward_Claim"; }));
+}
+
+constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";
+
+/// The player was paid for the term that ended on Friday at 15:00, in London, and then the clock went back into it.
+struct ClockBack {
+  std::string_view name;
+  const char* zone;
+  /// Local times: back inside the paid term, and then past its end there.
+  const char* back;
+  const char* later;
+  /// Whether the player joined the next term before the clock went back.
+  bool joinedNext;
+};
+
+void PrintTo(const ClockBack& trip, std::ostream* out) { *out << trip.name; }
+
+class LeagueClockTest : public LeagueTest, public testing::WithParamInterface<ClockBack> {
+ protected:
+  void Move(const char* zone, const char* time) {
+    Zone::Set(zone);
+    Do(fmt::format("clock {}", time));
+    Relaunch();
+    Autoplayer(driver).ReturnHome();
+  }
+  Zone zone{"UTC0"};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , LeagueClockTest,
+    testing::Values(ClockBack{"AFlightWest", kNewYork, "2026-03-06T11:40:00", "2026-03-06T15:10:00", false},
+                    ClockBack{"AClockPutRight", "UTC0", "2026-03-06T14:00:00", "2026-03-06T15:10:00", false},
+                    ClockBack{"ADayBack", "UTC0", "2026-03-05T12:00:00", "2026-03-06T15:10:00", false},
+                    ClockBack{"AFlightWestFromTheNextTerm", kNewYork, "2026-03-06T11:40:00", "2026-03-06T15:10:00",
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LeagueClockTest, ATermIsPaidOnceAndMedalsCountOnlyInsideTheJoinedTerm) {
+  const ClockBack& trip = GetParam();
+  OpenLeague();
+  Win();
+  const int paid = League().RankTerm();
+  Move("UTC0", "2026-03-06T15:30:00");
+  ASSERT_EQ(Claims(driver.events), 1);
+  if (trip.joinedNext) Win();
+  const int score = League().Score();
+
+  Move(trip.zone, trip.back);
+  Win();
+  EXPECT_EQ(League().Score(), score) << "a win before the joined term began";
+  Move(trip.zone, trip.later);
+  EXPECT_EQ(Claims(driver.events), 1);
+  EXPECT_EQ(League().RankTerm(), paid + 1);
+  EXPECT_THAT(driver.events.dump(), HasSubstr(fmt::format("\"Term\":{}}}", paid)));
+}
+
+/// A launch far ahead: what the league held then gives way to the term of the clock, unpaid.
+struct FarAhead {
+  std::string_view name;
+  /// Local times ahead: the first win, and then a later launch.
+  const char* join;
+  const char* then;
+};
+
+void PrintTo(const FarAhead& trip, std::ostream* out) { *out << trip.name; }
+
+class LeagueFarAheadTest : public LeagueTest, public testing::WithParamInterface<FarAhead> {};
+
+INSTANTIATE_TEST_SUITE_P(, LeagueFarAheadTest,
+                         testing::Values(FarAhead{"Joined", "2036-03-05T12:00:00", "2036-03-05T12:30:00"},
+                                         FarAhead{"JoinedAndPaid", "2036-03-05T12:00:00", "2036-03-06T15:30:00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LeagueFarAheadTest, AJoinedTermAheadOfTheClockGivesWayToThePresentOne) {
+  OpenLeague();
+  const int now = League().RankTerm();
+  Do(fmt::format("clock {}", GetParam().join));
+  Relaunch();
+  Reach("PersonRankWelcomeMenu");
+  driver.Back();
+  Autoplayer(driver).ReturnHome();
+  Win();
+  ASSERT_GT(League().RankTerm(), now + 500);
+  Do(fmt::format("clock {}", GetParam().then));
+  Relaunch();
+  Autoplayer(driver).ReturnHome();
+  const int claims = Claims(driver.events);
+
+  Do("clock 2026-03-05T12:00:00");
+  Relaunch();
+  EXPECT_EQ(League().RankTerm(), now);
+  EXPECT_EQ(League().TaskState(), None);
+  Reach("PersonRankWelcomeMenu");
+  driver.Back();
+  Autoplayer(driver).ReturnHome();
+  Win();
+  EXPECT_EQ(League().Score(), 1);
+  EXPECT_EQ(League().TaskState(), Playing);
+  EXPECT_EQ(Claims(driver.events), claims) << "the term ahead was paid on its way out";
 }
 
 class SharedLeagueTest : public testing::TestWithParam<std::string> {

@@ -28,6 +28,7 @@ void PersonRankRecordedData::ResetData() {
   fresh.StartTime = StartTime;
   fresh.TaskState = TaskState;
   fresh.HasShownPersonRankGuide = HasShownPersonRankGuide;
+  fresh.PaidTerms = std::move(PaidTerms);
   *this = std::move(fresh);
 }
 

@@ -56,7 +56,7 @@ using RankRows = std::vector<PersonRankData>;
 int OrderPlayerRankDatas(RankRows& rows, const PersonRankData& own);
 
 struct PersonRankRecordedData {
-  /// Forgets the term. The tier, the state, the dates and the guide's mark stay.
+  /// Forgets the term. The tier, the state, the dates, the guide's mark and the terms paid stay.
   void ResetData();
 
   /// Empty until the player has joined a group.
@@ -81,10 +81,12 @@ struct PersonRankRecordedData {
   bool HasShownPersonRankGuide = false;
   /// Of the last group read, in seconds since that run began.
   float LastUpdateTime = 0;
+  /// The latest terms whose prizes were given, kept through every reset: a clock turned back never pays one again.
+  std::vector<int> PaidTerms;
 
   SAVED_MEMBERS(SerialNum, Score, RankLevel, LastScore, EndTime, StartTime, ScoreInGame, TaskState, LevelPass,
                 RankDatas, ContinuousWinTime, LastContinuousWinTime, Rank, LastRank, LastUpRank, HasShownWelcome,
-                NeedToFlyMedal, HasShownPersonRankGuide, LastUpdateTime)
+                NeedToFlyMedal, HasShownPersonRankGuide, LastUpdateTime, PaidTerms)
 };
 
 }  // namespace pellor

@@ -7,6 +7,7 @@
 #include "framework/data/data_table_component.h"
 #include "framework/flow/process_component.h"
 #include "league/model/league_tables.h"
+#include "platform/time/periods.h"
 #include "player/data/player_data_component.h"
 #include "player/rewards/reward_manager.h"
 #include "services/core/firebase_component.h"
@@ -39,7 +40,7 @@ void PersonRankModel::Init() {
 
 void PersonRankModel::InitTimer() {
   const std::optional<LeagueSlot> slot = Slot();
-  RankTerm = slot ? slot->term : TermAt(Data.TaskState == Finished ? Data.StartTime : DateTime::Now());
+  RankTerm = slot ? slot->term : Data.TaskState == Finished ? TermAt(Data.StartTime) : CurrentTerm();
   Data.EndTime = TermEnd(RankTerm);
   Data.StartTime = TermStart(RankTerm);
   SaveToLocal();
@@ -51,8 +52,11 @@ bool PersonRankModel::CheckIsOpen() {
          Data.TaskState != End && Data.HasShownWelcome;
 }
 
+// A term ahead of the clock's, joined or waited for under a clock set forward, gives way to the clock's unpaid: it
+// would otherwise hold the league until the calendar caught up with it.
 void PersonRankModel::CheckActivityTime() {
   const DateTime now = DateTime::Now();
+  if (Data.TaskState != Finished && Data.TaskState != SendingReward && RankTerm > CurrentTerm()) GiveWay();
   if (Data.TaskState == SendingReward) SetTaskState(Finished);
   if (Data.TaskState == End && Data.StartTime < now) SetTaskState(None);
   if (Data.TaskState == None && Data.StartTime > now) SetTaskState(End);
@@ -64,6 +68,17 @@ void PersonRankModel::CheckActivityTime() {
 void PersonRankModel::SetTaskState(PersonRankState state) {
   if (state == Finished && (Data.TaskState == None || Data.TaskState == End)) return RestartGame();
   Store(Data.TaskState, state);
+}
+
+int PersonRankModel::CurrentTerm() const { return FirstUnpaid(TermAt(DateTime::Now()), Data.PaidTerms); }
+
+void PersonRankModel::GiveWay() {
+  Log::Info("PersonRank term {0} starts later than now and gives way to term {1}", RankTerm, CurrentTerm());
+  term.Cancel();
+  joining = reading = false;
+  Data.ResetData();
+  Data.TaskState = None;
+  EnterCurrentTerm();
 }
 
 void PersonRankModel::RestartGame() {
@@ -139,13 +154,16 @@ void PersonRankModel::SendRewards(Owner owner, Action onCollected) {
     return Invoke(onCollected);
   }
 
+  // Remembered with the prize, in the same save: the term is never entered again, whatever the clock does.
+  RememberPaid(Data.PaidTerms, RankTerm);
   const int rank = Rank();
   RewardManager& rewards = RewardManager::Instance();
   for (const ItemData& prize : Table().GetRewardsByLevel(Data.RankLevel, rank)) {
     rewards.AddNeedGetReward(prize.type, prize.num);
   }
-  GameManager::Firebase->RecordMessageByEvent("PersonRank_Reward_Claim",
-                                              {{"RankLevel", std::string(EnumName(Data.RankLevel))}, {"Rank", rank}});
+  GameManager::Firebase->RecordMessageByEvent(
+      "PersonRank_Reward_Claim",
+      {{"RankLevel", std::string(EnumName(Data.RankLevel))}, {"Rank", rank}, {"Term", RankTerm}});
   if (WillLevelUp()) Data.RankLevel = TierAbove(Data.RankLevel);
   LeaveTerm();
 

@@ -66,6 +66,10 @@ class PersonRankModel final : public BaseModel<PersonRankModel, PersonRankRecord
   std::optional<LeagueSlot> Slot() const { return GetTermGroupIndexBySerialNum(Data.SerialNum); }
   void LeaveTerm();
   void EnterCurrentTerm();
+  /// The clock's term, or the first after it that has not been paid.
+  int CurrentTerm() const;
+  /// Leaves a term that lies ahead of the clock's, unpaid, for the clock's.
+  void GiveWay();
 
   /// Owns the store's requests, so that a late answer cannot land in the next term.
   Scope term;

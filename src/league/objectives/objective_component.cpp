@@ -189,8 +189,11 @@ ObjectiveIds ObjectiveComponent::GetObjectiveCompleteIds(const ObjectiveIds& las
 
 int ObjectiveComponent::GetObjectiveTypeId() const {
   if (!IsLoaded(false, "GetObjectiveTypeId")) return 0;
-  // A clock set back past the first launch would otherwise name a group that does not exist.
-  const int days = std::max((DateTime::Now() - GameManager::PlayerData->FirstDateTime()).Days(), 0);
+  // A clock set back past the first launch would otherwise name a group that does not exist. One set back at all keeps
+  // the latest day's group, whose claims are the ones kept: an earlier day's would be offered again with today's
+  // counts.
+  const DateTime latest = std::max(DateTime::Now(), GameManager::PlayerData->LastDateTime());
+  const int days = std::max((latest - GameManager::PlayerData->FirstDateTime()).Days(), 0);
   int groups = 0;
   for (const ObjectiveData& row : daily.table->ObjectiveDatas) groups = std::max(groups, row.TypeId);
   return (groups > 0 ? days % groups : days) + 1;

@@ -107,6 +107,7 @@ void PlayerDataComponent::SetUserName(std::string_view value) { Login().SetUserN
 std::string PlayerDataComponent::LoginSdkName() const { return Login().Data.LoginSdkName.value_or(""); }
 void PlayerDataComponent::SetLoginSdkName(std::string_view value) { Login().Data.LoginSdkName = value; }
 DateTime PlayerDataComponent::FirstDateTime() const { return DateModel::Instance().Data.FirstLoginDate; }
+DateTime PlayerDataComponent::LastDateTime() const { return DateModel::Instance().Data.LastLoginDate; }
 
 bool PlayerDataComponent::IsRemoveAds() const { return AdsModel::Instance().Data.IsRemoveAds; }
 void PlayerDataComponent::SetIsRemoveAds(bool value) { AdsModel::Instance().SetRemoveAds(value); }

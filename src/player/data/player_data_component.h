@@ -68,6 +68,8 @@ class PlayerDataComponent final : public KestrumComponent {
   /// `SetUserID` or `SetUserName` makes. So a sign-in sets it before the id.
   void SetLoginSdkName(std::string_view value);
   DateTime FirstDateTime() const;
+  /// The latest moment at which the days were counted, which a clock turned back does not move.
+  DateTime LastDateTime() const;
 
   /// Features go through `AdsComponent`, which caches this.
   bool IsRemoveAds() const;

@@ -1,6 +1,7 @@
 #include "player/records/player_behavior_model.h"
 
 #include "platform/device/device.h"
+#include "platform/time/periods.h"
 #include "services/core/firebase_component.h"
 #include "services/core/remote_defaults.h"
 
@@ -25,7 +26,8 @@ void PlayerBehaviorModel::Refresh() {
   const std::string version = Device::Instance().AppVersion();
   const int today = (DateTime::UtcNow() - Constant::GameConfig::DateTimeMin).Days();
   const bool versionChanged = std::exchange(Data.AppVersion, version) != version;
-  const bool dayChanged = std::exchange(Data.RecordDateByDay, today) != today;
+  // Only a day later than the last that started over is new: a date flipped back and forth gives nothing at each flip.
+  const bool dayChanged = MoveOnToDay(Data.RecordDateByDay, today);
   for (PlayerDataBase* section : Data.Sections()) {
     if (versionChanged) section->IsRefreshDataByVersion();
     if (dayChanged) section->IsRefreshDataByNewDay();
