@@ -11,8 +11,8 @@ struct CommonModelData {
   bool IsAudioMuted = false;
   bool IsMusicMuted = false;
   bool IsShakeMuted = false;
-  /// Kept and read by the ads as they start, but no screen switches it: the settings hold music, sound, vibration and
-  /// reminders, four switches, and a fifth for a mode that changes nothing a player sees would only puzzle.
+  /// Kept, and read by the ads as they start, but no screen switches it: the settings popup keeps its four switches,
+  /// for music, sound, vibration and reminders, so it stays as saved.
   bool IsKidMode = false;
   int Music = 1;
   /// 0 until one is drawn or chosen.

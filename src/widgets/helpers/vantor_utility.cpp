@@ -123,8 +123,8 @@ void DestroyAllChild(Node* parent) {
   }
 }
 
-// The device reports megabytes, so one division by 1024 gives gigabytes: 3800 reads 3.71. Two more would send a figure
-// near zero for every device, and the ad income events could tell no device from another.
+// The device reports megabytes and the figure is in gigabytes, so it is divided once by 1024: 3800 reads 3.71, a
+// figure by which the ad income events can tell one device from another.
 double GetSystemMemory() { return std::nearbyint(Device::Instance().SystemMemory() * 100.0 / 1024) / 100; }
 
 DateTime GetTargetDateEndTime(std::span<const Weekday> days) {
