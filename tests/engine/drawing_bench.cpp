@@ -96,5 +96,27 @@ void ChangingCounter(benchmark::State& state) {
 }
 BENCHMARK(ChangingCounter)->Unit(benchmark::kMicrosecond);
 
+/// A prompt wrapped into a box, laid out afresh each time: shaping, line breaking and evening out the lines.
+void WrappedPrompt(benchmark::State& state, const char* prompt) {
+  Engine engine;
+  Node* node = Node::Root()->CreateChild("Prompt");
+  node->SetSize({640, 400});
+  Text* label = node->AddComponent<Text>();
+  label->format.wrap = true;
+  const std::string text = prompt;
+  for (auto _ : state) {
+    label->SetText(text + " ");
+    label->Rebuild();
+    label->SetText(text);
+    label->Rebuild();
+  }
+}
+BENCHMARK_CAPTURE(WrappedPrompt, English, "Match <color=#ffe040>3 tiles</color> to clear them. A full rack loses!")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WrappedPrompt, Japanese, "同じタイル<color=#ffe040>3枚</color>で消えるよ。ラックが満杯で負け！")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WrappedPrompt, Thai, "ผ่านด่านเพื่อสะสม<color=#ffe040>เหรียญตรา</color> แล้วแซงผู้เล่นคนอื่น!")
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace pellor

@@ -11,6 +11,7 @@
 #include "engine/text/font.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_preset.h"
 #include "engine/text/typesetting.h"
 #include "engine/text/unicode.h"
@@ -134,19 +135,46 @@ TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
   const struct {
     std::string_view whole, fitting;
     int secondLine;
+    std::string_view rules = "";
   } cases[] = {
       {"one two three", "one two th", 8},
       {"กระดานและดาว", "กระดานแล", 6},
       {"你好世界。再见", "你好世界", 3},
       {"보드를 비우고", "보드를 비우", 4},
+      // Between phrases: "消えるよ。" stays whole.
+      {"同じタイル3枚で消えるよ。ラックが", "同じタイル3枚で消える", 8, "ja@lw=phrase"},
+      // The polite "お" keeps to its word, though the phrase rules would part them.
+      {"ミラが帰ってきたおばあちゃん", "ミラが帰ってきたお", 6, "ja@lw=phrase"},
+      {"戸棚は今にも落ちそう", "戸", 0, "ja@lw=phrase"},
   };
   text->format.wrap = true;
-  for (const auto& [whole, fitting, secondLine] : cases) {
+  for (const auto& [whole, fitting, secondLine, rules] : cases) {
+    SetLineBreakRules(rules);
     text->SetText(fitting);
     Set(whole, {text->PreferredSize(0).x + 1, 0});
+    if (secondLine == 0) continue;
     EXPECT_THAT(LineStarts(), ElementsAre(0, secondLine)) << whole;
     EXPECT_EQ(text->CountLines(whole), 2);
   }
+  EXPECT_EQ(text->LineStarts(), LineStarts());
+}
+
+TEST_F(TextTest, AColouredTermKeepsToOneLineWhenALineCanTakeIt) {
+  text->format.wrap = true;
+  const std::string_view words = "one two three four five six seven eight nine ten eleven twelve";
+  text->SetText("one two three four");
+  const float box = text->PreferredSize(0).x + 1;
+  Set(words, {box, 0});
+  ASSERT_EQ(LineStarts().at(1), 19) << "the plain words fill the first line";
+  Set("one two three <color=#ff0000>four five</color> six seven eight nine ten eleven twelve", {box, 0});
+  EXPECT_EQ(LineStarts().at(1), 14) << "the term moves down whole";
+  Set("one <color=#ff0000>two three four five six</color>", {box, 0});
+  EXPECT_EQ(LineStarts().at(1), 4);
+
+  // Longer than a line, it breaks between its words, and no word is split.
+  Set("<color=#ff0000>one two three four five six</color>", {box, 0});
+  EXPECT_GE(text->LineCount(), 2);
+  EXPECT_FALSE(text->IsCut());
 }
 
 TEST_F(TextTest, ItShrinksBeforeSplittingAWordAndEndsInAnEllipsisLast) {
@@ -310,22 +338,32 @@ TEST_F(TextTest, ArabicLettersReadAsLargeAsLatinOnesOfTheSameSize) {
 }
 
 TEST_F(TextTest, AFontTakesTheLettersOfOtherScriptsFromItsLenders) {
-  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits
-  // and signs go with the words they stand in.
+  // The face of Chinese also sets Russian and Vietnamese, whose letters read better in rounded display faces. Digits,
+  // signs and Latin punctuation come from the rounded Latin face in every language; what it lacks, as the Chinese
+  // comma, and spaces stay with the words.
+  constexpr std::string_view kLatin = "BANGOPRO SDF";
   const struct {
-    std::string_view text, drawnIn;
+    std::string_view font, text, letters;
   } cases[] = {
-      {"干得好，第27关！", "SOURCEHANSANSCN-HEAVY SDF"},
-      {"3/20", "SOURCEHANSANSCN-HEAVY SDF"},
-      {"Giỏi lắm 27!", "BANGOPRO SDF"},
-      {"Убери 300 плиток", "Nunito-Black SDF"},
-      {"3 одинаковые", "Nunito-Black SDF"},
+      {"SOURCEHANSANSCN-HEAVY SDF", "干得好，第27关！", "SOURCEHANSANSCN-HEAVY SDF"},
+      {"SOURCEHANSANSCN-HEAVY SDF", "Giỏi lắm 27!", kLatin},
+      {"SOURCEHANSANSCN-HEAVY SDF", "Убери 300 плиток", "Nunito-Black SDF"},
+      {"SOURCEHANSANSCN-HEAVY SDF", "3/20", kLatin},
+      {"DelaGothicOne-Regular SDF", "レベル27 $1,200 12:30", "DelaGothicOne-Regular SDF"},
+      {"Mitr-SemiBold SDF", "ด่าน 27 (1ว. 03ชม.)", "Mitr-SemiBold SDF"},
+      {"Lalezar-Regular SDF", "المستوى 27: 60%", "Lalezar-Regular SDF"},
+      {"BlackHanSans-Regular SDF", "레벨 27", "BlackHanSans-Regular SDF"},
   };
-  const Font& chinese = *Fonts::Find("SOURCEHANSANSCN-HEAVY SDF");
-  for (const auto& [utf8, drawnIn] : cases) {
-    const TextBlock block = Typeset(utf8, {}, chinese, Vec2(std::numeric_limits<float>::infinity()));
+  for (const auto& [font, utf8, letters] : cases) {
+    const std::u32string characters = DecodeUtf8(utf8);
+    const TextBlock block = Typeset(utf8, {}, *Fonts::Find(font), Vec2(std::numeric_limits<float>::infinity()));
     ASSERT_FALSE(block.glyphs.empty());
-    for (const PlacedGlyph& glyph : block.glyphs) EXPECT_EQ(glyph.font, Fonts::Find(drawnIn)) << utf8;
+    for (const PlacedGlyph& glyph : block.glyphs) {
+      const char32_t code = characters[glyph.character];
+      if (code == ' ') continue;
+      const bool sign = code < 0x80 && !std::isalpha(static_cast<int>(code));
+      EXPECT_EQ(glyph.font, Fonts::Find(sign ? kLatin : letters)) << utf8 << " at " << glyph.character;
+    }
   }
   EXPECT_FALSE(log.Contains("Missing"));
 }

@@ -97,13 +97,19 @@ const Font* Having(char32_t character) {
 }
 
 const Font* LenderFor(const Font& font, hb_script_t script, char32_t character) {
-  for (const LazyFont& borrower : Singleton<FontChain>().fonts) {
-    if (borrower.IfOpen() != &font) continue;
+  const auto lent = [&](const LazyFont& borrower, hb_script_t wanted) -> const Font* {
     for (const Lending& lending : borrower.lenders) {
-      const Font* lender = lending.script == script ? lending.lender->Get() : nullptr;
+      const Font* lender = lending.script == wanted ? lending.lender->Get() : nullptr;
       if (lender && lender->Has(character)) return lender;
     }
     return nullptr;
+  };
+  for (const LazyFont& borrower : Singleton<FontChain>().fonts) {
+    if (borrower.IfOpen() != &font) continue;
+    // Digits and signs lent for all scripts come before those of the words they stand in; spaces keep to the words.
+    const bool common = hb_unicode_script(hb_unicode_funcs_get_default(), character) == HB_SCRIPT_COMMON;
+    const Font* forAll = common && !u_isUWhiteSpace(character) ? lent(borrower, HB_SCRIPT_COMMON) : nullptr;
+    return forAll ? forAll : lent(borrower, script);
   }
   return nullptr;
 }

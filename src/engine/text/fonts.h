@@ -23,7 +23,8 @@ const Font* Find(std::string_view address);
 const Font* Having(char32_t character);
 /// The font that draws this character in place of `font`, or null. A font may lend another its letters of a script, so
 /// that a text set in a font made for one script reads in a face that suits each of the others. `script` is that of the
-/// words the character stands in: a digit's or a mark's is that of the letters around it.
+/// words the character stands in: a digit's or a mark's is that of the letters around it. A font lent for "Common"
+/// draws the digits, signs and punctuation that it has, whatever the words around them.
 const Font* LenderFor(const Font& font, hb_script_t script, char32_t character);
 
 }  // namespace Fonts

@@ -7,6 +7,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/text/font.h"
@@ -26,10 +29,25 @@ struct RunKey {
   bool operator==(const RunKey&) const = default;
 };
 
-/// Making one reads its rules, so it is kept.
-struct LineBreaker {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::LocalUBreakIteratorPointer iterator{ubrk_open(UBRK_LINE, "", nullptr, 0, &status)};
+/// Making a breaker reads its rules, so each is kept.
+struct LineBreakers {
+  /// Null when ICU has no such rules, which is logged once.
+  UBreakIterator* Current() {
+    auto [entry, isNew] = breakers.try_emplace(locale);
+    if (isNew) {
+      UErrorCode status = U_ZERO_ERROR;
+      entry->second.adoptInstead(ubrk_open(UBRK_LINE, locale.c_str(), nullptr, 0, &status));
+      if (U_FAILURE(status)) {
+        Log::Error("Lines cannot be broken by the rules of '{0}': {1}", locale, u_errorName(status));
+        entry->second.adoptInstead(nullptr);
+      }
+    }
+    return entry->second.getAlias();
+  }
+
+  std::string locale;
+  int version = 0;
+  std::map<std::string, icu::LocalUBreakIteratorPointer, std::less<>> breakers;
 };
 
 hb_script_t ScriptOf(char32_t code) { return hb_unicode_script(hb_unicode_funcs_get_default(), code); }
@@ -45,15 +63,6 @@ UCharDirection U_CALLCONV DirectionForOrder(const void*, UChar32 code) {
 bool IsRightToLeft(const StyledCharacter& character) {
   const UCharDirection direction = u_charDirection(character.code);
   return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
-}
-
-std::vector<StyledCharacter> CharactersOf(std::string_view utf8, const TextFormat& format) {
-  std::vector<StyledCharacter> characters = ReadMarkup(utf8, format.fontSize, format.markup);
-  std::erase_if(characters, [](const StyledCharacter& character) { return character.code == '\r'; });
-  for (StyledCharacter& character : characters) {
-    if (character.code != '\n' && u_charType(character.code) == U_CONTROL_CHAR) character.code = ' ';
-  }
-  return characters;
 }
 
 class Shaper {
@@ -179,15 +188,22 @@ class Shaper {
   }
 
   void FindLineBreaks() {
-    LineBreaker& breaker = Singleton<LineBreaker>();
-    if (U_FAILURE(breaker.status)) return;
+    UBreakIterator* breaker = Singleton<LineBreakers>().Current();
+    if (!breaker) return;
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(breaker.iterator.getAlias(), utf16.data(), static_cast<int>(utf16.size()), &status);
+    ubrk_setText(breaker, utf16.data(), static_cast<int>(utf16.size()), &status);
+    const Cluster* termStart = nullptr;
     for (Cluster& cluster : text.clusters) {
       const int index = cluster.character;
       // The rules allow a break between any two Korean syllables, but it reads better at spaces.
       const bool inKoreanWord = index > 0 && ScriptOf(codes[index]) == HB_SCRIPT_HANGUL && codes[index - 1] != ' ';
-      cluster.mayStartLine = !inKoreanWord && ubrk_isBoundary(breaker.iterator.getAlias(), offsets[index]);
+      // The Japanese phrase rules often part the polite prefix from its word, as in "お|ばあちゃん".
+      const bool afterPrefix = index > 0 && codes[index - 1] == U'お' && ScriptOf(codes[index]) == HB_SCRIPT_HIRAGANA;
+      cluster.mayStartLine = !inKoreanWord && !afterPrefix && ubrk_isBoundary(breaker, offsets[index]);
+      // A term runs from its first coloured ink to the last character of that colour.
+      if (!cluster.color || (termStart && termStart->color != cluster.color)) termStart = nullptr;
+      cluster.inTerm = termStart != nullptr;
+      if (!termStart && cluster.color && cluster.kind == Cluster::Kind::Ink) termStart = &cluster;
     }
   }
 
@@ -204,8 +220,26 @@ class Shaper {
 
 }  // namespace
 
+std::vector<StyledCharacter> CharactersOf(std::string_view utf8, const TextFormat& format) {
+  std::vector<StyledCharacter> characters = ReadMarkup(utf8, format.fontSize, format.markup);
+  std::erase_if(characters, [](const StyledCharacter& character) { return character.code == '\r'; });
+  for (StyledCharacter& character : characters) {
+    if (character.code != '\n' && u_charType(character.code) == U_CONTROL_CHAR) character.code = ' ';
+  }
+  return characters;
+}
+
 ShapedText Shape(std::string_view utf8, const TextFormat& format, const Font& font) {
   return Shaper(utf8, format).Run(font);
 }
+
+void SetLineBreakRules(std::string_view locale) {
+  LineBreakers& breakers = Singleton<LineBreakers>();
+  if (breakers.locale == locale) return;
+  breakers.locale = locale;
+  ++breakers.version;
+}
+
+int LineBreakRulesVersion() { return Singleton<LineBreakers>().version; }
 
 }  // namespace pellor

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/markup.h"
 #include "engine/text/text_format.h"
 
 /// From characters to glyphs, before any line is broken. Measures are canvas units at the full font size.
@@ -38,6 +39,8 @@ struct Cluster {
   /// Its script stacks marks well above and below the line.
   bool tall = false;
   bool mayStartLine = false;
+  /// It continues a coloured term, which a line should break inside only when the term is longer than the line.
+  bool inTerm = false;
 };
 
 struct ShapedText {
@@ -52,7 +55,15 @@ struct ShapedText {
   bool rightToLeft = false;
 };
 
+/// The characters to show, as glyphs and clusters count them: without tags, and with control characters as spaces.
+std::vector<StyledCharacter> CharactersOf(std::string_view utf8, const TextFormat& format);
 /// Characters that `font` lacks come from the other fonts; those that all lack are reported and drawn as a box.
 ShapedText Shape(std::string_view utf8, const TextFormat& format, const Font& font);
+
+/// The rules by which lines break, as an ICU locale: empty for those common to all languages, "ja@lw=phrase" to keep
+/// Japanese phrases whole. Thai and other scripts written without spaces break at the words of a dictionary under any.
+void SetLineBreakRules(std::string_view locale);
+/// Counts the changes of rules, so that a text laid out under others can tell.
+int LineBreakRulesVersion();
 
 }  // namespace pellor

@@ -4,6 +4,7 @@
 
 #include "engine/layout/binder.h"
 #include "engine/text/fonts.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_mesh.h"
 
 namespace pellor {
@@ -41,6 +42,7 @@ struct Text::Layout {
   }
 
   const Font* font = nullptr;
+  int rules = 0;
   TextFormat format;
   Vec2 room{0};
   TextBlock block;
@@ -101,6 +103,8 @@ bool Text::IsCut() { return LayOut(node->LocalRect()).block.cut; }
 
 bool Text::EndsOnLonelyWord() { return LayOut(node->LocalRect()).block.lonelyLastWord; }
 
+const std::vector<int>& Text::LineStarts() { return LayOut(node->LocalRect()).block.lineStarts; }
+
 void Text::Rebuild() {
   layout->meshStale = true;
   BuildMesh(node->LocalRect());
@@ -124,8 +128,11 @@ const Text::Layout& Text::LayOut(Rect rect) {
   for (int axis : {0, 1}) {
     if (!FitsAlong(format.fit, axis)) room[axis] = RoomWithin(rect.Size()[axis], padding[axis]);
   }
-  if (std::exchange(stale, false) || font != layout->font || format != layout->format || room != layout->room) {
+  const int rules = LineBreakRulesVersion();
+  if (std::exchange(stale, false) || font != layout->font || format != layout->format || room != layout->room ||
+      rules != layout->rules) {
     layout->font = font;
+    layout->rules = rules;
     layout->format = format;
     layout->room = room;
     TextFormat natural = format;

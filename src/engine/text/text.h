@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/graphic.h"
@@ -53,6 +54,8 @@ class Text : public Graphic {
   bool IsCut();
   /// Whether its last line holds one word that the line above could have kept company.
   bool EndsOnLonelyWord();
+  /// The character that each line begins with, counted as `CharactersOf` does; -1 for an empty line.
+  const std::vector<int>& LineStarts();
   /// Lays the text out now, applies `fit`, and runs `modifyGlyphs` again.
   void Rebuild();
 

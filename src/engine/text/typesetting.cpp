@@ -2,6 +2,8 @@
 
 #include <unicode/ubidi.h>
 
+#include <functional>
+
 #include "engine/text/font.h"
 #include "engine/text/shaping.h"
 
@@ -95,6 +97,7 @@ class Typesetter {
         tooTall || std::ranges::any_of(lines, [](const Line& line) { return line.splitsWord || line.ellipsis; });
     block.lonelyLastWord = lonelyLastWord;
     block.gravity = Gravity();
+    for (const Line& line : lines) block.lineStarts.push_back(line.clusters.empty() ? -1 : line.clusters[0].character);
     for (const Line& line : lines) block.size = {std::max(block.size.x, line.width), line.Bottom()};
     for (int index = 0; index < block.lineCount; ++index) PlaceLine(index);
     block.size *= block.scale;
@@ -136,6 +139,8 @@ class Typesetter {
   struct Wrapped {
     std::span<const Cluster> clusters;
     bool splitsWord = false;
+    /// It ends inside a coloured term that was longer than a line.
+    bool splitsTerm = false;
   };
 
   void BreakParagraph(std::span<const Cluster> paragraph, float width) {
@@ -158,29 +163,47 @@ class Typesetter {
     for (const Wrapped& line : wrapped) AddLine(line.clusters).splitsWord = line.splitsWord;
   }
 
-  /// Each line takes as many words as fit.
+  /// Each line takes as many words as fit, and a coloured term moves to the next line whole unless it is longer
+  /// than a line.
   std::vector<Wrapped> Wrap(std::span<const Cluster> rest, float width) const {
     std::vector<Wrapped> wrapped;
     while (format.wrap) {
       const size_t fitting = std::max<size_t>(CountFitting(rest, width), 1);
       if (fitting >= rest.size()) break;
-      size_t whole = fitting;
-      while (whole > 0 && !rest[whole].mayStartLine) --whole;
+      size_t whole = LastBreak(rest, fitting, MayBreakBefore);
+      const bool splitsTerm = whole == 0 && (whole = LastBreak(rest, fitting, &Cluster::mayStartLine)) > 0;
       const size_t taken = whole > 0 ? whole : fitting;
-      wrapped.push_back({WithoutTrailingSpaces(rest.first(taken)), whole == 0});
+      wrapped.push_back({WithoutTrailingSpaces(rest.first(taken)), whole == 0, splitsTerm});
       rest = rest.subspan(taken);
     }
     wrapped.push_back({format.wrap ? WithoutTrailingSpaces(rest) : rest});
     return wrapped;
   }
 
-  /// The wrapping at the narrowest width that takes no more than `lineCount` lines, with every word whole.
+  /// The last cluster, after the first and no later than `fitting`, before which a line may break; 0 for none.
+  template <class Allows>
+  static size_t LastBreak(std::span<const Cluster> clusters, size_t fitting, Allows allows) {
+    size_t last = fitting;
+    while (last > 0 && !std::invoke(allows, clusters[last])) --last;
+    return last;
+  }
+
+  static bool MayBreakBefore(const Cluster& cluster) { return cluster.mayStartLine && !cluster.inTerm; }
+
+  /// The wrapping at the narrowest width that takes no more than `lineCount` lines, with every word whole and no
+  /// more terms split than at the full width.
   std::vector<Wrapped> Narrowest(std::span<const Cluster> clusters, float width, size_t lineCount) const {
+    const auto termsSplit = [](const std::vector<Wrapped>& wrapped) {
+      return std::ranges::count_if(wrapped, &Wrapped::splitsTerm);
+    };
+    const auto mostSplit = termsSplit(Wrap(clusters, width));
     float fits = width, tooNarrow = 0;
     for (int step = 0; step < kBalanceSteps; ++step) {
       const float middle = (fits + tooNarrow) / 2;
       const std::vector<Wrapped> trial = Wrap(clusters, middle);
-      (trial.size() <= lineCount && std::ranges::none_of(trial, &Wrapped::splitsWord) ? fits : tooNarrow) = middle;
+      const bool even = trial.size() <= lineCount && std::ranges::none_of(trial, &Wrapped::splitsWord) &&
+                        termsSplit(trial) <= mostSplit;
+      (even ? fits : tooNarrow) = middle;
     }
     return Wrap(clusters, fits);
   }

@@ -33,6 +33,8 @@ struct TextBlock {
   /// Below 1 when it had to shrink.
   float scale = 1;
   int lineCount = 0;
+  /// The character that each line begins with, counted as shown; -1 for an empty line.
+  std::vector<int> lineStarts;
   int characterCount = 0;
   /// Even at the smallest scale it did not fit, so a word was split or the text ends in an ellipsis.
   bool cut = false;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/text/fonts.h"
+#include "engine/text/shaping.h"
 #include "framework/events/event_component.h"
 #include "framework/localization/text_format.h"
 #include "framework/ui/game_ui_component.h"
@@ -42,6 +43,10 @@ std::optional<Script> ScriptOf(Language language) {
   }
 }
 
+/// Japanese is written without spaces, and its lines read best broken between phrases rather than between any two
+/// characters. Every other language keeps the rules common to all.
+std::string_view LineBreakRulesOf(Language language) { return language == Language::Japanese ? "ja@lw=phrase" : ""; }
+
 }  // namespace
 
 bool LocalizationComponent::CheckLanguageSupport(Language language) { return ScriptOf(language).has_value(); }
@@ -74,6 +79,7 @@ void LocalizationComponent::Init() {
 
 void LocalizationComponent::LoadFontVariant() {
   initComplete = true;
+  SetLineBreakRules(LineBreakRulesOf(language));
   const std::optional<Script> script = ScriptOf(language);
   if (!script) Log::Warning("{0} Language Package not match", EnumName(language));
   if (!script || !Assets::KindOf(script->package)) {
