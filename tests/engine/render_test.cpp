@@ -641,7 +641,8 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
       list.Begin(kCanvas);
       const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
                            const Material& material = {}) {
-        AddWhole(list, false, texture, area, tint, place, material);
+        // The patterned picture has see-through texels, and so hides nothing.
+        AddWhole(list, texture == picture.get(), texture, area, tint, place, material);
       };
       add(picture.get(), kCanvas, kWhite);
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));

@@ -1,7 +1,10 @@
 #include "engine/render/frame_steps.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace pellor {
 namespace {
@@ -46,6 +49,40 @@ Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
           glm::min(glm::floor((part.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport))};
 }
 
+void Invalid(std::string_view what) {
+  fmt::print(stderr, "Invalid drawing: {}\n", what);
+  std::abort();
+}
+
+void FrameSteps::Validate(const DrawList& list) const {
+  const Rect screen{{0, 0}, Vec2(viewport)};
+  const auto onScreen = [&](const Rect& rect) { return rect.Empty() || rect.Intersect(screen) == rect; };
+  const int quads = static_cast<int>(list.Vertices().size() / 4), batches = static_cast<int>(list.Batches().size());
+  for (const Step& step : steps) {
+    if (!onScreen(step.scissor))
+      Invalid(fmt::format("a step's scissor lies off the screen of {} x {}", viewport.x, viewport.y));
+    if (step.kind == Step::Kind::Draw) {
+      if (step.batch < 0 || step.batch >= batches || step.firstQuad < 0 || step.quadCount < 0 ||
+          step.firstQuad + step.quadCount > quads) {
+        Invalid(fmt::format("a step draws quads {} to {} of batch {}, of {} quads in {} batches", step.firstQuad,
+                            step.firstQuad + step.quadCount, step.batch, quads, batches));
+      }
+      const DrawList::Batch& batch = list.Batches()[step.batch];
+      if (step.firstQuad < batch.firstQuad || step.firstQuad + step.quadCount > batch.firstQuad + batch.quadCount ||
+          (step.slot >= 0 && step.slot >= batch.textureCount && step.program != Program::Solid)) {
+        Invalid("a step draws past its batch's quads or textures");
+      }
+    }
+    if (step.kind == Step::Kind::Copy) {
+      if (step.firstRect < 0 || step.firstRect + step.rectCount > static_cast<int>(rects.size()))
+        Invalid("a copy's rectangles are not the steps'");
+      for (const Rect& rect : std::span(rects).subspan(step.firstRect, step.rectCount)) {
+        if (!onScreen(rect)) Invalid("a copy's rectangle lies off the screen");
+      }
+    }
+  }
+}
+
 void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pictures) {
   viewport = pixels;
   steps.clear();
@@ -77,9 +114,10 @@ void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pic
     }
     DrawBatches(list, first, front.batches, true);
     LayFront(list);
-    return;
+  } else {
+    DrawBatches(list, first, count, true);
   }
-  DrawBatches(list, first, count, true);
+  if constexpr (kValidate) Validate(list);
 }
 
 void FrameSteps::DrawBatches(const DrawList& list, int first, int end, bool onScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -92,11 +93,22 @@ class FrameSteps {
   void KeepBackdrop(const DrawList& list, bool whole);
   void CopyBackdrop(const DrawList& list);
   void LayFront(const DrawList& list);
+  /// Checks that every step keeps to the screen and to the list's quads and batches.
+  void Validate(const DrawList& list) const;
 
   glm::ivec2 viewport{0};
   std::vector<Step> steps;
   std::vector<Rect> rects;
 };
+
+/// Whether the build checks the invariants that the renderer's stages otherwise only promise: the sanitizer builds do.
+#ifdef PELLOR_VALIDATE
+inline constexpr bool kValidate = true;
+#else
+inline constexpr bool kValidate = false;
+#endif
+/// Stops the program with the broken invariant named, where the build checks them.
+[[noreturn]] void Invalid(std::string_view what);
 
 /// The pixels whose centres lie in the part of the canvas.
 Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport);
