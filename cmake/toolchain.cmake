@@ -23,3 +23,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# The sanitizer builds also check the renderer's invariants, which the others only promise (PELLOR_VALIDATE).
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "sanitize=address")
+  add_compile_definitions(PELLOR_VALIDATE)
+endif()

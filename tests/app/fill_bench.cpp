@@ -19,19 +19,20 @@ constexpr float kMeasuredSeconds = 1;
 
 std::string SizeName(glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); }
 
-/// The mean over a second of frames, once what opens has settled.
+/// The pixels that the renderer's calls cover over the screen's, as a mean over a second of frames once what opens
+/// has settled.
 double Overdraw(Driver& driver) {
   driver.Wait(kSettleSeconds);
   double sum = 0;
   int frames = 0;
-  driver.onDrawn = [&](const DrawList& list) { sum += list.Overdraw(), ++frames; };
+  driver.onDrawn = [&](const DrawList&, const RenderCounts& counts) { sum += counts.pixels, ++frames; };
   driver.Wait(kMeasuredSeconds);
   driver.onDrawn = nullptr;
   return frames > 0 ? sum / frames : 0;
 }
 
-/// The pixels that the draw list covers over the screen's, on the home screen with and without each form over it, and
-/// on the board, at a common and at a tall screen.
+/// The pixels that the renderer's calls cover over the screen's, on the home screen with and without each form over it,
+/// and on the board, at a common and at a tall screen.
 void ShadedPixels(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
   Worst home, board;

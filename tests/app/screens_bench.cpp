@@ -127,7 +127,7 @@ void ResidentMemory(benchmark::State& state) {
     Driver driver({.dataDirectory = profile.Path()});
     Assets::SetDecodeAhead(true);
     TexturesTaken textures;
-    driver.onDrawn = [&](const DrawList& list) { textures.Take(list); };
+    driver.onDrawn = [&](const DrawList& list, const RenderCounts&) { textures.Take(list); };
     const Json life = driver.Execute(fmt::format("live {}", kLevelsBeforeMeasuring));
     if (!life["ok"]) return state.SkipWithError(life["error"].get<std::string>().c_str());
     resident.Offer(ResidentMbWithoutGraphicsDriver(), fmt::format("after {} levels", kLevelsBeforeMeasuring));

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/engine.h"
+#include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -59,10 +60,18 @@ void RunFrames(benchmark::State& state, Engine& engine) {
 
   int64_t allocated = 0;
   for (auto _ : state) allocated += frame();
-  state.counters["draw_calls"] = list.DrawCalls();
+  // The calls that a renderer which drew the frame before issues for it.
+  FrameSteps steps;
+  KeptPictures pictures;
+  constexpr glm::ivec2 kPixels{1080, 1920};
+  steps.Plan(list, kPixels, pictures);
+  frame();
+  steps.Plan(list, kPixels, pictures);
+  const int calls = steps.Counts(list, false).drawCalls;
+  state.counters["draw_calls"] = calls;
   state.counters["quads"] = list.Vertices().size() / 4;
   state.counters["allocations"] = allocated;
-  if (list.DrawCalls() > DrawList::kMostDrawCalls) state.SkipWithError("The frame took too many draw calls");
+  if (calls > DrawList::kMostDrawCalls) state.SkipWithError("The frame took too many draw calls");
   if (allocated > 0) state.SkipWithError("A frame allocated memory");
 }
 

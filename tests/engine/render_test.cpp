@@ -40,6 +40,15 @@ void AddWhole(DrawList& list, bool seeThrough, Texture* texture, const Rect& are
            tint.a >= 1 && !seeThrough);
 }
 
+/// What the renderer issued for the frame is what the list tells it will: the calls of a renderer that drew the frame
+/// before, and the pixels that they cover, but for the rounding of scissors and copies to whole pixels.
+void ExpectCountedAsTold(const DrawList& list, const Window& window, int frame) {
+  const RenderCounts& counts = window.Counts();
+  const Vec2 pixels(window.PixelSize());
+  EXPECT_EQ(counts.drawCalls, list.DrawCalls()) << "frame " << frame;
+  EXPECT_NEAR(counts.pixels / (pixels.x * pixels.y), list.Overdraw(), 0.05) << "frame " << frame;
+}
+
 /// Makes the frame in the list that keeps what it can and in a new one, which keeps nothing, and draws each in its own
 /// window: the pictures must be the same, byte for byte. Gives the new list's overdraw.
 double ExpectKeptAsDrawn(const std::function<void(DrawList&)>& draw, DrawList& keeping, Window& kept, Window& drawn,
@@ -50,6 +59,8 @@ double ExpectKeptAsDrawn(const std::function<void(DrawList&)>& draw, DrawList& k
   EXPECT_FALSE(fresh.KeptBackdrop().still);
   kept.Render(keeping);
   drawn.Render(fresh);
+  if (frame > 0) ExpectCountedAsTold(keeping, kept, frame);
+  ExpectCountedAsTold(fresh, drawn, frame);
   EXPECT_EQ(kept.ReadPixels().bytes, drawn.ReadPixels().bytes)
       << "frame " << frame << ", kept " << keeping.KeptBackdrop().still << " with "
       << keeping.KeptBackdrop().changeCount << " changes";
@@ -435,6 +446,104 @@ TEST(KeptBackdrop, ThePictureIsNotCopiedWhereAnOpaqueQuadDrawnAfterItHidesIt) {
   }
 }
 
+/// Each saving, where it applies, takes the renderer's calls over fewer pixels than drawing every quad whole would; and
+/// those pixels are what the list tells it will shade. Canvas units are pixels here.
+TEST(Savings, EachLeavesOutThePixelsThatItSaves) {
+  constexpr double kScreen = 64 * 64;
+  const auto picture = Patterned(), other = Swatch(30, 200, 90);
+  const auto add = [](DrawList& list, Texture* texture, const Rect& area, const Color& tint, const Affine& place = {}) {
+    AddWhole(list, false, texture, area, tint, place);
+  };
+  // Four layers of the whole screen that stay as they are.
+  const auto layers = [&](DrawList& list) {
+    add(list, picture.get(), kCanvas, kWhite);
+    for (int layer = 0; layer < 3; ++layer) add(list, nullptr, kCanvas, WithAlpha(kWhite, 0.2f));
+  };
+  // A picture of the whole screen that turns every frame.
+  const auto turning = [&](DrawList& list, int frame) {
+    add(list, picture.get(), {{-40, -40}, {40, 40}}, WithAlpha(kWhite, 0.7f),
+        {Direction(frame * 9.0f), Direction(90 + frame * 9.0f), {32, 32}});
+  };
+  const struct {
+    const char* name;
+    std::function<void(DrawList&, int)> draw;
+    /// The pixels of the last frame, drawing every quad whole, and at most with the saving.
+    double whole, most;
+  } cases[] = {
+      {"kept backdrop: still layers are copied once",
+       [&](DrawList& list, int frame) {
+         layers(list);
+         add(list, nullptr, {{frame * 2.0f, 0}, {frame * 2.0f + 8, 4}}, WithAlpha(Rgb(0xff00ff), 0.5f));
+       },
+       4 * kScreen + 32, kScreen + 32},
+      {"uncopied holes: the copy leaves out what an opaque panel hides",
+       [&](DrawList& list, int frame) {
+         layers(list);
+         // Too large to draw again where it moves, it ends the backdrop.
+         add(list, nullptr, {{frame * 2.0f, 51}, {frame * 2.0f + 40, 63}}, WithAlpha(Rgb(0xff00ff), 0.5f));
+         add(list, nullptr, {{10, 10}, {50, 50}}, Rgb(0x2040a0));
+       },
+       4 * kScreen + 480 + 1600, kScreen - 38 * 38 + 480 + 1600},
+      {"kept front: still layers over what turns are laid once",
+       [&](DrawList& list, int frame) {
+         turning(list, frame);
+         for (int layer = 0; layer < 4; ++layer) add(list, other.get(), kCanvas, WithAlpha(kWhite, 0.2f));
+       },
+       5 * kScreen, kScreen + kScreen + 1},
+      {"bands: what turns is drawn around the opaque panel over it",
+       [&](DrawList& list, int frame) {
+         add(list, other.get(), kCanvas, kWhite);
+         turning(list, frame);
+         add(list, nullptr, {{10, 10}, {50, 50}}, Rgb(0x2040a0));
+       },
+       2 * kScreen + 1600, 2 * kScreen + 1600 - 38 * 38},
+      {"hidden quads: what an opaque picture hides is not drawn",
+       [&](DrawList& list, int frame) {
+         turning(list, frame);
+         layers(list);
+         add(list, other.get(), {{frame * 1.0f, 0}, {frame * 1.0f + 64, 64}}, kWhite);
+       },
+       6 * kScreen, 3 * kScreen},
+  };
+  for (const auto& [name, draw, whole, most] : cases) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<Window> window = Window::Offscreen(kCanvas.Size());
+    DrawList list;
+    constexpr int kFrames = 8;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      list.Begin(kCanvas);
+      draw(list, frame);
+      list.End();
+      window->Render(list);
+      if (frame > 0) ExpectCountedAsTold(list, *window, frame);
+    }
+    EXPECT_LE(window->Counts().pixels, most + 1e-6) << "drawn whole, " << whole;
+  }
+}
+
+/// Where a frame holds large pieces, they are drawn by the programs of their kind, and the full shader, which costs
+/// the graphics chip most, shades only what shares its calls.
+TEST(Savings, LargePiecesAreShadedByTheCheapPrograms) {
+  const std::unique_ptr<Window> window = Window::Offscreen(kCanvas.Size());
+  const auto picture = Patterned();
+  std::vector<std::shared_ptr<Texture>> textures;
+  DrawList list;
+  list.Begin(kCanvas);
+  AddWhole(list, false, picture.get(), kCanvas, kWhite);
+  AddWhole(list, false, nullptr, kCanvas, WithAlpha(kWhite, 0.3f));
+  // Small pieces of many textures, more than a frame has calls for.
+  for (int index = 0; index < 24; ++index) {
+    textures.push_back(Swatch(static_cast<uint8_t>(index * 10), 0, 0));
+    AddWhole(list, false, textures.back().get(), {{index * 2.0f, 40}, {index * 2.0f + 2, 42}}, kWhite);
+    AddWhole(list, false, nullptr, {{index * 2.0f, 50}, {index * 2.0f + 2, 52}}, kWhite);
+  }
+  list.End();
+  window->Render(list);
+  ExpectCountedAsTold(list, *window, 0);
+  EXPECT_EQ(window->Counts().pixels, 2 * 64 * 64 + 24 * 8);
+  EXPECT_LE(window->Counts().fullShaderPixels, 24 * 8);
+}
+
 TEST(Subtract, ThePartsCoverWhatNoHoleDoesOnceEach) {
   constexpr Rect kWhole{{0, 0}, {20, 16}};
   const struct {
@@ -498,6 +607,8 @@ TEST(DrawnAround, ABatchDrawnAroundWhatHidesItGivesThePictureOfDrawingItWhole) {
     draw(drawnWhole, false);
     around->Render(banded);
     whole->Render(drawnWhole);
+    ExpectCountedAsTold(banded, *around, 0);
+    ExpectCountedAsTold(drawnWhole, *whole, 0);
     EXPECT_EQ(around->ReadPixels().bytes, whole->ReadPixels().bytes);
     const DrawList::Batch& turned = banded.Batches().front();
     ASSERT_EQ(turned.hidden.Empty(), bands == 0);
@@ -530,7 +641,8 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
       list.Begin(kCanvas);
       const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
                            const Material& material = {}) {
-        AddWhole(list, false, texture, area, tint, place, material);
+        // The patterned picture has see-through texels, and so hides nothing.
+        AddWhole(list, texture == picture.get(), texture, area, tint, place, material);
       };
       add(picture.get(), kCanvas, kWhite);
       add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));
@@ -554,6 +666,7 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
     ASSERT_FALSE(fresh.KeptFront().still);
     kept->Render(keeping);
     drawn->Render(fresh);
+    if (frame > 0) ExpectCountedAsTold(keeping, *kept, frame);
     const Bitmap expected = drawn->ReadPixels(), seen = kept->ReadPixels();
     ASSERT_EQ(seen.bytes.size(), expected.bytes.size());
     int most = 0;
@@ -1018,6 +1131,44 @@ TEST_F(RenderTest, APictureIsFilteredThroughItsMipmapsWhereverItsCallShrinksIt) 
     EXPECT_EQ(grey, 64) << name;
     EXPECT_GT(beyond, 1000) << name;
     EXPECT_EQ(texels, beyond) << name;
+  }
+}
+
+TEST_F(RenderTest, EveryProgramLeansToTheSharperMipmap) {
+  // Squares of a texel, black and clear or white and opaque, whose next mipmap is an even grey, half opaque.
+  Bitmap squares{{64, 64}, std::vector<uint8_t>(64 * 64 * 4, 255)};
+  for (int index = 0; index < 64 * 64; ++index) {
+    if ((index % 64 + index / 64) % 2 == 0) std::fill_n(&squares.bytes[index * 4], 4, 0);
+  }
+  const auto checkers = Texture::FromBitmap(std::move(squares));
+  // A texel and a half to a pixel: without the lean, the nearest mipmap is the grey one.
+  const Quad shrunk = MakeQuad({{10, 10}, {10 + 64 / 1.5f, 10 + 64 / 1.5f}}, kWholePicture);
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    Program program;
+  } cases[] = {
+      {"picture", [&] { list.Add(checkers.get(), std::array<Quad, 1>{shrunk}, {}, kWhite); }, Program::Picture},
+      {"full shader",
+       [&] { list.Add(checkers.get(), std::array<Quad, 1>{shrunk}, {}, kWhite, {.shading = Shading::Grey}); },
+       Program::Mixed},
+      {"field",
+       [&] { list.AddField(*checkers, std::array<Quad, 1>{shrunk}, {}, kWhite, {.level = 0.5f, .softness = 0.3f}); },
+       Program::Field},
+  };
+  for (const auto& [name, draw, program] : cases) {
+    SCOPED_TRACE(name);
+    Fill(nullptr, kCanvas, Rgb(0x000000));
+    draw();
+    list.End();
+    ASSERT_EQ(list.Batches().back().program, program);
+    Render();
+    // Through the sharper level, the squares still show as darker and lighter pixels.
+    int grey = 0;
+    for (int y = 20; y < 44; ++y) {
+      for (int x = 20; x < 44; ++x) grey += std::abs(static_cast<int>(At(x, y) & 0xff) - 128) < 24;
+    }
+    EXPECT_LT(grey, 24 * 24 / 2);
   }
 }
 

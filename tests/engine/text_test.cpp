@@ -457,6 +457,108 @@ TEST_F(TextTest, ThePresetsLoadAndAnUnknownOneIsReported) {
   EXPECT_EQ(DrawQuads(), 1u);
 }
 
+/// A glyph's outline, in ems, its curves followed closely: a polygon for each contour.
+std::vector<std::vector<Vec2>> Outline(const Font& font, hb_codepoint_t glyph) {
+  using Contours = std::vector<std::vector<Vec2>>;
+  hb_draw_funcs_t* funcs = hb_draw_funcs_create();
+  hb_draw_funcs_set_move_to_func(
+      funcs,
+      [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+        static_cast<Contours*>(data)->push_back({{x, y}});
+      },
+      nullptr, nullptr);
+  hb_draw_funcs_set_line_to_func(
+      funcs,
+      [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+        static_cast<Contours*>(data)->back().push_back({x, y});
+      },
+      nullptr, nullptr);
+  hb_draw_funcs_set_quadratic_to_func(
+      funcs,
+      [](hb_draw_funcs_t*, void* data, hb_draw_state_t* state, float cx, float cy, float x, float y, void*) {
+        const Vec2 from{state->current_x, state->current_y}, control{cx, cy}, end{x, y};
+        for (int step = 1; step <= 32; ++step) {
+          const float t = static_cast<float>(step) / 32;
+          static_cast<Contours*>(data)->back().push_back(Lerp(Lerp(from, control, t), Lerp(control, end, t), t));
+        }
+      },
+      nullptr, nullptr);
+  hb_draw_funcs_set_cubic_to_func(
+      funcs,
+      [](hb_draw_funcs_t*, void* data, hb_draw_state_t* state, float c1x, float c1y, float c2x, float c2y, float x,
+         float y, void*) {
+        const Vec2 from{state->current_x, state->current_y}, one{c1x, c1y}, two{c2x, c2y}, end{x, y};
+        for (int step = 1; step <= 32; ++step) {
+          const float t = static_cast<float>(step) / 32;
+          const Vec2 a = Lerp(from, one, t), b = Lerp(one, two, t), c = Lerp(two, end, t);
+          static_cast<Contours*>(data)->back().push_back(Lerp(Lerp(a, b, t), Lerp(b, c, t), t));
+        }
+      },
+      nullptr, nullptr);
+  Contours contours;
+  hb_font_get_glyph_shape(font.Shaper(), glyph, funcs, &contours);
+  hb_draw_funcs_destroy(funcs);
+  int scaleX = 0, scaleY = 0;
+  hb_font_get_scale(font.Shaper(), &scaleX, &scaleY);
+  for (std::vector<Vec2>& contour : contours) {
+    for (Vec2& point : contour) point /= Vec2(static_cast<float>(scaleX), static_cast<float>(scaleY));
+  }
+  return contours;
+}
+
+/// Whether the point lies inside the contours, by the winding rule that fonts use, so that overlaps count once.
+bool Inside(const std::vector<std::vector<Vec2>>& contours, Vec2 point) {
+  int winding = 0;
+  for (const std::vector<Vec2>& contour : contours) {
+    for (size_t index = 0; index < contour.size(); ++index) {
+      const Vec2 from = contour[index], to = contour[(index + 1) % contour.size()];
+      if ((from.y <= point.y) == (to.y <= point.y)) continue;
+      const float x = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
+      if (x > point.x) winding += to.y > from.y ? 1 : -1;
+    }
+  }
+  return winding != 0;
+}
+
+/// The fill's edge, cut from the distance field, lies on the glyph's outline: drawn, a glyph covers the area that its
+/// outline encloses, so that no text comes out bolder or lighter than its font.
+TEST_F(TextTest, AFillCoversWhatItsOutlineEncloses) {
+  constexpr int kSide = 200;
+  constexpr float kPixelsPerEm = 120;
+  window = Window::Offscreen({kSide, kSide});
+  const Font& font = *Fonts::Find(Assets::Addresses(AssetKind::Font).front());
+  for (const char32_t character : {U'I', U'O', U'e'}) {
+    hb_codepoint_t id = 0;
+    ASSERT_TRUE(hb_font_get_nominal_glyph(font.Shaper(), character, &id));
+    const GlyphImage image = Singleton<GlyphAtlas>().Find(font, id);
+    ASSERT_TRUE(image.page);
+    list.Begin({{0, 0}, Vec2(kSide)});
+    list.Add(nullptr, std::array<Quad, 1>{MakeQuad({{0, 0}, Vec2(kSide)}, {{0, 0}, {1, 1}})}, {}, Rgb(0x000000));
+    const Vec2 pen(60);
+    const Rect area{pen + image.area.min * kPixelsPerEm, pen + image.area.max * kPixelsPerEm};
+    list.AddField(*image.page, std::array<Quad, 1>{MakeQuad(area, image.uv)}, {}, kWhite, GlyphAtlas::Edge(0));
+    list.End();
+    window->Render(list);
+    const Bitmap picture = window->ReadPixels();
+    double ink = 0;
+    for (int index = 0; index < kSide * kSide; ++index) ink += picture.bytes[index * 4] / 255.0;
+    // What the outline covers of each pixel, sampled at sixteen points.
+    const std::vector<std::vector<Vec2>> outline = Outline(font, id);
+    double covered = 0;
+    const glm::ivec2 low(glm::floor(pen + image.ink.min * kPixelsPerEm)),
+        high(glm::ceil(pen + image.ink.max * kPixelsPerEm));
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) {
+        for (int sample = 0; sample < 16; ++sample) {
+          const Vec2 at = Vec2(x, y) + (Vec2(sample % 4, sample / 4) + 0.5f) / 4.0f;
+          covered += Inside(outline, (at - pen) / kPixelsPerEm) / 16.0;
+        }
+      }
+    }
+    EXPECT_NEAR(ink / covered, 1, 0.01) << static_cast<char>(character) << ": " << ink << " of " << covered;
+  }
+}
+
 TEST(DistanceFieldTest, OverlappingAndAbuttingContoursLeaveNoSeam) {
   const auto fieldOf = [](std::initializer_list<Rect> boxes) {
     std::vector<Segment> outline;

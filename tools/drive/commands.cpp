@@ -195,6 +195,7 @@ DRIVE_COMMAND(stats) {
   answer["cpu_ms_p99"] = Percentile(stats.frameMilliseconds, 0.99);
   answer["cpu_ms_max"] = Percentile(stats.frameMilliseconds, 1);
   answer["draw_calls_max"] = stats.mostDrawCalls;
+  answer["shaded_max"] = stats.mostShaded;
   // The frames' costs are let go first, so as not to count in the heap.
   stats.frameMilliseconds = {};
   answer["errors"] = stats.errors;

@@ -122,8 +122,12 @@ void Driver::RunFrames(int count) {
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
-    stats.mostDrawCalls = std::max(stats.mostDrawCalls, list.DrawCalls());
-    if (onDrawn) onDrawn(list);
+    steps.Plan(list, options.size, pictures);
+    counts = steps.Counts(list);
+    counts.pixels /= static_cast<double>(options.size.x) * options.size.y;
+    stats.mostDrawCalls = std::max(stats.mostDrawCalls, counts.drawCalls);
+    stats.mostShaded = std::max(stats.mostShaded, counts.pixels);
+    if (onDrawn) onDrawn(list, counts);
   }
 }
 
@@ -205,9 +209,10 @@ void Driver::Back() {
 int Driver::Shot(const std::filesystem::path& file) {
   if (!window) window = Window::Offscreen(options.size);
   game->Draw(list);
+  steps.Plan(list, options.size, pictures);
   window->Render(list);
   window->SavePng(file);
-  return list.DrawCalls();
+  return window->Counts().drawCalls;
 }
 
 }  // namespace pellor

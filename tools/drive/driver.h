@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_steps.h"
 #include "platform/time/date_time.h"
 
 struct rusage;
@@ -37,8 +38,10 @@ struct DriverOptions {
 struct DriverStats {
   /// Processor time for the update and the draw list.
   std::vector<float> frameMilliseconds;
-  /// The most that one frame's draw list took.
+  /// The most draw calls that a renderer which drew every frame issued for one.
   int mostDrawCalls = 0;
+  /// The most pixels that its calls covered in a frame, over the screen's.
+  double mostShaded = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
   /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
@@ -87,13 +90,15 @@ class Driver : public Object {
   void Drag(Vec2 fromPixel, Vec2 toPixel, float seconds = 0.2f);
   void Back();
 
-  /// Gives the number of draw calls.
+  /// Gives the number of draw calls that the window's renderer issued for it.
   int Shot(const std::filesystem::path& file);
-  int DrawCalls() const { return list.DrawCalls(); }
+  /// What a renderer that drew every frame issued for the last: the steps of the window's renderer, counted, with no
+  /// graphics context.
+  const RenderCounts& Counts() const { return counts; }
 
   DriverStats stats;
-  /// Hears each frame's draw list, as a renderer would take it.
-  std::function<void(const DrawList&)> onDrawn;
+  /// Hears each frame's draw list, as a renderer would take it, and what that renderer issued for it.
+  std::function<void(const DrawList&, const RenderCounts&)> onDrawn;
   /// The analytics events not yet handed out, as `{name, params}`, the latest `kMostEvents` at most.
   Json events = Json::array();
 
@@ -106,6 +111,9 @@ class Driver : public Object {
   std::unique_ptr<Window> window;
   std::unique_ptr<Game> game;
   DrawList list;
+  FrameSteps steps;
+  KeptPictures pictures;
+  RenderCounts counts;
   bool launched = false;
 };
 

@@ -45,7 +45,7 @@ void PropIntroduction::ShowUnlockPanel(const PropInfo& prop) {
       for (const TileId tile : ChooseCraneIntroductionTiles(attempt.State())) attempt.TileHandle(tile, false);
     });
   }
-  rewards.GetRewardArea()->GetRewardWorldPositionFunc = [](int) { return kGiftPosition; };
+  rewards.GetRewardArea()->SetWorldLayout([](int) { return kGiftPosition; });
   rewards.ShowNeedGetRewards(attempt, RewardPanelType::SkillUnlockRewardPanel, false,
                              [this, &prop] { SkillUnlockAnim(prop); });
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
 
 namespace pellor {
@@ -287,6 +288,8 @@ struct DrawList::Brush {
   bool additive = false;
   uint8_t grey = 0;
   bool opaque = false;
+  /// Whether its shading lets what it draws hide what lies behind.
+  bool hides = false;
   std::array<float, 3> detail{};
   std::optional<Material> effect;
   /// From the canvas to the unit square that an effect plays over.
@@ -294,10 +297,11 @@ struct DrawList::Brush {
   Program program = Program::Solid;
 
   void ChooseProgram() {
-    program = effect || grey > 0        ? Program::Mixed
-              : source == Source::Solid ? Program::Solid
-              : source == Source::Field ? Program::Field
-                                        : Program::Picture;
+    // A shading takes the full shader as its traits tell; grey only where it greys at all.
+    program = (effect && TraitsOf(effect->shading).fullShader) || grey > 0 ? Program::Mixed
+              : source == Source::Solid                                    ? Program::Solid
+              : source == Source::Field                                    ? Program::Field
+                                                                           : Program::Picture;
   }
 };
 
@@ -388,7 +392,8 @@ DrawList::Brush DrawList::PlainBrush(Texture* texture, const Color& tint, const 
           .source = texture ? Source::Picture : Source::Solid,
           .additive = material.shading == Shading::Additive,
           .grey = material.shading == Shading::Grey ? ToByte(material.amount) : uint8_t{0},
-          .opaque = opaque};
+          .opaque = opaque,
+          .hides = TraitsOf(material.shading).hides};
 }
 
 void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
@@ -455,7 +460,7 @@ void DrawList::SetClip(const Rect& area) {
 void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                    const Material& material, bool opaque, Memo* memo) {
   Brush brush = PlainBrush(texture, tint, material, opaque);
-  if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
+  if (TraitsOf(material.shading).effect) {
     const Rect bounds = BoundsOf(quads);
     if (bounds.Empty()) return;
     const Vec2 size = bounds.Size();
@@ -474,6 +479,15 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
   addedFrom = vertices.size() / 4;
   if (!memo) return Paint(brush, quads, transform);
   const int first = static_cast<int>(vertices.size() / 4);
+  if constexpr (kValidate) {
+    // A memo that was not told to forget its quads promises that they are those last added with it.
+    if (memo->frame != 0 && !std::ranges::equal(memo->given, quads, [](const Quad& one, const Quad& other) {
+          return std::memcmp(&one, &other, sizeof(Quad)) == 0;
+        })) {
+      Invalid("a memo was given other quads than those last added with it, and was not told to forget them");
+    }
+    memo->given.assign(quads.begin(), quads.end());
+  }
   if (!Recall(brush, transform, material, *memo)) {
     Paint(brush, quads, transform);
     // Summed in the order a piece sums them, so that a piece of them alone, once they are copied, takes it as it is.
@@ -528,7 +542,7 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
     painted.opaqueQuads = memo.opaqueQuads ? count : 0;
     return true;
   }
-  const bool opaque = brush.opaque && !brush.effect;
+  const bool opaque = brush.opaque && brush.hides;
   for (int quad = first; quad < first + count; ++quad) {
     const std::span<const Vertex, 4> corners(vertices.data() + quad * 4, 4);
     Place(brush, opaque && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color[3] == 255; }),
@@ -559,7 +573,7 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                        const Material& material) {
   addedFrom = vertices.size() / 4;
-  if (material.shading == Shading::Dissolve || material.shading == Shading::Highlight) {
+  if (TraitsOf(material.shading).effect) {
     for (size_t index = 0; index < quads.size(); ++index)
       Add(texture, quads.subspan(index, 1), {}, tints[index], material);
     return;
@@ -591,7 +605,10 @@ void DrawList::Hide(const Rect& area, bool beyond) {
   if (vertices.size() / 4 <= addedFrom || pieces.empty()) return;
   Piece& piece = pieces.back();
   // Additive quads carry no alpha, so their first corner tells too.
-  if (piece.effect || vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) return;
+  if ((piece.effect && !TraitsOf(piece.effect->shading).hides) ||
+      vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) {
+    return;
+  }
   const Rect hidden = area.Intersect(clip).Intersect(canvas);
   if (hidden.Empty()) return;
   if (beyond) {
@@ -632,7 +649,7 @@ DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque, int quad) {
 }
 
 void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
-  bool opaque = brush.opaque && !brush.effect;
+  bool opaque = brush.opaque && brush.hides;
   // Corners mostly share one colour, which is then worked out once; all but their place is made once too.
   const Color* colored = nullptr;
   Vertex vertex{.detail = brush.detail, .source = brush.source, .grey = brush.grey};
@@ -773,7 +790,7 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       // What is cut off lies behind another occluder, so the whole quad may hide what is behind it.
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
-      if (upright && !piece.effect) {
+      if (upright && (!piece.effect || TraitsOf(piece.effect->shading).trims)) {
         bool remembered = false;
         const auto remember = [&] {
           if (!std::exchange(remembered, true)) Remember(quadIndex, false);

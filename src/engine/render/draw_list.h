@@ -44,6 +44,33 @@ enum class Shading {
   Highlight,
 };
 
+/// What a shading lets the list and the renderer do with what is drawn so. Every question of what a shading allows is
+/// answered here.
+struct ShadingTraits {
+  /// Drawn at full alpha from a texture with no see-through pixel, it lets nothing behind show through, and so may hide
+  /// what lies behind it. An effect eats away or brightens the picture, and added light has no alpha.
+  bool hides;
+  /// It colours only where the picture does, so the picture may be drawn over its coloured parts alone, or by a fan.
+  /// An effect plays across the picture's whole rectangle.
+  bool trims;
+  /// It plays over a picture as a whole, from 0 to 1 across it: a batch holds one such, and it takes the full shader.
+  bool effect;
+  /// The program that draws it, for each kind of source, where the shading is not plain.
+  bool fullShader;
+};
+
+constexpr ShadingTraits TraitsOf(Shading shading) {
+  switch (shading) {
+    case Shading::Plain: return {.hides = true, .trims = true, .effect = false, .fullShader = false};
+    case Shading::Additive: return {.hides = false, .trims = true, .effect = false, .fullShader = false};
+    // Greyed by any amount, a picture takes the full shader.
+    case Shading::Grey: return {.hides = true, .trims = true, .effect = false, .fullShader = true};
+    case Shading::Dissolve:
+    case Shading::Highlight: return {.hides = false, .trims = false, .effect = true, .fullShader = true};
+  }
+  return {};
+}
+
 struct Material {
   Shading shading = Shading::Plain;
   float amount = 1;
@@ -247,6 +274,8 @@ class DrawList {
     /// Whether the quads went into one piece one after the other, none large, and all opaque or none; and which.
     bool together = false;
     bool opaqueQuads = false;
+    /// The quads given, kept only where the build checks that a memo is given the quads last added with it.
+    std::vector<Quad> given;
   };
 
   /// Empties the list for a frame that shows this much of the canvas and may take so many draw calls.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <bit>
@@ -71,13 +72,6 @@ bool Shrinks(std::span<const Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2
   return false;
 }
 
-/// The pixels whose centres lie in the part of the canvas.
-Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
-  const Vec2 scale = Vec2(viewport) / canvas.Size();
-  return {glm::max(glm::ceil((part.min - canvas.min) * scale - 0.5f), Vec2(0)),
-          glm::min(glm::floor((part.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport))};
-}
-
 }  // namespace
 
 Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
@@ -112,37 +106,99 @@ void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
   FreeDeadTextures();
   viewport = pixelSize;
   glViewport(0, 0, viewport.x, viewport.y);
-  glClear(GL_COLOR_BUFFER_BIT);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-
-  std::span<const DrawList::Batch> batches = list.Batches();
-  const DrawList::Backdrop& backdrop = list.KeptBackdrop();
-  size_t first = 0;
-  if (backdrop.still && backdrop.batches > 0) {
-    if (kept.size != viewport || kept.generation == 0 ||
-        (kept.generation != backdrop.generation && kept.generation != backdrop.previous)) {
-      Keep(list, true);
-    } else if (kept.generation != backdrop.generation) {
-      Keep(list, false);
-    }
-    if (kept.generation == backdrop.generation) {
-      DrawKept(list);
-      first = static_cast<size_t>(backdrop.batches);
-    }
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  // A picture that cannot be drawn into is left out, and the frame planned again without it.
+  while (!Execute(list, static_cast<GLuint>(screen))) {
   }
-  const DrawList::Front& laid = list.KeptFront();
-  if (laid.still && laid.batches >= static_cast<int>(first)) {
-    if (front.size != viewport || front.generation != laid.generation) KeepFront(list);
-    if (front.generation == laid.generation) {
-      DrawBatches(list, batches.subspan(first, static_cast<size_t>(laid.batches) - first), -1, true);
-      DrawFront(list);
-      return;
-    }
-  }
-  DrawBatches(list, batches.subspan(first), -1, true);
+  pictures.backdrop.usable = pictures.front.usable = true;
 }
 
-bool Renderer::Target(KeptPicture& picture) {
+bool Renderer::Execute(const DrawList& list, GLuint screen) {
+  const KeptPictures before = pictures;
+  steps.Plan(list, viewport, pictures);
+  counts = {};
+  bool blending = true;
+  const auto blend = [&](bool on) {
+    if (blending == on) return;
+    blending = on;
+    on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  };
+  for (const Step& step : steps.Steps()) {
+    switch (step.kind) {
+      case Step::Kind::Into:
+        if (step.target == Target::Screen) {
+          glBindFramebuffer(GL_FRAMEBUFFER, screen);
+          break;
+        }
+        if (!Into(step.target == Target::Backdrop ? kept : front)) {
+          glBindFramebuffer(GL_FRAMEBUFFER, screen);
+          pictures = before;
+          (step.target == Target::Backdrop ? pictures.backdrop : pictures.front) = {.usable = false};
+          blend(true);
+          return false;
+        }
+        break;
+      case Step::Kind::Clear:
+        if (!step.scissor.Empty()) Scissor(step.scissor);
+        if (step.clearToNothing) glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (step.clearToNothing) glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+        if (!step.scissor.Empty()) glDisable(GL_SCISSOR_TEST);
+        break;
+      case Step::Kind::Draw:
+        blend(step.blend);
+        if (!step.scissor.Empty()) Scissor(step.scissor);
+        Draw(list, step, step.scissor);
+        if (!step.scissor.Empty()) glDisable(GL_SCISSOR_TEST);
+        break;
+      case Step::Kind::Copy:
+        blend(step.blend);
+        Copy(step.target == Target::Backdrop ? kept : front, steps.Rects().subspan(step.firstRect, step.rectCount));
+        break;
+    }
+  }
+  blend(true);
+  return true;
+}
+
+void Renderer::ValidateOpaque(const DrawList& list, const DrawList::Batch& batch) {
+  // Drawn without blending, an opaque batch must show no see-through texel: each quad's texels, those whose centres
+  // lie within its corners' uv.
+  const std::span<const Vertex> vertices =
+      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4);
+  for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+    const Vertex& corner = vertices[first];
+    if (corner.source == DrawList::Source::Solid || corner.slot >= batch.textureCount) continue;
+    const std::shared_ptr<Texture>& texture = batch.textures[corner.slot];
+    const auto upload = uploads.find(texture);
+    if (upload == uploads.end() || upload->second.alpha.empty()) continue;
+    const Vec2 size(upload->second.size);
+    Vec2 low = corner.uv, high = corner.uv;
+    for (size_t index = first; index < first + 4; ++index) {
+      low = glm::min(low, vertices[index].uv), high = glm::max(high, vertices[index].uv);
+    }
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::ceil(low * size - 0.5f)), 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::floor(high * size - 0.5f)), upload->second.size - 1);
+    if (!foundOpaque.emplace(texture.get(), from.x, from.y, to.x, to.y).second) continue;
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        if (upload->second.alpha[static_cast<size_t>(y) * upload->second.size.x + x] != 255) {
+          Invalid(fmt::format("a picture told to be opaque has a see-through texel at {}, {} of its page", x, y));
+        }
+      }
+    }
+  }
+}
+
+void Renderer::Scissor(const Rect& pixels) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y), static_cast<GLsizei>(pixels.Size().x),
+            static_cast<GLsizei>(pixels.Size().y));
+}
+
+bool Renderer::Into(KeptPicture& picture) {
   if (picture.framebuffer == 0) {
     glGenFramebuffers(1, &picture.framebuffer);
     glGenTextures(1, &picture.texture);
@@ -164,173 +220,52 @@ bool Renderer::Target(KeptPicture& picture) {
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void Renderer::KeepFront(const DrawList& list) {
-  front.generation = 0;
-  GLint screen = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  if (Target(front)) {
-    // Drawn over clear pixels with the blending of the screen, the picture holds the front's colours premultiplied
-    // by how much they cover, and laid over the frame it blends as its layers would have.
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-    DrawBatches(list, list.Batches().subspan(static_cast<size_t>(list.KeptFront().batches)));
-    front.generation = list.KeptFront().generation;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
-}
-
-void Renderer::DrawFront(const DrawList& list) {
-  // In a view twice the screen's size in pixels, as the kept backdrop is copied; each place is taken out to whole
-  // pixels, so that it holds every pixel that the front's quads reach.
+void Renderer::Copy(const KeptPicture& picture, std::span<const Rect> rects) {
+  // In a view twice the screen's size in pixels, so that its scale is one over each pixel for the program to read.
   const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
-  const Rect& canvas = list.VisibleCanvas();
-  const Vec2 scale = Vec2(viewport) / canvas.Size();
-  // Laid twice, a pixel would blend twice: the places, taken out to whole pixels, are made to overlap nowhere.
-  std::array<Rect, DrawList::kMostFrontLaid> pixels;
-  size_t placed = 0;
-  for (const Rect& place : list.KeptFront().Places()) {
-    pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
-                        glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
-  }
-  std::array<Rect, DrawList::kMostFrontPlaces> apart;
-  std::array<Vertex, DrawList::kMostFrontPlaces * 4> corners;
-  size_t count = 0;
   const auto corner = [](Vec2 position) {
     return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
   };
-  for (const Rect& place : std::span(apart).first(Apart(std::span(pixels).first(placed), apart))) {
-    for (const Vec2 at : {place.min, Vec2(place.min.x, place.max.y), place.max, Vec2(place.max.x, place.min.y)}) {
+  std::array<Vertex, DrawList::kMostFrontPlaces * 4> corners;
+  size_t count = 0;
+  for (const Rect& rect : rects.first(std::min(rects.size(), corners.size() / 4))) {
+    for (const Vec2 at : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
       corners[count++] = corner(at);
     }
   }
-  if (count == 0) return;
-  glBindBuffer(GL_ARRAY_BUFFER, front.corners);
+  glBindBuffer(GL_ARRAY_BUFFER, picture.corners);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), corners.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, front.texture);
+  glBindTexture(GL_TEXTURE_2D, picture.texture);
   ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
   PointAttributesAt(0);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  counts.Add(Program::Copy, countPixels ? FrameSteps::Covered(rects.first(count / 4), viewport) : 0);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void Renderer::Keep(const DrawList& list, bool whole) {
-  kept.generation = 0;
-  GLint screen = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  if (Target(kept)) {
-    const DrawList::Backdrop& backdrop = list.KeptBackdrop();
-    if (whole) {
-      glClear(GL_COLOR_BUFFER_BIT);
-      DrawBatches(list, list.Batches().first(backdrop.batches));
-    } else {
-      // What it took in is drawn over what it was, and then what changed is drawn again within scissors, which clear
-      // and shade only the pixels whose centres lie in a change.
-      DrawBatches(list, list.Batches().subspan(backdrop.grownBatch, backdrop.batches - backdrop.grownBatch));
-      glEnable(GL_SCISSOR_TEST);
-      const Rect& canvas = list.VisibleCanvas();
-      const Vec2 scale = Vec2(viewport) / canvas.Size();
-      auto redraw = backdrop.redraws.begin();
-      for (int index = 0; index < backdrop.changeCount; ++index) {
-        const Rect& change = backdrop.changes[index];
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil((change.min - canvas.min) * scale - 0.5f)), 0);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::floor((change.max - canvas.min) * scale - 0.5f)) + 1, viewport);
-        const bool seen = high.x > low.x && high.y > low.y;
-        if (seen) {
-          glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-          glClear(GL_COLOR_BUFFER_BIT);
-        }
-        for (; redraw != backdrop.redraws.end() && redraw->change == index; ++redraw) {
-          if (!seen) continue;
-          DrawList::Batch run = list.Batches()[redraw->batch];
-          run.firstQuad = redraw->firstQuad;
-          run.quadCount = redraw->quadCount;
-          if (redraw->program == run.program) {
-            DrawBatches(list, {&run, 1});
-            continue;
-          }
-          run.program = redraw->program;
-          run.textures[0] = run.textures[redraw->slot];
-          run.textureCount = redraw->program == Program::Solid ? 0 : 1;
-          DrawBatches(list, {&run, 1}, redraw->slot);
-        }
-      }
-      glDisable(GL_SCISSOR_TEST);
-    }
-    kept.generation = backdrop.generation;
+void Renderer::Draw(const DrawList& list, const Step& step, const Rect& scissor) {
+  DrawList::Batch batch = list.Batches()[step.batch];
+  batch.firstQuad = step.firstQuad;
+  batch.quadCount = step.quadCount;
+  if (step.slot >= 0) {
+    // A run of one texture of a batch that shares the full shader, drawn by the program of its kind.
+    batch.program = step.program;
+    batch.textures[0] = batch.textures[step.slot];
+    batch.textureCount = step.program == Program::Solid ? 0 : 1;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
-}
-
-void Renderer::DrawKept(const DrawList& list) {
-  // A view twice the screen's size in pixels, so that its scale is one over each pixel for the program to read.
-  const Rect view{{0, 0}, Vec2(viewport) * 2.0f};
-  const auto corner = [](Vec2 position) {
-    return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
-  };
-  // The screen but for the pixels whose centres lie where it need not be copied.
-  std::array<Rect, DrawList::kMostOccluders> holes;
-  size_t holeCount = 0;
-  for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
-    if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
-      holes[holeCount++] = hole;
+  for (int slot = 0; slot < batch.textureCount; ++slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    Bind(list, batch, slot, step.slot >= 0 ? step.slot : slot);
   }
-  std::array<Rect, DrawList::kMostCopied> parts;
-  const size_t count = Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
-  std::array<Vertex, DrawList::kMostCopied * 4> corners;
-  for (size_t part = 0; part < count; ++part) {
-    const Rect& rect = parts[part];
-    for (size_t at = 0;
-         const Vec2 position : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
-      corners[part * 4 + at++] = corner(position);
-    }
+  if constexpr (kValidate) {
+    if (batch.opaque) ValidateOpaque(list, batch);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, kept.corners);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)), corners.data(), GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, kept.texture);
-  glDisable(GL_BLEND);
-  ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
-  PointAttributesAt(0);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
-  glEnable(GL_BLEND);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-}
-
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, int quadSlot,
-                           bool onScreen) {
-  bool blending = true;
-  for (const DrawList::Batch& batch : batches) {
-    for (int slot = 0; slot < batch.textureCount; ++slot) {
-      glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(list, batch, slot, quadSlot >= 0 ? quadSlot : slot);
-    }
-    if (blending == batch.opaque) {
-      blending = !batch.opaque;
-      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    }
-    ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
-    PointAttributesAt(batch.firstQuad);
-    // Around what is drawn over it and hides it, the scissors leave out its pixels before they are shaded.
-    std::array<Rect, 4> bands;
-    const Rect hole =
-        onScreen && !batch.hidden.Empty() ? PixelsWithin(batch.hidden, list.VisibleCanvas(), viewport) : Rect{};
-    const size_t count = hole.Empty() ? 0 : Subtract({{0, 0}, Vec2(viewport)}, {&hole, 1}, bands);
-    if (count > 0) glEnable(GL_SCISSOR_TEST);
-    for (const Rect& band : std::span(bands).first(count)) {
-      glScissor(static_cast<GLint>(band.min.x), static_cast<GLint>(band.min.y), static_cast<GLsizei>(band.Size().x),
-                static_cast<GLsizei>(band.Size().y));
-      glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-    if (count > 0) {
-      glDisable(GL_SCISSOR_TEST);
-      continue;
-    }
-    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-  }
-  if (!blending) glEnable(GL_BLEND);
+  ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
+  PointAttributesAt(batch.firstQuad);
+  glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+  counts.Add(batch.program,
+             countPixels ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, scissor, viewport) : 0);
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -357,7 +292,7 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   const bool isNew = upload.name == 0;
   if (isNew) glGenTextures(1, &upload.name);
   glBindTexture(GL_TEXTURE_2D, upload.name);
-  if (isNew) upload.mipmapped = upload.throughMipmaps = UploadWhole(*texture);
+  if (isNew) upload.mipmapped = upload.throughMipmaps = UploadWhole(*texture, upload);
 
   for (const Texture::Patch& patch : std::span(texture->Patches()).subspan(upload.patchCount)) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y, GL_ALPHA,
@@ -377,7 +312,7 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   }
 }
 
-bool Renderer::UploadWhole(Texture& texture) const {
+bool Renderer::UploadWhole(Texture& texture, Upload& upload) const {
   bool mipmapped = false;
   if (texture.IsPatchwork()) {
     const glm::ivec2 size = texture.Size();
@@ -385,6 +320,10 @@ bool Renderer::UploadWhole(Texture& texture) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, blank.data());
   } else {
     const auto [size, bytes] = texture.TakeBitmap();
+    if constexpr (kValidate) {
+      upload.size = size;
+      for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) upload.alpha.push_back(bytes[alpha]);
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     mipmapped = mipmapsAnySize || (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y));
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);

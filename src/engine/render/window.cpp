@@ -61,6 +61,8 @@ std::unique_ptr<Window> Window::Offscreen(glm::ivec2 pixelSize) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::unique_ptr<Window> made(new Window);
   made->Create("", pixelSize, SDL_WINDOW_HIDDEN);
+  // Drawn for pictures and tests, which read what the renderer issued; a window on the screen counts only its calls.
+  made->CountPixels(true);
   return made;
 }
 
@@ -108,6 +110,10 @@ void Window::Render(const DrawList& list) {
   MakeCurrent();
   renderer->Render(list, PixelSize());
 }
+
+const RenderCounts& Window::Counts() const { return renderer->Counts(); }
+
+void Window::CountPixels(bool count) { renderer->CountPixels(count); }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
 
 struct SDL_Window;
@@ -32,6 +33,9 @@ class Window {
   void SetVerticalSync(bool enabled);
 
   void Render(const DrawList& list);
+  /// What the renderer issued for the last frame; its pixels only once asked for, as an offscreen window does.
+  const RenderCounts& Counts() const;
+  void CountPixels(bool count);
   void Present();
   /// What was rendered and not yet presented.
   Bitmap ReadPixels();

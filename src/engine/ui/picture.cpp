@@ -237,9 +237,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   const Rect area = sprite ? Proportioned(placement.rect, sprite->size, mode) : placement.rect;
   const float amount = Clamp01(fillAmount);
   // An effect spans the picture's whole rectangle, and a mesh effect takes the quads as they come.
-  const bool trimmed = sprite && !modifyMesh &&
-                       (material.shading == Shading::Plain || material.shading == Shading::Additive ||
-                        material.shading == Shading::Grey);
+  const bool trimmed = sprite && !modifyMesh && TraitsOf(material.shading).trims;
   const bool radial = fillFrom == FillFrom::Radial && amount < 1;
   const bool tiled = sprite && mode == PictureMode::Tile;
   const bool sliced = sprite && mode == PictureMode::Stretch && sprite->slice != Insets();
@@ -259,7 +257,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   Rect solidPart{};
   std::array<Rect, 2> solidArms{};
   if (sprite && !sliced && !tiled && !radial && !sprite->solid.Empty() && !modifyMesh && Upright(placement.toCanvas) &&
-      (material.shading == Shading::Plain || material.shading == Shading::Grey)) {
+      TraitsOf(material.shading).hides) {
     const Rect part{area.At(sprite->solid.min), area.At(sprite->solid.max)};
     const Vec2 pixels = part.Size() * Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
                         Screen::PixelsPerUnit();

@@ -16,6 +16,9 @@ PELLOR_COMPONENT(MapTaskBarManager);
 namespace {
 
 constexpr int kAbovePopups = 20;
+/// How high the task's reward rises on its jump to the middle of the screen, for each unit it starts above it: a
+/// little over two thirds, so that it arcs up before it drops in.
+constexpr float kJumpRisePerHeight = 0.6933333f;
 
 int LevelsPastOpening() { return GameManager::PlayerData->NowLevel() - CollectCloverTaskManager::OpenLevel(); }
 bool IsDueToUnlock() { return LevelsPastOpening() == 0 && !Clover().UnlockMapTaskBar(); }
@@ -268,7 +271,7 @@ Routine MapTaskBarManager::TaskRewardJumpToScreenCenter() {
   const Ref<Node> icon = taskReward->GetNode();
   rewards.AddRewardFlyObject(taskReward.Get());
   Tween(icon).ScaleTo(2, 0.5f);
-  Tween(icon).WorldJumpTo({0, 0}, 0.6933333f * icon->WorldPosition().y, 1, 0.65f).SetEase(Ease::InOutQuad);
+  Tween(icon).WorldJumpTo({0, 0}, kJumpRisePerHeight * icon->WorldPosition().y, 1, 0.65f).SetEase(Ease::InOutQuad);
   co_await Seconds(0.6f);
   Bounce(icon, 2, 0.14f, 0.06f, 0.13f);
   taskReward->ShowRewardBgEffect();

@@ -67,8 +67,8 @@ void RewardArea::InternalInitReward(const TotalItemData& type, int num, bool aut
 void RewardArea::OnShow(Action callback) {
   for (int index = 0; index < IconCount(); ++index) {
     const Ref<FlyReward> icon = rewardFlyObjects[index];
-    if (GetRewardWorldPositionFunc) {
-      icon->GetNode()->SetWorldPosition(GetRewardWorldPositionFunc(index));
+    if (worldLayout) {
+      icon->GetNode()->SetWorldPosition(worldLayout(index));
     } else {
       icon->GetNode()->SetLocalPosition(GetRewardLocalPosition(index));
     }
@@ -140,7 +140,7 @@ void RewardArea::OnReset() {
   show.Cancel();
   loadingItems.clear();
   rewardTypeCount = 0;
-  GetRewardWorldPositionFunc = nullptr;
+  worldLayout = nullptr;
   for (const Ref<FlyReward>& icon : std::exchange(rewardFlyObjects, {})) {
     if (!icon || icon->IsLocked()) continue;
     icon->OnReset();

@@ -34,8 +34,8 @@ class RewardArea : public Component {
   int IconCount() const { return static_cast<int>(rewardFlyObjects.size()); }
   int RewardTypeCount() const { return rewardTypeCount; }
 
-  /// Replaces the layout for one show.
-  std::function<Vec2(int index)> GetRewardWorldPositionFunc;
+  /// Replaces the layout for one show: where each icon stands in the world.
+  void SetWorldLayout(std::function<Vec2(int index)> layout) { worldLayout = std::move(layout); }
   RewardSet RewardsDic;
 
  protected:
@@ -52,6 +52,7 @@ class RewardArea : public Component {
   void OfferToUse(FlyReward* icon, Action onGetRewardComplete);
 
   std::set<TotalItemData> loadingItems;
+  std::function<Vec2(int index)> worldLayout;
   int rewardTypeCount = 0;
   bool isRleased = false;
 };

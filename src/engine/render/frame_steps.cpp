@@ -1,0 +1,255 @@
+#include "engine/render/frame_steps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace pellor {
+namespace {
+
+/// The area of the part of a convex polygon of up to four corners that lies within the rectangle.
+double AreaWithin(const std::array<Vec2, 4>& quad, const Rect& within) {
+  // Each of the rectangle's sides adds at most one corner.
+  std::array<Vec2, 8> corners, kept;
+  std::ranges::copy(quad, corners.begin());
+  size_t count = quad.size();
+  for (int axis : {0, 1}) {
+    for (const float side : {1.0f, -1.0f}) {
+      const float limit = side > 0 ? within.min[axis] : within.max[axis];
+      size_t keptCount = 0;
+      for (size_t index = 0; index < count; ++index) {
+        const Vec2 from = corners[index], to = corners[(index + 1) % count];
+        const float fromDepth = (from[axis] - limit) * side, toDepth = (to[axis] - limit) * side;
+        if (fromDepth >= 0 && keptCount < kept.size()) kept[keptCount++] = from;
+        if (fromDepth * toDepth < 0 && keptCount < kept.size()) {
+          kept[keptCount++] = Lerp(from, to, fromDepth / (fromDepth - toDepth));
+        }
+      }
+      corners = kept;
+      count = keptCount;
+    }
+  }
+  double twice = 0;
+  for (size_t index = 0; index < count; ++index) {
+    const Vec2 from = corners[index], to = corners[(index + 1) % count];
+    twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  return std::abs(twice) * 0.5;
+}
+
+double AreaOf(const Rect& rect) { return rect.Empty() ? 0 : static_cast<double>(rect.Size().x) * rect.Size().y; }
+
+}  // namespace
+
+Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
+  const Vec2 scale = Vec2(viewport) / canvas.Size();
+  return {glm::max(glm::ceil((part.min - canvas.min) * scale - 0.5f), Vec2(0)),
+          glm::min(glm::floor((part.max - canvas.min) * scale - 0.5f) + 1.0f, Vec2(viewport))};
+}
+
+void Invalid(std::string_view what) {
+  fmt::print(stderr, "Invalid drawing: {}\n", what);
+  std::abort();
+}
+
+void FrameSteps::Validate(const DrawList& list) const {
+  const Rect screen{{0, 0}, Vec2(viewport)};
+  const auto onScreen = [&](const Rect& rect) { return rect.Empty() || rect.Intersect(screen) == rect; };
+  const int quads = static_cast<int>(list.Vertices().size() / 4), batches = static_cast<int>(list.Batches().size());
+  for (const Step& step : steps) {
+    if (!onScreen(step.scissor))
+      Invalid(fmt::format("a step's scissor lies off the screen of {} x {}", viewport.x, viewport.y));
+    if (step.kind == Step::Kind::Draw) {
+      if (step.batch < 0 || step.batch >= batches || step.firstQuad < 0 || step.quadCount < 0 ||
+          step.firstQuad + step.quadCount > quads) {
+        Invalid(fmt::format("a step draws quads {} to {} of batch {}, of {} quads in {} batches", step.firstQuad,
+                            step.firstQuad + step.quadCount, step.batch, quads, batches));
+      }
+      const DrawList::Batch& batch = list.Batches()[step.batch];
+      if (step.firstQuad < batch.firstQuad || step.firstQuad + step.quadCount > batch.firstQuad + batch.quadCount ||
+          (step.slot >= 0 && step.slot >= batch.textureCount && step.program != Program::Solid)) {
+        Invalid("a step draws past its batch's quads or textures");
+      }
+    }
+    if (step.kind == Step::Kind::Copy) {
+      if (step.firstRect < 0 || step.firstRect + step.rectCount > static_cast<int>(rects.size()))
+        Invalid("a copy's rectangles are not the steps'");
+      for (const Rect& rect : std::span(rects).subspan(step.firstRect, step.rectCount)) {
+        if (!onScreen(rect)) Invalid("a copy's rectangle lies off the screen");
+      }
+    }
+  }
+}
+
+void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pictures) {
+  viewport = pixels;
+  steps.clear();
+  rects.clear();
+  Into(Target::Screen, 0);
+  steps.push_back({.kind = Step::Kind::Clear});
+  const int count = static_cast<int>(list.Batches().size());
+  const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+  int first = 0;
+  if (KeptPictures::Held& kept = pictures.backdrop; backdrop.still && backdrop.batches > 0 && kept.usable) {
+    // A picture that is not the one kept in the frame before is drawn whole; one that is, only where it changed.
+    const bool whole = kept.size != viewport || kept.generation == 0 ||
+                       (kept.generation != backdrop.generation && kept.generation != backdrop.previous);
+    if (whole || kept.generation != backdrop.generation) {
+      KeepBackdrop(list, whole);
+      kept = {viewport, backdrop.generation};
+    }
+    CopyBackdrop(list);
+    first = backdrop.batches;
+  }
+  const DrawList::Front& front = list.KeptFront();
+  if (KeptPictures::Held& laid = pictures.front; front.still && front.batches >= first && laid.usable) {
+    if (laid.size != viewport || laid.generation != front.generation) {
+      Into(Target::Front, front.generation);
+      steps.push_back({.kind = Step::Kind::Clear, .clearToNothing = true});
+      DrawBatches(list, front.batches, count, false);
+      Into(Target::Screen, 0);
+      laid = {viewport, front.generation};
+    }
+    DrawBatches(list, first, front.batches, true);
+    LayFront(list);
+  } else {
+    DrawBatches(list, first, count, true);
+  }
+  if constexpr (kValidate) Validate(list);
+}
+
+void FrameSteps::DrawBatches(const DrawList& list, int first, int end, bool onScreen) {
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  for (int index = first; index < end; ++index) {
+    const DrawList::Batch& batch = batches[index];
+    const Step draw{.blend = !batch.opaque,
+                    .program = batch.program,
+                    .batch = index,
+                    .firstQuad = batch.firstQuad,
+                    .quadCount = batch.quadCount};
+    // Around what is drawn over it and hides it, the scissors leave out its pixels before they are shaded.
+    std::array<Rect, 4> bands;
+    const Rect hole =
+        onScreen && !batch.hidden.Empty() ? PixelsWithin(batch.hidden, list.VisibleCanvas(), viewport) : Rect{};
+    const size_t count = hole.Empty() ? 0 : Subtract({{0, 0}, Vec2(viewport)}, {&hole, 1}, bands);
+    for (const Rect& band : std::span(bands).first(count)) {
+      steps.push_back(draw);
+      steps.back().scissor = band;
+    }
+    if (count == 0) steps.push_back(draw);
+  }
+}
+
+void FrameSteps::KeepBackdrop(const DrawList& list, bool whole) {
+  const DrawList::Backdrop& backdrop = list.KeptBackdrop();
+  Into(Target::Backdrop, backdrop.generation);
+  if (whole) {
+    steps.push_back({.kind = Step::Kind::Clear});
+    DrawBatches(list, 0, backdrop.batches, false);
+    Into(Target::Screen, 0);
+    return;
+  }
+  // What it took in is drawn over what it was, and then what changed is drawn again within scissors, which clear and
+  // shade only the pixels whose centres lie in a change.
+  DrawBatches(list, backdrop.grownBatch, backdrop.batches, false);
+  auto redraw = backdrop.redraws.begin();
+  for (int index = 0; index < backdrop.changeCount; ++index) {
+    const Rect scissor = PixelsWithin(backdrop.changes[index], list.VisibleCanvas(), viewport);
+    const bool seen = !scissor.Empty();
+    if (seen) steps.push_back({.kind = Step::Kind::Clear, .scissor = scissor});
+    for (; redraw != backdrop.redraws.end() && redraw->change == index; ++redraw) {
+      if (!seen) continue;
+      const DrawList::Batch& batch = list.Batches()[redraw->batch];
+      const bool alone = redraw->program != batch.program;
+      steps.push_back({.blend = !batch.opaque,
+                       .slot = alone ? static_cast<int8_t>(redraw->slot) : int8_t{-1},
+                       .program = redraw->program,
+                       .batch = redraw->batch,
+                       .firstQuad = redraw->firstQuad,
+                       .quadCount = redraw->quadCount,
+                       .scissor = scissor});
+    }
+  }
+  Into(Target::Screen, 0);
+}
+
+void FrameSteps::CopyBackdrop(const DrawList& list) {
+  // The screen but for the pixels whose centres lie where it need not be copied.
+  std::array<Rect, DrawList::kMostOccluders> holes;
+  size_t holeCount = 0;
+  for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
+    if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
+      holes[holeCount++] = hole;
+  }
+  std::array<Rect, DrawList::kMostCopied> parts;
+  const size_t count = Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  steps.push_back({.kind = Step::Kind::Copy,
+                   .target = Target::Backdrop,
+                   .blend = false,
+                   .program = Program::Copy,
+                   .firstRect = static_cast<int>(rects.size()),
+                   .rectCount = static_cast<int>(count)});
+  rects.insert(rects.end(), parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void FrameSteps::LayFront(const DrawList& list) {
+  // Each place is taken out to whole pixels, so that it holds every pixel that the front's quads reach; laid twice, a
+  // pixel would blend twice, so the places are then made to overlap nowhere.
+  const Rect& canvas = list.VisibleCanvas();
+  const Vec2 scale = Vec2(viewport) / canvas.Size();
+  std::array<Rect, DrawList::kMostFrontLaid> pixels;
+  size_t placed = 0;
+  for (const Rect& place : list.KeptFront().Places()) {
+    pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
+                        glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
+  }
+  std::array<Rect, DrawList::kMostFrontPlaces> apart;
+  const size_t count = Apart(std::span(pixels).first(placed), apart);
+  if (count == 0) return;
+  steps.push_back({.kind = Step::Kind::Copy,
+                   .target = Target::Front,
+                   .program = Program::Copy,
+                   .firstRect = static_cast<int>(rects.size()),
+                   .rectCount = static_cast<int>(count)});
+  rects.insert(rects.end(), apart.begin(), apart.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+double FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels) {
+  const Rect screen{{0, 0}, Vec2(pixels)};
+  const Rect within = scissor.Empty() ? screen : scissor.Intersect(screen);
+  const Rect& canvas = list.VisibleCanvas();
+  const Vec2 scale = Vec2(pixels) / canvas.Size();
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  double covered = 0;
+  for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
+    std::array<Vec2, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+      corners[corner] = (vertices[static_cast<size_t>(quad) * 4 + corner].position - canvas.min) * scale;
+    }
+    covered += AreaWithin(corners, within);
+  }
+  return covered;
+}
+
+double FrameSteps::Covered(std::span<const Rect> rects, glm::ivec2 pixels) {
+  double covered = 0;
+  for (const Rect& rect : rects) covered += AreaOf(rect.Intersect({{0, 0}, Vec2(pixels)}));
+  return covered;
+}
+
+RenderCounts FrameSteps::Counts(const DrawList& list, bool countPixels) const {
+  RenderCounts counts;
+  for (const Step& step : steps) {
+    if (step.kind == Step::Kind::Copy) {
+      counts.Add(Program::Copy, countPixels ? Covered(Rects().subspan(step.firstRect, step.rectCount), viewport) : 0);
+    } else if (step.kind == Step::Kind::Draw) {
+      // A batch that shares the full shader among several textures is drawn by it, whatever its pieces are.
+      counts.Add(step.program, countPixels ? Covered(list, step.firstQuad, step.quadCount, step.scissor, viewport) : 0);
+    }
+  }
+  return counts;
+}
+
+}  // namespace pellor

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace pellor {
+
+/// The pictures a frame draws into.
+enum class Target : uint8_t { Screen, Backdrop, Front };
+
+/// One thing a renderer does for a frame, decided before any is done. Rectangles are in pixels, from the bottom left.
+struct Step {
+  enum class Kind : uint8_t {
+    /// What follows draws into `target`, which then holds `generation`.
+    Into,
+    /// Clears the target, within the scissor if there is one, to the screen's backdrop or to clear pixels.
+    Clear,
+    /// Draws `quadCount` quads from `firstQuad` as the list's `batch` does; with `slot` given, by `program` with the
+    /// texture of that slot of the batch alone.
+    Draw,
+    /// Copies `target`'s picture pixel for pixel over the `rectCount` rectangles from `firstRect`.
+    Copy,
+  };
+  Kind kind = Kind::Draw;
+  Target target = Target::Screen;
+  bool blend = true;
+  /// Clear: to clear pixels rather than the screen's backdrop.
+  bool clearToNothing = false;
+  int8_t slot = -1;
+  Program program = Program::Mixed;
+  int batch = 0;
+  int firstQuad = 0;
+  int quadCount = 0;
+  int firstRect = 0;
+  int rectCount = 0;
+  uint64_t generation = 0;
+  /// Empty for none.
+  Rect scissor{};
+};
+
+/// What a renderer keeps from frame to frame: the picture of each kind it holds, its size and generation.
+struct KeptPictures {
+  struct Held {
+    glm::ivec2 size{0};
+    uint64_t generation = 0;
+    /// Whether the picture can be drawn into at all.
+    bool usable = true;
+  };
+  Held backdrop, front;
+};
+
+/// What a renderer did for a frame: the draw calls it issued, and the pixels they cover through its scissors, over the
+/// screen's.
+struct RenderCounts {
+  int drawCalls = 0;
+  double pixels = 0;
+  /// Of those, the pixels that the full shader shaded, which cost the graphics chip most.
+  double fullShaderPixels = 0;
+
+  /// Counts a draw call by the program over so many pixels.
+  void Add(Program program, double covered) {
+    ++drawCalls;
+    pixels += covered;
+    if (program == Program::Mixed) fullShaderPixels += covered;
+  }
+};
+
+/// The steps of a frame, for a renderer that holds these pictures: it keeps the backdrop and front that the list tells
+/// of, draws into them only where they changed, and lays them on the screen.
+class FrameSteps {
+ public:
+  /// Plans the frame on a screen of so many pixels. The pictures are those that the steps leave behind.
+  void Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pictures);
+  std::span<const Step> Steps() const { return steps; }
+  std::span<const Rect> Rects() const { return rects; }
+  /// What the steps cost, counted as a renderer counts what it issues. `countPixels` may be left off where only the
+  /// calls are wanted.
+  RenderCounts Counts(const DrawList& list, bool countPixels = true) const;
+  /// The pixels that so many quads of the list from `firstQuad` cover within the scissor, on a screen of so many
+  /// pixels; or within the screen, given no scissor.
+  static double Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels);
+  /// The pixels of the rectangles that lie on the screen.
+  static double Covered(std::span<const Rect> rects, glm::ivec2 pixels);
+
+ private:
+  void DrawBatches(const DrawList& list, int first, int end, bool onScreen);
+  void Into(Target target, uint64_t generation) {
+    steps.push_back({.kind = Step::Kind::Into, .target = target, .generation = generation});
+  }
+  void KeepBackdrop(const DrawList& list, bool whole);
+  void CopyBackdrop(const DrawList& list);
+  void LayFront(const DrawList& list);
+  /// Checks that every step keeps to the screen and to the list's quads and batches.
+  void Validate(const DrawList& list) const;
+
+  glm::ivec2 viewport{0};
+  std::vector<Step> steps;
+  std::vector<Rect> rects;
+};
+
+/// Whether the build checks the invariants that the renderer's stages otherwise only promise: the sanitizer builds do.
+#ifdef PELLOR_VALIDATE
+inline constexpr bool kValidate = true;
+#else
+inline constexpr bool kValidate = false;
+#endif
+/// Stops the program with the broken invariant named, where the build checks them.
+[[noreturn]] void Invalid(std::string_view what);
+
+/// The pixels whose centres lie in the part of the canvas.
+Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport);
+
+}  // namespace pellor
