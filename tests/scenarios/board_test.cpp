@@ -2,8 +2,10 @@
 
 #include "board/tables/level_tables.h"
 #include "board/tiles/tile_sprites.h"
+#include "drive/board_player.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/scene/input.h"
 #include "framework/flow/procedure_util.h"
 #include "levels/solver.h"
 #include "support/board_fixture.h"
@@ -188,6 +190,26 @@ TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchOrAShuffleStopsIt) {
   Panel().GetSkillAction(kShuffle.item.Type());
   driver.Wait(3.5f);
   EXPECT_EQ(pulsing(), 0) << "a free shuffle comes with no touch, and may bury the hinted tiles";
+}
+
+TEST_F(LevelPlay, ATileHeldUntilItSwaysReachesTheRackUpright) {
+  Start(2);
+  driver.Wait(4);
+  std::optional<Vec2> at;
+  Ref<Node> body;
+  for (const TileId tile : Board().BoardTiles()) {
+    if (Board().IsCovered(tile) || !(at = TouchPointOf(*OpenAttempt(), tile))) continue;
+    body = OpenAttempt()->tiles.NodeOf(tile)->Find("body");
+    break;
+  }
+  ASSERT_TRUE(at && body);
+  Input::Instance().Press(*at);
+  driver.Wait(1.5f);
+  EXPECT_NE(body->rotation, 0) << "it sways while held";
+  Input::Instance().Release();
+  driver.Wait(0.5f);
+  EXPECT_EQ(body->rotation, 0);
+  EXPECT_EQ(body->scale, Vec2(1));
 }
 
 TEST_F(LevelPlay, StrayPreferencesFallBackOnTheDefaults) {
