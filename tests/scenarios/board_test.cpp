@@ -305,6 +305,23 @@ TEST_F(BoardProps, TheIntroductionsTimerDoesNotLiftAPropsBlock) {
   EXPECT_EQ(Count(kMagnet.item), 3);
 }
 
+TEST_F(BoardProps, AnIntroducedPropsPadlockFadesAway) {
+  EnterLevel(driver, kMagnet.unlockLevel);
+  driver.Wait(1);
+  driver.Tap("Claim_Btn");
+  const Node* button = driver.FindVisible(kMagnet.item.ToString());
+  ASSERT_TRUE(button);
+  const Node* lock = button->Find("LockObj");
+  ASSERT_TRUE(lock && lock->ActiveSelf());
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 300 && lock->ActiveSelf(); ++frame) {
+    driver.RunFrames();
+    alphas.push_back(lock->alpha);
+  }
+  EXPECT_FALSE(lock->ActiveSelf());
+  EXPECT_TRUE(std::ranges::any_of(alphas, [](float alpha) { return alpha > 0.2f && alpha < 0.8f; }));
+}
+
 TEST_F(BoardProps, AGuideIsSkippedWhenItsButtonIsGone) {
   EnterLevel(driver, kExtraSlot.unlockLevel);
   driver.Wait(0.3f);
