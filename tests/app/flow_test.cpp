@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "app/screens/splash_loading_menu_manager.h"
 
 #include "app/game.h"
 #include "engine/scene/input.h"
@@ -116,6 +117,26 @@ TEST_F(Flow, TheLogoFilmPlaysOnceAndAFailedOneHoldsNothingUp) {
   EXPECT_TRUE(In("ProcedureMapPreload"));
   EXPECT_TRUE(RunUntil("ProcedureMap"));
   EXPECT_FALSE(GameManager::PlayerData->IsShowLogoVideo());
+}
+
+TEST_F(Flow, ASkippedLogoFilmGoesAtOnceWithItsButton) {
+  Settings::Instance().Set("remote.If_Use_CG_Anim", true);
+  Start();
+  Settings::Instance().Set("remote.If_Use_CG_Anim", true);
+  Node* splash = nullptr;
+  Node* skip = nullptr;
+  for (int frame = 0; frame < 900 && !(skip && skip->ActiveInHierarchy()); ++frame) {
+    RunFrames(1);
+    const auto* form = GameManager::UI->GetUIForm<SplashLoadingMenuManager>();
+    splash = form ? form->GetNode() : nullptr;
+    skip = splash ? splash->Find("VideoSkip_Btn") : nullptr;
+  }
+  ASSERT_TRUE(skip && skip->ActiveInHierarchy()) << "the film never played";
+  skip->GetComponent<Button>()->onClick.Emit();
+  RunFrames(6);
+  EXPECT_FALSE(skip->ActiveSelf());
+  EXPECT_FALSE(splash->Find("Video_RawImage")->ActiveSelf());
+  EXPECT_TRUE(RunUntil("ProcedureMap"));
 }
 
 TEST_F(Flow, AnUnsupportedOrUnreadableLanguageBecomesEnglish) {

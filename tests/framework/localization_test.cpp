@@ -35,6 +35,13 @@ TEST_F(Localization, AMissingTermOrAFaultyOneStillShowsSomething) {
   EXPECT_EQ(texts.GetString("No.Such term", {"1"}), "No.Such term");
 }
 
+TEST(Tashkeel, OnlyTheShortVowelMarksAreDropped) {
+  EXPECT_EQ(DropTashkeel("جارٍ التحميل"), "جار التحميل");
+  EXPECT_EQ(DropTashkeel("مجانًا <color=#fff>يُفتح</color> {0}"), "مجانا <color=#fff>يفتح</color> {0}");
+  EXPECT_EQ(DropTashkeel("آمنة، شدّة"), "آمنة، شدة") << "the madda stays";
+  EXPECT_EQ(DropTashkeel("Level 5"), "Level 5");
+}
+
 TEST_F(Localization, ALabelFollowsTheLanguageUnlessItsTextIsLiteral) {
   auto* label = Layouts::InstantiateText("Label", R"(<Text class="GlyphonLocalize" term="Splash.Skip"/>)", nullptr)
                     ->GetComponent<GlyphonLocalize>();

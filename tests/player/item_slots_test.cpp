@@ -1,3 +1,4 @@
+#include "framework/localization/localization_component.h"
 #include "player/slots/display_areas.h"
 #include "player/slots/item_prompt_box.h"
 #include "support/rewards_fixture.h"
@@ -52,6 +53,11 @@ TEST_F(ItemSlotsTest, ADisplayAreaFillsItsSlotsInTurnAndHidesTheRest) {
   area.SetTimeAreaText(45);
   area.RefreshLayout(false);
   EXPECT_THAT(Texts(area), ElementsAre("999", "45min"));
+
+  GameManager::Localization->SetLanguage(Language::German);
+  RunFrames(2);
+  area.SetTimeAreaText(120);
+  EXPECT_EQ(Texts(area).back(), "2h") << "in every language";
 }
 
 }  // namespace

@@ -203,6 +203,9 @@ TEST_F(RewardShowTest, DoublingChangesOnlyWhatIsShown) {
   Rewards().GetRewardArea()->DoubleNumberText(this, [] { Rewards().OnBackKey(); });
   RunSeconds(0.9f);
   EXPECT_THAT(Amounts(), ElementsAre("100", "x 4"));
+  const Node* floating = Rewards().GetRewardArea()->GetNode()->Find("fadeText");
+  ASSERT_TRUE(floating);
+  EXPECT_EQ(floating->GetComponent<Text>()->GetText(), "+100") << "the floating text is doubled with the amount";
   RunSeconds(4);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(Main(kCoin), coins + 50);

@@ -1,6 +1,8 @@
 #include "drive/autoplayer.h"
 #include "drive/board_player.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/events/event_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "map/decoration/decoration_model.h"
 #include "player/data/player_data_component.h"
@@ -10,6 +12,8 @@
 
 namespace pellor {
 namespace {
+
+using testing::Each;
 
 class BackgroundsTest : public GameTest {
  protected:
@@ -155,6 +159,37 @@ TEST_F(BackgroundsTest, AWonBackgroundIsCollectedOrUsedByTheFirstAnswer) {
   }
   EXPECT_EQ(Recorded("Level_BG_Collect"), 1);
   EXPECT_EQ(Recorded("Level_BG_Use"), 1);
+}
+
+// A new picture fades in: the chapter list's from a dark tint, the home backdrop's behind the one that dissolves.
+TEST_F(BackgroundsTest, ANewBackgroundPictureFadesInAndOneAlreadyShownStays) {
+  const auto alphas = [this](std::string_view form, std::string_view image) {
+    std::vector<float> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+      driver.RunFrames();
+      const UIForm* shown = GameManager::UI->GetUIForm(form);
+      const Node* picture = shown ? shown->GetNode()->Find(image) : nullptr;
+      if (picture && picture->ActiveInHierarchy()) seen.push_back(picture->GetComponent<Picture>()->color.a);
+    }
+    return seen;
+  };
+  const auto fades = [](const std::vector<float>& seen) {
+    const auto darkest = std::ranges::min_element(seen);
+    return darkest != seen.end() && *darkest < 0.5f && seen.back() == 1 && std::is_sorted(darkest, seen.end());
+  };
+  GameManager::UI->ShowUIForm("MapChapterPanel");
+  EXPECT_TRUE(fades(alphas("MapChapterPanel", "BG_RawImage")));
+  Press("Home_Btn");
+  driver.Wait(1);
+  GameManager::UI->ShowUIForm("MapChapterPanel");
+  EXPECT_THAT(alphas("MapChapterPanel", "BG_RawImage"), Each(1.0f)) << "the same picture again";
+  Press("Home_Btn");
+  driver.Wait(1);
+
+  GameManager::Event->Fire(CommonEventType::UseBGSmall, 3);
+  EXPECT_TRUE(fades(alphas("MapMainBGPanel", "BG_Image")));
+  driver.Wait(3);
+  EXPECT_EQ(Player().BGImageIndex(), 3);
 }
 
 TEST_F(BackgroundsTest, RewardedLooksAreOfferedOneAfterAnother) {

@@ -2,8 +2,10 @@
 
 #include "board/tables/level_tables.h"
 #include "board/tiles/tile_sprites.h"
+#include "drive/board_player.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/scene/input.h"
 #include "framework/flow/procedure_util.h"
 #include "levels/solver.h"
 #include "support/board_fixture.h"
@@ -210,6 +212,26 @@ TEST_F(LevelPlay, TenIdleSecondsPulseAMatchAndATouchOrAShuffleStopsIt) {
   EXPECT_EQ(pulsing(), 0) << "a free shuffle comes with no touch, and may bury the hinted tiles";
 }
 
+TEST_F(LevelPlay, ATileHeldUntilItSwaysReachesTheRackUpright) {
+  Start(2);
+  driver.Wait(4);
+  std::optional<Vec2> at;
+  Ref<Node> body;
+  for (const TileId tile : Board().BoardTiles()) {
+    if (Board().IsCovered(tile) || !(at = TouchPointOf(*OpenAttempt(), tile))) continue;
+    body = OpenAttempt()->tiles.NodeOf(tile)->Find("body");
+    break;
+  }
+  ASSERT_TRUE(at && body);
+  Input::Instance().Press(*at);
+  driver.Wait(1.5f);
+  EXPECT_NE(body->rotation, 0) << "it sways while held";
+  Input::Instance().Release();
+  driver.Wait(0.5f);
+  EXPECT_EQ(body->rotation, 0);
+  EXPECT_EQ(body->scale, Vec2(1));
+}
+
 TEST_F(LevelPlay, StrayPreferencesFallBackOnTheDefaults) {
   Do("pref RecordLevelPathName ../../../etc");
   driver.Set("remote.Daliy_WatchAds_Pos", 99);
@@ -301,6 +323,23 @@ TEST_F(BoardProps, TheIntroductionsTimerDoesNotLiftAPropsBlock) {
   driver.Wait(2.2f);
   EXPECT_FALSE(OpenAttempt()->gate.IsOpen());
   EXPECT_EQ(Count(kMagnet.item), 3);
+}
+
+TEST_F(BoardProps, AnIntroducedPropsPadlockFadesAway) {
+  EnterLevel(driver, kMagnet.unlockLevel);
+  driver.Wait(1);
+  driver.Tap("Claim_Btn");
+  const Node* button = driver.FindVisible(kMagnet.item.ToString());
+  ASSERT_TRUE(button);
+  const Node* lock = button->Find("LockObj");
+  ASSERT_TRUE(lock && lock->ActiveSelf());
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 300 && lock->ActiveSelf(); ++frame) {
+    driver.RunFrames();
+    alphas.push_back(lock->alpha);
+  }
+  EXPECT_FALSE(lock->ActiveSelf());
+  EXPECT_TRUE(std::ranges::any_of(alphas, [](float alpha) { return alpha > 0.2f && alpha < 0.8f; }));
 }
 
 TEST_F(BoardProps, AGuideIsSkippedWhenItsButtonIsGone) {

@@ -81,6 +81,17 @@ TEST_F(DailyRewardsTest, TenSpinsInARowEachStopOnWhatTheyPay) {
   }
 }
 
+TEST_F(DailyRewardsTest, TheJackpotWaitsForTheTitlesPop) {
+  RewardManager& rewards = RewardManager::Instance();
+  rewards.AddNeedGetReward(TotalItemData::Coin, 50);
+  rewards.AddNeedGetReward(TotalItemData::Prop_Back, 1);
+  rewards.ShowNeedGetRewards(RewardPanelType::TurntableRewardPanel);
+  float seconds = 0;
+  for (; seconds < 2 && !driver.FindVisible("TurntableRewardPanel/chest"); seconds += 1 / 60.0f) driver.RunFrames();
+  EXPECT_GE(seconds, 0.39f) << "the title pops to 1.1 and back in 0.4 s first";
+  EXPECT_LT(seconds, 0.5f);
+}
+
 TEST_F(DailyRewardsTest, AShopAskedForInTheSameMomentAsASpinOpensAlone) {
   GameManager::PlayerData->AddItemNum(TotalItemData::Coin, 10'000);
   Press("turntableEntrance");

@@ -7,6 +7,7 @@
 #include "services/ads/ads_id_lists.h"
 #include "services/ads/units/admob_units.h"
 #include "services/ads/units/my_target_units.h"
+#include "services/ads/units/yandex_units.h"
 #include "support/player_fixture.h"
 
 namespace pellor {
@@ -116,6 +117,23 @@ TEST_F(AdsTest, AStaleAdPaysUnseenButOneOnScreenDoesNotGoStale) {
   ASSERT_TRUE(unit.Show("Watched"));
   Run(unit, 3.5f);
   EXPECT_THAT(outcomes, ElementsAre(Pair("Stale", true), Pair("Watched", true)));
+}
+
+TEST_F(AdsTest, OnlyTheFirstNetworkAsksARewardForAnAmount) {
+  Set("ads.show", "earn");
+  Set("ads.rewarded.amount", 0);
+  StartCloudServices();
+  RewardAds_Admob first;
+  RewardAds_Yandex second;
+  for (AdUnitBase* unit : std::initializer_list<AdUnitBase*>{&first, &second}) {
+    unit->LoadAd(Ids({"a"}));
+    Run(*unit, 0.1f);
+  }
+  ASSERT_TRUE(first.Show("First"));
+  Run(first, 3.5f);
+  ASSERT_TRUE(second.Show("Second"));
+  Run(second, 3.5f);
+  EXPECT_THAT(outcomes, ElementsAre(Pair("First", false), Pair("Second", true)));
 }
 
 TEST_F(AdsTest, FailedLoadsGoRoundTheIdsAndBackOffByRounds) {

@@ -1,5 +1,6 @@
 #include "engine/layout/layouts.h"
 #include "engine/scene/screen.h"
+#include "framework/localization/localization_component.h"
 #include "platform/time/clock.h"
 #include "player/items/item_display.h"
 #include "support/framework_fixture.h"
@@ -35,6 +36,9 @@ TEST_F(WidgetTest, TimeLeftReadsInDaysHoursOrMinutes) {
        {std::pair(86400, "1d 00h"), {7509, "02:05:09"}, {3600, "01:00:00"}, {3599, "59:59"}, {-5, "00:00"}}) {
     EXPECT_EQ(FormatTimeLeft(TimeSpan::FromSeconds(seconds)), text);
   }
+  GameManager::Localization->SetLanguage(Language::German);
+  RunFrames(2);
+  EXPECT_EQ(FormatTimeLeft(TimeSpan::FromSeconds(16 * 86400 + 11 * 3600)), "16d 11h") << "in every language";
 }
 
 TEST_F(WidgetTest, AClockThatIsAlreadyOverSaysSoOnceAndNotBeforeItsFirstUpdate) {

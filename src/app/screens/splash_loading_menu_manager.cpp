@@ -43,7 +43,7 @@ void SplashLoadingMenuManager::Bind(Binder& bind) {
 void SplashLoadingMenuManager::OnInit(const UserData& userData) {
   ShowContentTexts();
   ShowProgress(slider->Value());
-  VideoSkip_Btn->OnInit(opening, [this] { EndVideo(); });
+  VideoSkip_Btn->OnInit(opening, [this] { SkipVideo(); });
   logo->Parent()->scale = Vec2(kReferenceSize.y / Node::Root()->Size().y);
   Logo_Image->SetSprite(LogoFor(GameManager::Localization->GetLanguage()));
   Logo_Image->SetNativeSize();
@@ -141,6 +141,14 @@ void SplashLoadingMenuManager::PlayVideo() {
 void SplashLoadingMenuManager::EndVideo() {
   isVideoOver = true;
   if (VideoPlayer) VideoPlayer->ClearTracks();
+}
+
+// A film that plays to its end keeps its last picture until the splash goes; a skipped one goes at once, its button
+// with it.
+void SplashLoadingMenuManager::SkipVideo() {
+  EndVideo();
+  Video_RawImage->SetActive(false);
+  VideoSkip_Btn->GetNode()->SetActive(false);
 }
 
 }  // namespace pellor

@@ -39,6 +39,7 @@ class SplashLoadingMenuManager final : public UIForm {
   void PrepareVideo();
   void PlayVideo();
   void EndVideo();
+  void SkipVideo();
 
   Ref<Picture> Logo_Image;
   Ref<Node> logo, loadingCanvas, Video_RawImage;

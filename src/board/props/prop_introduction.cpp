@@ -57,7 +57,9 @@ void PropIntroduction::SkillUnlockAnim(const PropInfo& prop) {
   button->ShowSkillUnlockAnim(attempt, [this, &prop, button] {
     bar.ShowSkillItm(*button);
     attempt.gate.Open(TouchGate::Reason::Introduction);
-    if (&prop != &kUndo) ShowGuide(prop);
+    // A crane with nothing to lift has no guide, and no free mark either, though its first use is still free.
+    const bool nothingToLift = &prop == &kCrane && attempt.State().GetRack().Tiles().empty();
+    if (&prop != &kUndo && !nothingToLift) ShowGuide(prop);
   });
 }
 

@@ -10,6 +10,12 @@ namespace pellor {
 
 PELLOR_COMPONENT(SkillItem);
 
+namespace {
+
+constexpr float kUnlockFadeSeconds = 0.2f;
+
+}  // namespace
+
 void SkillItem::Bind(Binder& bind) {
   BIND(SkillIconSprites, button, SkillIcon_Image, SkillBGImage, LockObj, ItemObj, AddSkillItemObj, CurItemNumObj,
        Free_Obj, Finger, Black_Mask, RedPoint_Mask, HideObjs, ItemNum_Text, BuyNeedCoinNum_Text, LockAnim);
@@ -52,7 +58,7 @@ void SkillItem::SetUnlockEvent(bool free) {
 void SkillItem::Refresh() {
   const bool isCanClick = !isUnLock || isCanUse;
   button->interactable = isCanClick;
-  LockObj->SetActive(!isUnLock);
+  LockObj->SetActive(!isUnLock || lockFading.Active());
   ItemObj->SetActive(isUnLock);
   Free_Obj->SetActive(isFree);
   CurItemNumObj->SetActive(!isFree && owned > 0);
@@ -96,9 +102,15 @@ void SkillItem::ShowSkillUnlockAnim(Owner owner, Action onDone) {
   LockAnim->Play("active_lock", std::move(owner), [this, onDone = std::move(onDone)] {
     isUnlocking = false;
     isUnLock = true;
+    // The opened padlock fades away as the prop fades in.
+    LockObj->alpha = 1;
+    lockFading = Tween(LockObj).FadeTo(0, kUnlockFadeSeconds).OnComplete(this, [this] {
+      LockObj->alpha = 1;
+      LockObj->SetActive(!isUnLock);
+    });
     Refresh();
     ItemObj->alpha = 0;
-    Tween(ItemObj).FadeTo(1, 0.2f);
+    Tween(ItemObj).FadeTo(1, kUnlockFadeSeconds);
     Invoke(onDone);
   });
 }

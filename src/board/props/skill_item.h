@@ -43,6 +43,7 @@ class SkillItem final : public Component {
   std::vector<Ref<Node>> HideObjs;
   Ref<Text> ItemNum_Text, BuyNeedCoinNum_Text;
   Ref<Skeleton> LockAnim;
+  Motion lockFading;
 
   int index = 0;
   int owned = 0;

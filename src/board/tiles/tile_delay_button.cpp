@@ -65,6 +65,7 @@ void TileDelayButton::OnPointerUp(const PointerEvent&) {
 
 void TileDelayButton::OnPointerClick(const PointerEvent& event) {
   if (!Accepts(event) || isClickPending) return;
+  ShowRelease();
   delayTime > 0 ? Launch(pendingClick, DelayClick()) : onClick.Emit();
 }
 
@@ -90,6 +91,8 @@ void TileDelayButton::ShowRelease() {
   Tween tween(body);
   tween.Kill();
   body->anchoredPosition = Vec2(0);
+  // Every release stands the tile upright, a click's too: a tile held until it swayed would otherwise reach the rack
+  // tilted.
   tween.RotateTo(0, 0.1f);
   // The two axes come to rest at different times, which makes the tile wobble like jelly.
   for (const int axis : {0, 1}) {

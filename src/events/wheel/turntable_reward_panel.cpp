@@ -45,12 +45,11 @@ void TurntableRewardPanel::OnShow(RewardArea* area, Action onShowComplete) {
   rewardArea = area;
   Dim();
   ApplyForceHideBg();
-  PopIn(titleText->GetNode());
-  Launch(showing, ShowJackpot(std::move(onShowComplete)));
+  Launch(showing, ShowJackpot(PopIn(titleText->GetNode()), std::move(onShowComplete)));
 }
 
-Routine TurntableRewardPanel::ShowJackpot(Action onShowComplete) {
-  co_await Seconds(0.2f);
+Routine TurntableRewardPanel::ShowJackpot(Motion titlePop, Action onShowComplete) {
+  co_await titlePop;
   if (rewardArea->RewardTypeCount() >= 2) {
     chest->GetNode()->scale = Vec2(1);
     chest->GetNode()->SetActive(true);

@@ -19,7 +19,8 @@ class TurntableRewardPanel final : public RewardPanel {
 
  private:
   void Bind(Binder& bind) override;
-  Routine ShowJackpot(Action onShowComplete);
+  /// Once the title has popped in.
+  Routine ShowJackpot(Motion titlePop, Action onShowComplete);
   void ShowButtons();
   void SetButtonsInteractable(bool interactable);
   void OnAdsButtonClick();

@@ -7,6 +7,7 @@
 #include "engine/layout/binder.h"
 #include "framework/events/event_component.h"
 #include "framework/localization/localization_component.h"
+#include "framework/localization/text_format.h"
 
 namespace pellor {
 namespace {
@@ -79,8 +80,11 @@ void GlyphonLocalize::OnLocalize(bool force) {
   LocalizationComponent* localization = GameManager::Localization.Get();
   if (term.empty() || !localization || !(force || Running())) return;
   const Language language = localization->GetLanguage();
-  const std::string text =
+  std::string text =
       parameterValues.empty() ? localization->GetString(term) : localization->GetString(term, parameterValues);
+  // Arabic needs no separate plain copy over its outlined label: every label draws all its fills over all its outlines,
+  // so the outline never shows between joined letters.
+  if (language == Language::Arabic) text = DropTashkeel(text);
   target->format.rightToLeft = language == Language::Arabic;
   target->SetText(autoLineFeed && target->CountLines(text) > 1 ? BreakAfterCommas(text, language) : text);
 }

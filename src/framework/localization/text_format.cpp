@@ -80,4 +80,20 @@ std::string FormatPositional(std::string_view text, std::span<const std::string>
   return result += text;
 }
 
+std::string DropTashkeel(std::string_view text) {
+  // U+064B to U+0652, each two bytes in UTF-8: D9 8B to D9 92.
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    if (lead == 0xD9 && next >= 0x8B && next <= 0x92) {
+      ++at;
+      continue;
+    }
+    plain += text[at];
+  }
+  return plain;
+}
+
 }  // namespace pellor

@@ -19,4 +19,7 @@ std::string CutToPluralForm(std::string_view translation, std::string_view form)
 /// Fills in `{0}`, `{1}` and so on; a doubled brace is a brace. Throws for a placeholder that is not a given number.
 std::string FormatPositional(std::string_view text, std::span<const std::string> arguments);
 
+/// Arabic without its short-vowel marks, from fathatan to sukun: labels show the plain letters.
+std::string DropTashkeel(std::string_view text);
+
 }  // namespace pellor

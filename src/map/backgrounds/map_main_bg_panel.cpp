@@ -13,6 +13,8 @@ PELLOR_COMPONENT(DefaultMapBg);
 namespace {
 
 constexpr float kDissolveSeconds = 2;
+constexpr float kFadeInFrom = 0.1f;
+constexpr float kFadeInSeconds = 0.2f;
 
 }  // namespace
 
@@ -33,20 +35,24 @@ void MapMainBGPanel::OnInit(const UserData& userData) {
   UIForm::OnInit(userData);
 }
 
-void MapMainBGPanel::ShowBG(int id) {
+void MapMainBGPanel::ShowBG(int id, bool fadeIn) {
   if (std::exchange(bgIndex, id) == id) return;
   loading = true;
   load.Cancel();
-  Assets::LoadSpriteAsync(load, BackgroundAddress(id), [this](Sprite picture) {
+  Assets::LoadSpriteAsync(load, BackgroundAddress(id), [this, fadeIn](Sprite picture) {
     loading = false;
-    if (picture) BG_Image->sprite = std::move(picture);
+    if (!picture) return;
+    BG_Image->sprite = std::move(picture);
+    BG_Image->color = fadeIn ? Color(1, 1, 1, kFadeInFrom) : kWhite;
+    if (fadeIn) Tween(BG_Image).ColorTo(kWhite, kFadeInSeconds).OwnedBy(load);
   });
 }
 
 void MapMainBGPanel::DissolveTo(int id) {
   dissolve.Complete();
   fading->sprite = BG_Image->sprite;
-  ShowBG(id);
+  // The new picture rises into view behind the old one as that dissolves.
+  ShowBG(id, true);
   dissolve = Tween(fading).Value(0, 1, kDissolveSeconds, [this](float factor) { fading->material.amount = factor; });
   fading->material.amount = 0;
   dissolve.OnComplete(this, [this, id, replaced = GameManager::PlayerData->BGImageIndex()] {

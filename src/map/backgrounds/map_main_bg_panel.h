@@ -17,7 +17,7 @@ class MapMainBGPanel final : public UIForm {
  private:
   void Bind(Binder& bind) override;
   void OnInit(const UserData& userData) override;
-  void ShowBG(int id);
+  void ShowBG(int id, bool fadeIn = false);
   void DissolveTo(int id);
 
   Ref<Picture> BG_Image;

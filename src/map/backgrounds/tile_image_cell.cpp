@@ -34,7 +34,9 @@ class TileImageCell final : public ListCell {
     Use_Btn->GetNode()->SetActive(owned);
     useLabel->SetTerm(IsCurrent() ? "BG.In Use" : "BG.Use");
     Coin_Text->SetText(std::to_string(Price()));
-    TileName_Text->SetTerm(fmt::format("General.Theme{}", node->name));
+    for (const Ref<GlyphonLocalize>& name : {TileName_Text, TileName1_Text}) {
+      name->SetTerm(fmt::format("General.Theme{}", node->name));
+    }
     TileName_Text->SetMaterialPreset(IsCurrent() ? MaterialPresetName::Text_Orange : MaterialPresetName::Shop_Purple2);
     ShowSampleTiles(TileImages, id);
   }
@@ -44,7 +46,7 @@ class TileImageCell final : public ListCell {
   static constexpr int kSeasonalSkin = 1001;
 
   void Bind(Binder& bind) override {
-    BIND(TileImages, toggle, Buy_Btn, Use_Btn, JumpToPackBuyBtn, TileName_Text);
+    BIND(TileImages, toggle, Buy_Btn, Use_Btn, JumpToPackBuyBtn, TileName_Text, TileName1_Text);
     bind("Buy_Btn/Label", Coin_Text);
     bind("Use_Btn/Label", useLabel);
   }
@@ -75,7 +77,7 @@ class TileImageCell final : public ListCell {
   Ref<Toggle> toggle;
   Ref<DelayButton> Buy_Btn, Use_Btn, JumpToPackBuyBtn;
   Ref<Text> Coin_Text;
-  Ref<GlyphonLocalize> TileName_Text, useLabel;
+  Ref<GlyphonLocalize> TileName_Text, TileName1_Text, useLabel;
   int recordID = 0;
 };
 

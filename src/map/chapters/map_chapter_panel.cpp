@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/picture.h"
 #include "framework/localization/glyphon_localize.h"
 #include "framework/ui/center_form.h"
@@ -29,8 +30,19 @@ class MapChapterPanel final : public CenterForm {
     Home_Btn->OnInit(opening, [this] { GoHome(); });
     Shop_Btn->OnInit(
         opening, [this] { GameManager::UI->ShowUIForm("ShopMenuManager", opening, [this](UIForm&) { GoHome(); }); });
-    BG_RawImage->SetSprite(BackgroundAddress(player.BGImageIndex()));
+    ShowBackground(BackgroundAddress(player.BGImageIndex()));
     CenterForm::OnInit(userData);
+  }
+
+  /// A new picture comes in from dark and nearly clear; the one already shown stays as it is.
+  void ShowBackground(const std::string& address) {
+    if (BG_RawImage->sprite && BG_RawImage->sprite->name == address) return;
+    backgroundLoad.Cancel();
+    BG_RawImage->color = Color(0.1f, 0.1f, 0.1f, 0.1f);
+    Assets::LoadSpriteAsync(backgroundLoad, address, [this](Sprite picture) {
+      if (picture) BG_RawImage->sprite = std::move(picture);
+      Tween(BG_RawImage).ColorTo(kWhite, 0.2f).OwnedBy(backgroundLoad);
+    });
   }
 
   void GoHome() {
@@ -41,6 +53,8 @@ class MapChapterPanel final : public CenterForm {
   Ref<DelayButton> Home_Btn, Shop_Btn;
   Ref<GlyphonLocalize> Chapter_Text;
   Ref<Picture> BG_RawImage;
+  /// Kept across openings, as the picture is.
+  Scope backgroundLoad;
 };
 
 PELLOR_COMPONENT(MapChapterPanel);

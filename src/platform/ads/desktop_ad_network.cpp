@@ -80,7 +80,7 @@ Routine Present(Ref<FullScreenAd> ad, TestAd description, Showing showing) {
   if (StandInPresenter* presenter = StandInPresenter::Current()) presenter->HideFullScreenAd();
   Application::Instance().SetInBackground(false);
   const bool earned = description.format == AdFormat::Rewarded && watched->value_or(showing != Showing::CloseEarly);
-  if (ad && earned) ad->onRewarded.Emit(1);
+  if (ad && earned) ad->onRewarded.Emit(Settings::Instance().GetFloat("ads.rewarded.amount", 1));
   if (ad) ad->onClosed.Emit();
 }
 

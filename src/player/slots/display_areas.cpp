@@ -1,7 +1,7 @@
 #include "player/slots/display_areas.h"
 
+#include <fmt/format.h>
 #include "engine/layout/binder.h"
-#include "framework/localization/localization_component.h"
 
 namespace pellor {
 
@@ -17,9 +17,8 @@ void DisplayAreaBase::SetItemNum(const TotalItemData& itemType, int num) {
 }
 
 void DisplayAreaBase::SetTimeAreaText(int minute) {
-  const bool inHours = minute >= 60;
-  timeAreaText->SetText(GameManager::Localization->GetString(inHours ? "Common.Hours" : "Common.Minutes",
-                                                             {std::to_string(inHours ? minute / 60 : minute)}));
+  // The same units in every language, as the countdowns have.
+  timeAreaText->SetText(minute >= 60 ? fmt::format("{}h", minute / 60) : fmt::format("{}min", minute));
 }
 
 void DisplayAreaBase::RefreshLayout(bool isLoose) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/layout/binder.h"
-#include "framework/localization/localization_component.h"
 
 namespace pellor {
 
@@ -11,10 +10,8 @@ PELLOR_COMPONENT(CountdownTimer);
 
 std::string FormatTimeLeft(TimeSpan left) {
   left = std::max(left, TimeSpan());
-  if (left.Days() > 0) {
-    return GameManager::Localization->GetString("Common.Days and hours",
-                                                {std::to_string(left.Days()), fmt::format("{:02}", left.Hours())});
-  }
+  // The same letters in every language, as the digits are.
+  if (left.Days() > 0) return fmt::format("{}d {:02}h", left.Days(), left.Hours());
   if (left.Hours() == 0) return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
   return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }

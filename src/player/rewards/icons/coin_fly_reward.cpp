@@ -1,6 +1,7 @@
 #include "player/rewards/icons/coin_fly_reward.h"
 
 #include "engine/layout/binder.h"
+#include "player/items/item_display.h"
 #include "player/rewards/reward_manager.h"
 
 namespace pellor {
@@ -38,6 +39,12 @@ void CoinFlyReward::OnShow(Action callback) {
   node->SetActive(true);
   SetPileShown(InPanel());
   if (InPanel()) PopIn(body.Get(), kPopGrowSeconds, kPopSettleSeconds, 0.95f, std::move(callback));
+}
+
+void CoinFlyReward::RefreshAmountText() {
+  FlyReward::RefreshAmountText();
+  if (!fadeText) return;
+  VantorExtension::SetItemAddText(fadeText.Get(), rewardNum);
 }
 
 void CoinFlyReward::SetPileShown(bool shown) {

@@ -14,6 +14,9 @@ class CoinFlyReward final : public FlyReward {
   void OnReset() override;
   void OnRelease() override;
   void OnShow(Action callback = {}) override;
+  /// The floating "+N" is written with the amount, doubled with it, and kept out of sight until the burst floats it up
+  /// from the pile, where it would stand over the amount.
+  void RefreshAmountText() override;
 
   /// The pile with its glow, for a screen that shows this icon by itself.
   void SetPileShown(bool shown);

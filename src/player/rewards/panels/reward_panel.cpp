@@ -73,11 +73,11 @@ void RewardPanel::ApplyForceHideBg() {
   if (RewardManager::Instance().ClearsDimming()) blackBg->GetNode()->GetGraphic()->color = WithAlpha(kWhite, 0);
 }
 
-void RewardPanel::PopIn(Node* part) {
+Motion RewardPanel::PopIn(Node* part) {
   Tween(part).Kill();
   part->scale = Vec2(0);
   part->SetActive(true);
-  Tween(part).ScaleThrough({{1.1f, kStepSeconds}, {1, kStepSeconds}});
+  return Tween(part).ScaleThrough({{1.1f, kStepSeconds}, {1, kStepSeconds}});
 }
 
 void RewardPanel::ShrinkAway(Node* part, Action onGone) {

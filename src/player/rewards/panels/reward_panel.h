@@ -56,7 +56,8 @@ class RewardPanel : public Component {
   /// Makes the dimming clear when the show asks for that.
   void ApplyForceHideBg();
   /// From nothing to a little too big in 0.2 s, and to its size in another 0.2 s.
-  static void PopIn(Node* part);
+  /// Ends when the part has settled.
+  static Motion PopIn(Node* part);
   /// The reverse, ending inactive.
   void ShrinkAway(Node* part, Action onGone = {});
   Node* TipPart() const { return tipBg ? tipBg.Get() : tipText->GetNode(); }

@@ -21,6 +21,8 @@ struct AdUnitProfile {
   std::string_view stateLabel;
   /// Whether a loaded ad goes stale.
   bool expires = false;
+  /// Whether a reward counts only with an amount above 0; otherwise any reward the network reports does.
+  bool rewardNeedsAmount = false;
   /// The name under which its income is reported; empty when it is not.
   std::string_view paidSource;
   /// An event that sets the income beside the device's memory.

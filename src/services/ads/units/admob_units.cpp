@@ -22,6 +22,7 @@ constexpr AdUnitProfile kRewarded{
     .format = AdFormat::Rewarded,
     .stateLabel = "ShowRewardAds_Admob",
     .expires = true,
+    .rewardNeedsAmount = true,
     .paidSource = "RewardedAd",
     .paidMemoryEvent = Constant::AnalyticsEvent::Rewarded_Ads_Paid,
     .invalidIds = {"Admob RewardedAd adUnitId is invalid", Error},

@@ -86,7 +86,7 @@ void RewardAdUnit::Dispose() {
 
 void RewardAdUnit::StartLoad(const std::string& id) {
   FullScreenAdUnit::StartLoad(id);
-  ad->onRewarded.Add(this, [this](double amount) { isUserEarnedReward |= amount > 0; });
+  ad->onRewarded.Add(this, [this](double amount) { isUserEarnedReward |= !profile.rewardNeedsAmount || amount > 0; });
 }
 
 void RewardAdUnit::OnLoaded() {
