@@ -192,11 +192,12 @@ TEST_F(Decorating, AnItemOnOfferShinesWithAWarmSweepThatPulsesFromFullToSixTenth
 }
 
 // The pictures and windows that a room is remembered by stand clear of the entrances down the home screen's sides.
-TEST_F(Decorating, AFinishedRoomsPicturesAndWindowStandClearOfTheSideEntrances) {
+TEST_F(Decorating, AFinishedRoomsPicturesAndWindowsStandClearOfTheSideEntrances) {
   Do(R"(pref Player.LevelModelData {"Level": 120})");
   driver.Launch();
   driver.RunFrames(5);
-  for (const auto& [chapter, piece] : {std::pair(1, "Area1_1_5"), {3, "Area3_1_3"}}) {
+  for (const auto& [chapter, piece] :
+       {std::pair(1, "Area1_1_5"), {3, "Area3_1_3"}, {7, "Area7_1_4"}, {8, "Area8_1_3"}}) {
     for (int room = 1; room <= chapter; ++room) {
       FinishRoom(room);
       Model().SetTargetAreaGetReward(room, true);
