@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "board/tables/level_tables.h"
+#include "board/tiles/tile_item.h"
 #include "board/tiles/tile_sprites.h"
 #include "drive/board_player.h"
 #include "engine/assets/assets.h"
@@ -56,6 +57,26 @@ TEST_F(LevelPlay, TheFirstLevelsRuleOutlastsTheHandUntilTheFirstThreeAlikeClear)
   driver.Wait(1);
   EXPECT_FALSE(driver.IsVisible("GameRuleLine"));
 }
+
+class BoardOnScreen : public BoardTest, public testing::WithParamInterface<int> {
+ protected:
+  BoardOnScreen() : BoardTest({.size = {1080, GetParam()}}) {}
+};
+
+// A taller screen leaves no band of meadow under the tiles: they stand as far from the top bar as from the rack.
+TEST_P(BoardOnScreen, TheTilesStandInTheMiddleOfTheRoomBetweenTheTopBarAndTheRack) {
+  Start(2);
+  Rect tiles = Panel().GetNode()->GetComponentsInChildren<TileItem>().at(0)->GetNode()->CanvasRect();
+  for (const TileItem* tile : Panel().GetNode()->GetComponentsInChildren<TileItem>()) {
+    const Rect at = tile->GetNode()->CanvasRect();
+    tiles = {glm::min(tiles.min, at.min), glm::max(tiles.max, at.max)};
+  }
+  const float topBar = driver.FindVisible("LevelBarOverPos_Trans")->CanvasRect().min.y;
+  const float rack = driver.FindVisible("PellorPositions")->CanvasRect().max.y;
+  EXPECT_NEAR(topBar - tiles.max.y, tiles.min.y - rack, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndUsual, BoardOnScreen, testing::Values(1920, 2520));
 
 TEST_F(LevelPlay, TheWinAdAddsTheDifference) {
   Start();

@@ -191,6 +191,40 @@ TEST_F(Decorating, AnItemOnOfferShinesWithAWarmSweepThatPulsesFromFullToSixTenth
   EXPECT_GT(most, 0.9f) << "and crosses all of it";
 }
 
+// The pictures and windows that a room is remembered by stand clear of the entrances down the home screen's sides.
+TEST_F(Decorating, AFinishedRoomsPicturesAndWindowsStandClearOfTheSideEntrances) {
+  Do(R"(pref Player.LevelModelData {"Level": 120})");
+  driver.Launch();
+  driver.RunFrames(5);
+  for (const auto& [chapter, piece] :
+       {std::pair(1, "Area1_1_5"), {3, "Area3_1_3"}, {7, "Area7_1_4"}, {8, "Area8_1_3"}}) {
+    for (int room = 1; room <= chapter; ++room) {
+      FinishRoom(room);
+      Model().SetTargetAreaGetReward(room, true);
+    }
+    Model().SetDecorationAreaID(chapter);
+    Model().SetDecorationOperatingAreaID(chapter);
+    Relaunch();
+    Do("home");
+    driver.Wait(2);
+    const Node* shown = MapDecorationBGPanel::Find()->GetNode()->Find(piece);
+    ASSERT_TRUE(shown) << piece;
+    const Rect art = shown->CanvasRect();
+    const Node* home = GameManager::UI->GetUIForm("MapTopPanelManager")->GetNode();
+    int entrances = 0;
+    for (const char* side : {"LeftTrans", "RightTrans"}) {
+      ASSERT_TRUE(home->Find(side)) << side;
+      for (const Node* entrance : home->Find(side)->Children()) {
+        if (!entrance->ActiveInHierarchy()) continue;
+        ++entrances;
+        const Rect both = art.Intersect(entrance->CanvasRect());
+        EXPECT_TRUE(both.Size().x <= 0 || both.Size().y <= 0) << piece << " under " << entrance->Path();
+      }
+    }
+    EXPECT_GE(entrances, 6) << "the home screen at level 120 has entrances down both sides";
+  }
+}
+
 TEST_F(Decorating, AChangeCutShortByALevelIsFinishedOnReturn) {
   StartPastTheGuides(10);
   Model().SetDecorationType(1, 3, 1);

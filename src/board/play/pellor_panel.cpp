@@ -1,5 +1,7 @@
 #include "board/play/pellor_panel.h"
 
+#include <limits>
+
 #include "board/play/current_level.h"
 #include "board/play/idle_hint.h"
 #include "board/play/level_outcome.h"
@@ -7,6 +9,7 @@
 #include "board/popups/shop_buy_item_panel.h"
 #include "board/props/prop_introduction.h"
 #include "board/props/props.h"
+#include "board/rules/geometry.h"
 #include "board/tiles/effects.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -32,6 +35,8 @@ constexpr float kBarSlide = 300;
 constexpr float kOutcomeDelay = 0.4f;
 constexpr int kContinuePrice = 900;
 constexpr Vec2 kBelowTheScreen{0, -2};
+/// Kept between the board and the tiles that the holding row may take above the rack.
+constexpr float kHoldingRowGap = 16;
 
 void SlideIn(Node* bar, float fromY) {
   Tween(bar).Kill();
@@ -66,7 +71,7 @@ void PellorPanel::Bind(Binder& bind) {
   rackWarning.Bind(bind);
   praise.Bind(bind);
   BIND(Level_Text, LevelBar_Image, SettingImage, SettingSprites, Setting_Btn, Editor_Btn, CanvasGroup, Top, Bottom,
-       Prop_Parent, LevelBarOverPos_Trans);
+       Prop_Parent, LevelBarOverPos_Trans, BoardRoom, BoardCentre);
 }
 
 void PellorPanel::OnInit(const UserData& userData) {
@@ -105,6 +110,7 @@ void PellorPanel::DressForLevel(const Attempt& attempt) {
   const bool enlarge = GameManager::Firebase->GetBool(Constant::RemoteConfig::If_Use_ChangeSize_ByMove, false);
   stage.PellorParent->scale = Vec2(level.BoardScale(enlarge));
   stage.PellorParent->anchoredPosition = level.BoardOffset();
+  CentreBoard(attempt.State());
   Level_Text->SetParameterValue("{0}", attempt.data.LevelNum);
   Level_Text->SetMaterialPreset(CurrentLevel::TitlePreset());
   SettingImage->sprite = SettingSprites.at(CurrentLevel::Difficulty());
@@ -116,6 +122,28 @@ void PellorPanel::DressForLevel(const Attempt& attempt) {
     CurrentLevel::Record("Level_Setting");
   });
   Editor_Btn->OnInit(attempt, {});
+}
+
+void PellorPanel::CentreBoard(const BoardState& board) {
+  BoardCentre->anchoredPosition = Vec2(0);
+  const std::vector<TileId> tiles = board.BoardTiles();
+  if (tiles.empty()) return;
+  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const TileId tile : tiles) {
+    const Vec2 at = board.SlotOf(tile)->position;
+    reach = {glm::min(reach.min, at - kTileSize / 2.0f), glm::max(reach.max, at + kTileSize / 2.0f)};
+  }
+  // The tiles as a whole stand in the middle of the room, which a taller screen makes taller; the level's own offset
+  // only moves them within it. They keep clear of the holding row's place above the rack, and of the top bar first.
+  const Rect tilesOnCanvas = stage.PellorParent->ToCanvas().Bounds(reach);
+  const Rect room = BoardRoom->CanvasRect();
+  const float half = tilesOnCanvas.Size().y / 2;
+  const float holdingRowTop =
+      stage.BackTileTrans[0]->CanvasPosition().y - Bottom->anchoredPosition.y + kTileSize.y / 2 + kHoldingRowGap;
+  float centre = room.Center().y;
+  centre = std::max(centre, holdingRowTop + half);
+  centre = std::min(centre, room.max.y - half);
+  BoardCentre->anchoredPosition.y = centre - tilesOnCanvas.Center().y;
 }
 
 void PellorPanel::Listen(Attempt& attempt) {

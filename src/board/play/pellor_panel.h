@@ -58,6 +58,7 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver, public IPr
 
   void StartLevel();
   void DressForLevel(const Attempt& attempt);
+  void CentreBoard(const BoardState& board);
   void Listen(Attempt& attempt);
   void RefreshRack();
   void RefreshLevelBar();
@@ -76,7 +77,7 @@ class PellorPanel final : public CenterForm, public IItemFlyReceiver, public IPr
   Ref<Picture> LevelBar_Image, SettingImage;
   std::vector<Sprite> SettingSprites;
   Ref<DelayButton> Setting_Btn, Editor_Btn;
-  Ref<Node> CanvasGroup, Top, Bottom, Prop_Parent, LevelBarOverPos_Trans;
+  Ref<Node> CanvasGroup, Top, Bottom, Prop_Parent, LevelBarOverPos_Trans, BoardRoom, BoardCentre;
 
   std::unique_ptr<Play> play;
   Scope resumeCheck;

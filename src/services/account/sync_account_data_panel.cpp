@@ -21,7 +21,12 @@ void SyncAccountDataPanel::SetControlls() {
 
 void SyncAccountDataPanel::SetUICommonController(int levelNum, int coinNum, int starNum, DateTime time,
                                                  Action clickAction) {
-  const UICommonController& row = *UICommonControllers.at(0);
+  SetCard(0, levelNum, coinNum, starNum, time, std::move(clickAction));
+}
+
+void SyncAccountDataPanel::SetCard(size_t card, int levelNum, int coinNum, int starNum, DateTime time,
+                                   Action clickAction) {
+  const UICommonController& row = *UICommonControllers.at(card);
   row.Btns.at(0)->onClick.Set(opening, std::move(clickAction));
   const std::string figures[]{std::to_string(levelNum), std::to_string(coinNum), std::to_string(starNum),
                               time.ToString()};

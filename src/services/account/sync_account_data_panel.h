@@ -6,11 +6,14 @@
 
 namespace pellor {
 
-/// Sets saved states side by side, to choose from. So far it fills its first row, with sample figures.
+/// Sets saved states side by side, to choose from: the first card is this device's, the second the cloud's. So far it
+/// fills its first card, with sample figures.
 class SyncAccountDataPanel final : public ClosablePopup {
  public:
   void SetControlls();
+  /// The first card.
   void SetUICommonController(int levelNum, int coinNum, int starNum, DateTime time, Action clickAction);
+  void SetCard(size_t card, int levelNum, int coinNum, int starNum, DateTime time, Action clickAction);
 
  private:
   void Bind(Binder& bind) override;
