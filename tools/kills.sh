@@ -32,11 +32,12 @@ saved_records() { sed -nE 's/^saved (.*)$/\1/p' "$profile/log"; }
 # The latest moment the game has reached, in seconds: the last of the times it stamped on its events and on its count of
 # days. The autoplayer moves its own clock on a day every six levels, so a killed game may have gone past the last launch.
 reached() {
-  local stamped=@0 counted
-  [[ -s $profile/data/analytics.jsonl ]] && stamped=$(tail -1 "$profile/data/analytics.jsonl" | jq -rR 'fromjson? | .time')
+  local stamped counted
+  # A kill in the middle of a line leaves it cut short.
+  stamped=$(cat "$profile/data/analytics.jsonl" 2>/dev/null | jq -rR 'fromjson? | .time' | tail -1)
   counted=$("$driver" --data-dir "$profile/data" <<<'pref Player.DateModelData' |
     jq -r '.value // "{}" | fromjson | .LastLoginDate // empty')
-  printf '%s\n' "$(date -u -d "$stamped" +%s)" "$(date -u -d "${counted:-@0}" +%s)" | sort -n | tail -1
+  printf '%s\n' "$(date -u -d "${stamped:-@0}" +%s)" "$(date -u -d "${counted:-@0}" +%s)" | sort -n | tail -1
 }
 
 # launch [WRAPPER...]. Each launch comes an hour after the latest moment the game has reached: the clock never goes back.
@@ -49,7 +50,7 @@ launch() {
     >"$profile/answers" 2>"$profile/log"
 }
 
-# Every payment in the analytics log, against what it pays for. A kill in the middle of a line leaves it cut short.
+# Every payment in the analytics log, against what it pays for.
 check_payments() {
   local wrong
   wrong=$(cat "$profile/data/analytics.jsonl"* | jq -cR 'fromjson? // empty' |
