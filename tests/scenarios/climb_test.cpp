@@ -182,5 +182,21 @@ TEST_F(ClimbScenario, AnExpiredActivityPaysItsChestAndGivesWayToTheNext) {
   EXPECT_EQ(Climb().CurrentWinStreak(), 0);
 }
 
+TEST_F(ClimbScenario, AnActivityAheadOfTheClockGivesWayAndWinsCountOnlyInsideItsDates) {
+  Do("clock 2026-06-15T12:00:00");
+  Join();
+  ASSERT_EQ(Climb().CurrentActivityID(), 202606);
+  Do("clock 2026-03-05T12:00:00");
+  Do("restart");
+  driver.Wait(3);
+  EXPECT_TRUE(Climb().EverFinishedTargetActivityID(202606));
+  EXPECT_EQ(Climb().CurrentActivityID(), 202603);
+
+  Do("clock 2026-04-01T00:00:30");
+  GameManager::Task->AddTargetCollection(TaskTarget::LevelPass, 1);
+  GameManager::Task->ConfirmTargetCollection();
+  EXPECT_EQ(Climb().CurrentWinStreak(), 0) << "a win after the activity's end climbed";
+}
+
 }  // namespace
 }  // namespace pellor

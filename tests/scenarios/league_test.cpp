@@ -481,16 +481,26 @@ struct ClockBack {
 
 void PrintTo(const ClockBack& trip, std::ostream* out) { *out << trip.name; }
 
-class LeagueClockTest : public LeagueTest, public testing::WithParamInterface<ClockBack> {
+class LeagueZoneTest : public LeagueTest {
  protected:
+  /// Relaunches there and then, and answers what comes up.
   void Move(const char* zone, const char* time) {
     Zone::Set(zone);
     Do(fmt::format("clock {}", time));
     Relaunch();
     Autoplayer(driver).ReturnHome();
   }
+  std::vector<int> PaidTerms() const {
+    std::vector<int> terms;
+    for (const Json& event : driver.events) {
+      if (event["name"] == "PersonRank_Reward_Claim") terms.push_back(event["params"]["Term"]);
+    }
+    return terms;
+  }
   Zone zone{"UTC0"};
 };
+
+class LeagueClockTest : public LeagueZoneTest, public testing::WithParamInterface<ClockBack> {};
 
 INSTANTIATE_TEST_SUITE_P(
     , LeagueClockTest,
@@ -518,6 +528,24 @@ TEST_P(LeagueClockTest, ATermIsPaidOnceAndMedalsCountOnlyInsideTheJoinedTerm) {
   EXPECT_EQ(Claims(driver.events), 1);
   EXPECT_EQ(League().RankTerm(), paid + 1);
   EXPECT_THAT(driver.events.dump(), HasSubstr(fmt::format("\"Term\":{}}}", paid)));
+}
+
+// Its saved dates are read into the zone of the flight's end, a day either way; the term is read by their middle.
+TEST_F(LeagueZoneTest, ATermPlayedWithoutASeatIsPaidAsItselfAfterAFlight) {
+  OpenLeague();
+  Win();
+  const int first = League().RankTerm();
+  Move("UTC0", "2026-03-06T15:30:00");
+  driver.Set("store.requests", "fail");
+  ExpectError("Get termDoc fail");
+  Win();
+  driver.Set("store.requests", nullptr);
+  ASSERT_EQ(League().SerialNum(), "");
+  // As the medal's flight on the map leaves it.
+  Record().TaskState = Playing;
+  PersonRankModel::Instance().SaveToLocal();
+  Move(kNewYork, "2026-03-09T15:10:00");
+  EXPECT_THAT(PaidTerms(), ElementsAre(first, first + 1));
 }
 
 /// A launch far ahead: what the league held then gives way to the term of the clock, unpaid.

@@ -34,6 +34,11 @@ DateTime DTClimbBeanstalkScheduleData::GetNowActiveActivityEndTime() const {
   return row ? row->EndTimeDT() : DateTime();
 }
 
+const ClimbBeanstalkScheduleDatas* DTClimbBeanstalkScheduleData::RowOf(int activityID) const {
+  const auto row = std::ranges::find(ClimbBeanstalkScheduleDatas, activityID, &ClimbBeanstalkScheduleDatas::ActivityID);
+  return row == ClimbBeanstalkScheduleDatas.end() ? nullptr : &*row;
+}
+
 const ClimbBeanstalkScheduleDatas* DTClimbBeanstalkScheduleData::ActiveRow() const {
   const DateTime now = DateTime::Now();
   const auto row = std::ranges::find_if(ClimbBeanstalkScheduleDatas, [now](auto& each) { return each.Covers(now); });

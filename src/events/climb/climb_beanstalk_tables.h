@@ -36,6 +36,8 @@ struct DTClimbBeanstalkScheduleData {
   int GetNowActiveActivityID() const;
   /// The earliest date when no activity is scheduled now.
   DateTime GetNowActiveActivityEndTime() const;
+  /// None for an activity that the table no longer holds.
+  const pellor::ClimbBeanstalkScheduleDatas* RowOf(int activityID) const;
 
   std::vector<pellor::ClimbBeanstalkScheduleDatas> ClimbBeanstalkScheduleDatas;
 

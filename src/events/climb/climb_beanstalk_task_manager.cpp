@@ -31,9 +31,12 @@ void ClimbBeanstalkTaskManager::OnInit() {
   if (dataTable) GetDataTable();
 }
 
+// A win climbs only while the clock lies inside the activity's dates: not after its end before the map has closed it,
+// nor before its start under a clock turned back.
 void ClimbBeanstalkTaskManager::ConfirmTargetCollection(const TaskTargetCollection& collection) {
   const int wins = collection.GetTargetCollectNum(TaskTarget::LevelPass);
-  if (!ActivityIsOpen()) return;
+  const ClimbBeanstalkScheduleDatas* row = Schedule().RowOf(CurrentActivityID());
+  if (!ActivityIsOpen() || IsExpired() || (row && !row->Covers(DateTime::Now()))) return;
   // A fall that was never shown is forgotten.
   if (CurrentWinStreak() < LastWinStreakNum()) SetLastWinStreakNum(CurrentWinStreak());
   SetCurrentWinStreak(CurrentWinStreak() + wins);
@@ -141,8 +144,15 @@ void ClimbBeanstalkTaskManager::GetDataTable() {
   dataTable->FilterTaskDatas(CurrentActivityID(), CurrentPhaseID());
 }
 
+// An activity that starts later than now, begun under a clock set forward, gives way to the one scheduled now, as an
+// expired one does: it would otherwise hold the climb until the calendar caught up with it.
 bool ClimbBeanstalkTaskManager::IsExpired() const {
-  return ActivityIsOpen() && EndTime() != DateTime() && DateTime::Now() > EndTime();
+  if (!ActivityIsOpen()) return false;
+  const DateTime now = DateTime::Now();
+  if (EndTime() != DateTime() && now > EndTime()) return true;
+  const ClimbBeanstalkScheduleDatas* row = Schedule().RowOf(CurrentActivityID());
+  const int scheduled = Schedule().GetNowActiveActivityID();
+  return row && now < row->StartTimeDT() && scheduled > 0 && !EverFinishedTargetActivityID(scheduled);
 }
 
 bool IsClimbStreakAtStake() {

@@ -87,6 +87,7 @@ void DaliyGiftPanel::DrawAndShowReward() {
   const ItemData reward = recordItemRewardData.emplace(GetItemRewardData(Random::Shared().Value()));
   RewardManager::Instance().AddNeedGetReward(reward.type, reward.num);
   GameManager::PlayerData->RecordShowDaliyGiftByToday();
+  giftDay = GameManager::PlayerData->DailyRewardsDay();
 
   const bool coins = reward.type == TotalItemData::Coin;
   Reward_Obj->SetSprite(coins ? "TotalItemAtlas[CoinPile3]" : VantorUtility::GetRewardSpriteAddress(reward.type));
@@ -132,7 +133,7 @@ void DaliyGiftPanel::OnRewardAdEarned() {
 void DaliyGiftPanel::Collect() {
   // The ad's result comes a few frames after the ad has closed.
   if ((isWatchAds && !doubled) || std::exchange(collected, true)) return;
-  GameManager::Firebase->RecordMessageByEvent("Daily_Gift_Claim");
+  GameManager::Firebase->RecordMessageByEvent("Daily_Gift_Claim", {{"Day", giftDay}});
   RewardManager::Instance().ShowNeedGetRewards(RewardPanelType::None, true);
   Launch(opening, Leave());
 }

@@ -40,6 +40,8 @@ class DaliyGiftPanel final : public CenterForm {
   Ref<Node> pickHint;
 
   std::optional<ItemData> recordItemRewardData;
+  /// The day whose gift this is, which the clock may have left by the time it is collected.
+  int giftDay = 0;
   bool picked = false;
   bool isWatchAds = false;
   bool doubled = false;

@@ -40,7 +40,7 @@ void PersonRankModel::Init() {
 
 void PersonRankModel::InitTimer() {
   const std::optional<LeagueSlot> slot = Slot();
-  RankTerm = slot ? slot->term : Data.TaskState == Finished ? TermAt(Data.StartTime) : CurrentTerm();
+  RankTerm = slot ? slot->term : Data.TaskState == Finished ? TermOfDates() : CurrentTerm();
   Data.EndTime = TermEnd(RankTerm);
   Data.StartTime = TermStart(RankTerm);
   SaveToLocal();
@@ -68,6 +68,11 @@ void PersonRankModel::CheckActivityTime() {
 void PersonRankModel::SetTaskState(PersonRankState state) {
   if (state == Finished && (Data.TaskState == None || Data.TaskState == End)) return RestartGame();
   Store(Data.TaskState, state);
+}
+
+// Read by its middle: saved dates are read into the device's present zone, and a flight can move them a day either way.
+int PersonRankModel::TermOfDates() const {
+  return TermAt(Data.StartTime + TimeSpan::FromTicks((Data.EndTime - Data.StartTime).Ticks() / 2));
 }
 
 int PersonRankModel::CurrentTerm() const { return FirstUnpaid(TermAt(DateTime::Now()), Data.PaidTerms); }
@@ -155,6 +160,13 @@ void PersonRankModel::SendRewards(Owner owner, Action onCollected) {
   }
 
   // Remembered with the prize, in the same save: the term is never entered again, whatever the clock does.
+  if (std::ranges::find(Data.PaidTerms, RankTerm) != Data.PaidTerms.end()) {
+    Log::Info("PersonRank term {0} was paid before", RankTerm);
+    LeaveTerm();
+    EnterCurrentTerm();
+    GameManager::Process->EndProcess(ProcessType::PersonRankFinish);
+    return Invoke(onCollected);
+  }
   RememberPaid(Data.PaidTerms, RankTerm);
   const int rank = Rank();
   RewardManager& rewards = RewardManager::Instance();

@@ -66,6 +66,8 @@ class PersonRankModel final : public BaseModel<PersonRankModel, PersonRankRecord
   std::optional<LeagueSlot> Slot() const { return GetTermGroupIndexBySerialNum(Data.SerialNum); }
   void LeaveTerm();
   void EnterCurrentTerm();
+  /// The term that the saved dates describe, for a record that has no slot to name it.
+  int TermOfDates() const;
   /// The clock's term, or the first after it that has not been paid.
   int CurrentTerm() const;
   /// Leaves a term that lies ahead of the clock's, unpaid, for the clock's.

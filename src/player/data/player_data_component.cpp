@@ -213,6 +213,7 @@ void PlayerDataComponent::SetShowRemoveAdsMenuWhenBackToMap(bool value) {
 
 bool PlayerDataComponent::IsShowDaliyGiftByToday() const { return Behavior().IsShowDaliyGiftByToday(); }
 void PlayerDataComponent::RecordShowDaliyGiftByToday() { Behavior().RecordShowDaliyGiftByToday(); }
+int PlayerDataComponent::DailyRewardsDay() const { return Behavior().Data.RecordDateByDay; }
 bool PlayerDataComponent::IsLockDaliyGift() { return Behavior().IsLockDaliyGift(); }
 bool PlayerDataComponent::IsSkillUnlock(TotalItemType type) const { return Behavior().IsSkillUnlock(type); }
 void PlayerDataComponent::RecordSkillUnlock(TotalItemType type) { Behavior().RecordSkillUnlock(std::array{type}); }

@@ -144,6 +144,8 @@ class PlayerDataComponent final : public KestrumComponent {
   void SetShowRemoveAdsMenuWhenBackToMap(bool value);
 
   bool IsShowDaliyGiftByToday() const;
+  /// The UTC day, counted from 2000-01-01, whose gift, spin and coins for ads are being given.
+  int DailyRewardsDay() const;
   void RecordShowDaliyGiftByToday();
   /// False the first time it is ever asked.
   bool IsLockDaliyGift();
