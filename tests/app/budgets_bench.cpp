@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -42,9 +43,8 @@ void Report(Budget budget) { Budgets().push_back(std::move(budget)); }
 bool KeepChosenScreens(std::vector<std::string>& screens) {
   const char* chosen = std::getenv("PELLOR_BENCH_FORMS");
   if (!chosen) return false;
-  std::vector<std::string> only;
-  for (std::istringstream words(chosen); words >> only.emplace_back();) {
-  }
+  std::istringstream words(chosen);
+  const std::vector<std::string> only{std::istream_iterator<std::string>(words), {}};
   std::erase_if(screens, [&](const std::string& screen) { return std::ranges::find(only, screen) == only.end(); });
   return true;
 }

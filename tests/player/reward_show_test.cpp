@@ -280,6 +280,32 @@ TEST_F(RewardShowTest, OnlyTheBarTheCoinsLandOnFlinchesAndEveryBarOnScreenCounts
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(RewardShowTest, TheLightOnTheDimmingFadesWithItAsThePanelGoes) {
+  // How opaque a picture is drawn: its own alpha times that of every node above it.
+  const auto drawnAlpha = [](const Node* at) {
+    float alpha = at->GetGraphic()->color.a;
+    for (; at; at = at->Parent()) alpha *= at->alpha;
+    return alpha;
+  };
+  Rewards().AddNeedGetReward(kCoin, 10);
+  ASSERT_TRUE(Show(DefaultRewardPanel));
+  RunSeconds(2);
+  const Node* dimming = Ref(Rewards().GetRewardPanel())->blackBg->GetNode();
+  const Node* light = dimming->Children().front();
+  const float dim = drawnAlpha(dimming), lit = drawnAlpha(light);
+  ASSERT_GT(lit, 0);
+  Rewards().OnBackKey();
+  int halfway = 0;
+  for (int frame = 0; frame < 240 && dimming->ActiveInHierarchy(); ++frame) {
+    RunFrames();
+    const float left = drawnAlpha(dimming) / dim;
+    EXPECT_NEAR(drawnAlpha(light) / lit, left, 1e-4f) << "frame " << frame;
+    halfway += left > 0.2f && left < 0.8f;
+  }
+  EXPECT_FALSE(dimming->ActiveInHierarchy());
+  EXPECT_GT(halfway, 0) << "the dimming fades rather than vanishing";
+}
+
 TEST_F(RewardShowTest, AShowsOptionsHoldForThatShowWhileItsOwnerLives) {
   int starts = 0;
   const auto count = [&] { ++starts; };

@@ -18,6 +18,8 @@ void BlackBgManager::OnShow(float fadeTime, bool interactable, float bgAlpha) {
   if (isLocked) return;
   clickButton->interactable = interactable;
   Tween(image).Kill();
+  Tween(node).Kill();
+  node->alpha = 1;
   const bool fades = fadeTime > 0 && !node->ActiveSelf();
   image->color = WithAlpha(kBlack, fades ? kFadeInFromAlpha : bgAlpha);
   node->SetActive(true);
@@ -29,8 +31,10 @@ void BlackBgManager::OnHide(float fadeTime) {
   clickButton->interactable = false;
   Tween(image).Kill();
   if (fadeTime <= 0) return node->SetActive(false);
-  Tween(image).FadeTo(0, fadeTime).OnComplete(this, [this] {
+  // The whole layer fades, so that a light or sunburst laid on the dimming goes with it rather than at its end.
+  Tween(node).FadeTo(0, fadeTime).OnComplete(this, [this] {
     node->SetActive(false);
+    node->alpha = 1;
     image->color = WithAlpha(kBlack, kRestingAlpha);
   });
 }

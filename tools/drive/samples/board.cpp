@@ -1,3 +1,4 @@
+#include "drive/samples/board.h"
 #include "app/procedures/procedure_editor.h"
 #include "board/play/pellor_panel.h"
 #include "board/popups/game_quit_panel.h"
@@ -55,10 +56,19 @@ DRIVE_SAMPLE(GameWellDonePanel) {
   driver.Wait(2);
 }
 
-DRIVE_SAMPLE(ShopBuyItemPanel) {
+void ShowContinueOffer(Driver& driver) {
   SampleBoard(driver);
   LoseLevel(driver);
 }
+
+void DeclineContinueOffer(Driver& driver) {
+  constexpr float kEntranceSeconds = 1;
+  ShowContinueOffer(driver);
+  driver.Wait(kEntranceSeconds);
+  driver.Tap("Close_Btn");
+}
+
+DRIVE_SAMPLE(ShopBuyItemPanel) { ShowContinueOffer(driver); }
 
 DRIVE_SAMPLE(GameSettingPanel) {
   SampleBoard(driver);

@@ -1,4 +1,5 @@
 #include "drive/samples.h"
+#include "drive/samples/board.h"
 #include "drive/samples/rewards.h"
 #include "events/climb/climb_beanstalk_task_manager.h"
 #include "framework/ui/game_ui_component.h"
@@ -29,6 +30,11 @@ DRIVE_SAMPLE(ClimbBeanstalkEntrance) {
   ReopenHomePanel(driver);
 }
 DRIVE_SAMPLE(ClimbBeanstalkQuitConfirmMenu) { ShowMidClimb("ClimbBeanstalkQuitConfirmMenu"); }
+/// The warning that leaving the lost level drops the climb's streak.
+DRIVE_SAMPLE(climbBeanstalkLosePanel) {
+  StartMidClimb();
+  DeclineContinueOffer(driver);
+}
 DRIVE_SAMPLE(ClimbBeanstalkChestRewardPanel) { SampleRewards(RewardPanelType::ClimbBeanstalkChestRewardPanel); }
 
 }  // namespace pellor

@@ -1,4 +1,5 @@
 #include "drive/samples.h"
+#include "drive/samples/board.h"
 #include "framework/data/data_table_component.h"
 #include "framework/ui/game_ui_component.h"
 #include "league/leaderboard/leader_board_task_manager.h"
@@ -60,6 +61,12 @@ DRIVE_SAMPLE(PersonRankWelcomeMenu) {
 DRIVE_SAMPLE(PersonRankLoseComboMenu) {
   JoinSampleGroup(PersonRankState::Playing);
   GameManager::UI->ShowUIForm("PersonRankLoseComboMenu");
+}
+
+/// The warning that leaving the lost level ends the league's streak.
+DRIVE_SAMPLE(PersonRankPanel) {
+  JoinSampleGroup(PersonRankState::Playing);
+  DeclineContinueOffer(driver);
 }
 
 DRIVE_SAMPLE(LeaderBoardMenuManager) {
