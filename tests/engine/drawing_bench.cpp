@@ -7,6 +7,7 @@
 #include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text.h"
 #include "engine/ui/picture.h"
 
@@ -106,8 +107,9 @@ void ChangingCounter(benchmark::State& state) {
 BENCHMARK(ChangingCounter)->Unit(benchmark::kMicrosecond);
 
 /// A prompt wrapped into a box, laid out afresh each time: shaping, line breaking and evening out the lines.
-void WrappedPrompt(benchmark::State& state, const char* prompt) {
+void WrappedPrompt(benchmark::State& state, const char* prompt, const char* rules) {
   Engine engine;
+  SetLineBreakRules(rules);
   Node* node = Node::Root()->CreateChild("Prompt");
   node->SetSize({640, 400});
   Text* label = node->AddComponent<Text>();
@@ -120,11 +122,12 @@ void WrappedPrompt(benchmark::State& state, const char* prompt) {
     label->Rebuild();
   }
 }
-BENCHMARK_CAPTURE(WrappedPrompt, English, "Match <color=#ffe040>3 tiles</color> to clear them. A full rack loses!")
+BENCHMARK_CAPTURE(WrappedPrompt, English, "Match <color=#ffe040>3 tiles</color> to clear them. A full rack loses!", "")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WrappedPrompt, Japanese, "同じタイル<color=#ffe040>3枚</color>で消えるよ。ラックが満杯で負け！")
+BENCHMARK_CAPTURE(WrappedPrompt, Japanese, "同じタイル<color=#ffe040>3枚</color>で消えるよ。ラックが満杯で負け！",
+                  "ja@lw=phrase")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WrappedPrompt, Thai, "ผ่านด่านเพื่อสะสม<color=#ffe040>เหรียญตรา</color> แล้วแซงผู้เล่นคนอื่น!")
+BENCHMARK_CAPTURE(WrappedPrompt, Thai, "ผ่านด่านเพื่อสะสม<color=#ffe040>เหรียญตรา</color> แล้วแซงผู้เล่นคนอื่น!", "")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

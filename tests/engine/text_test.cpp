@@ -143,8 +143,9 @@ TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
       {"보드를 비우고", "보드를 비우", 4},
       // Between phrases: "消えるよ。" stays whole.
       {"同じタイル3枚で消えるよ。ラックが", "同じタイル3枚で消える", 8, "ja@lw=phrase"},
-      // The polite "お" keeps to its word, though the phrase rules would part them.
+      // Kanji keep the kana that end their word, and the polite "お" its word, though the phrase rules would part them.
       {"ミラが帰ってきたおばあちゃん", "ミラが帰ってきたお", 6, "ja@lw=phrase"},
+      {"追い抜こう", "追い抜", 2, "ja@lw=phrase"},
       {"戸棚は今にも落ちそう", "戸", 0, "ja@lw=phrase"},
   };
   text->format.wrap = true;

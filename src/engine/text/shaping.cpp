@@ -197,9 +197,11 @@ class Shaper {
       const int index = cluster.character;
       // The rules allow a break between any two Korean syllables, but it reads better at spaces.
       const bool inKoreanWord = index > 0 && ScriptOf(codes[index]) == HB_SCRIPT_HANGUL && codes[index - 1] != ' ';
-      // The Japanese phrase rules often part the polite prefix from its word, as in "お|ばあちゃん".
-      const bool afterPrefix = index > 0 && codes[index - 1] == U'お' && ScriptOf(codes[index]) == HB_SCRIPT_HIRAGANA;
-      cluster.mayStartLine = !inKoreanWord && !afterPrefix && ubrk_isBoundary(breaker, offsets[index]);
+      // The Japanese phrase rules now and then part a word's kanji from the kana that end it, as in "抜|こう", or the
+      // polite prefix from its word, as in "お|ばあちゃん".
+      const bool inJapaneseWord = index > 0 && ScriptOf(codes[index]) == HB_SCRIPT_HIRAGANA &&
+                                  (ScriptOf(codes[index - 1]) == HB_SCRIPT_HAN || codes[index - 1] == U'お');
+      cluster.mayStartLine = !inKoreanWord && !inJapaneseWord && ubrk_isBoundary(breaker, offsets[index]);
       // A term runs from its first coloured ink to the last character of that colour.
       if (!cluster.color || (termStart && termStart->color != cluster.color)) termStart = nullptr;
       cluster.inTerm = termStart != nullptr;

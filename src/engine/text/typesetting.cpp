@@ -148,12 +148,12 @@ class Typesetter {
     if (wrapped.size() >= 2 && wrapped.size() <= kMostEvenedLines &&
         std::ranges::none_of(wrapped, &Wrapped::splitsWord)) {
       // Wrapping at the narrowest width that needs no more lines evens them out, instead of leaving the last short.
-      wrapped = Narrowest(paragraph, width, wrapped.size());
+      wrapped = Narrowest(paragraph, width, wrapped);
     }
     if (wrapped.size() >= 2 && EndsLonely(wrapped, width)) {
       // A word alone on the last line reads as an afterthought: share the last two lines out evenly instead.
       const std::span<const Cluster> tail(wrapped[wrapped.size() - 2].clusters.begin(), paragraph.end());
-      std::vector<Wrapped> balanced = Narrowest(tail, width, 2);
+      std::vector<Wrapped> balanced = Narrowest(tail, width, std::span(wrapped).last(2));
       if (!EndsLonely(balanced, width)) {
         wrapped.resize(wrapped.size() - 2);
         wrapped.insert(wrapped.end(), balanced.begin(), balanced.end());
@@ -190,13 +190,14 @@ class Typesetter {
 
   static bool MayBreakBefore(const Cluster& cluster) { return cluster.mayStartLine && !cluster.inTerm; }
 
-  /// The wrapping at the narrowest width that takes no more than `lineCount` lines, with every word whole and no
-  /// more terms split than at the full width.
-  std::vector<Wrapped> Narrowest(std::span<const Cluster> clusters, float width, size_t lineCount) const {
-    const auto termsSplit = [](const std::vector<Wrapped>& wrapped) {
+  /// The wrapping at the narrowest width that takes no more lines than `full`, a wrapping of the same clusters within
+  /// `width`, with every word whole and no more terms split.
+  std::vector<Wrapped> Narrowest(std::span<const Cluster> clusters, float width, std::span<const Wrapped> full) const {
+    const auto termsSplit = [](std::span<const Wrapped> wrapped) {
       return std::ranges::count_if(wrapped, &Wrapped::splitsTerm);
     };
-    const auto mostSplit = termsSplit(Wrap(clusters, width));
+    const size_t lineCount = full.size();
+    const auto mostSplit = termsSplit(full);
     float fits = width, tooNarrow = 0;
     for (int step = 0; step < kBalanceSteps; ++step) {
       const float middle = (fits + tooNarrow) / 2;
