@@ -44,6 +44,24 @@ TEST_F(SavingTest, AFailedCommitIsReportedOnceAndTriedAgain) {
   EXPECT_EQ(OnDisk("coins"), "5");
 }
 
+TEST_F(SavingTest, TheLastGoodCopyIsTakenAtLaunchAndAtMostEveryFewMinutes) {
+  const auto inCopy = [&] {
+    std::string coins = "absent";
+    Database(folder.Path() / "preferences.db.last-good")
+        .Run("SELECT value FROM preferences WHERE key = 'coins'", {}, [&](Database::Row row) { coins = row[0]; });
+    return coins;
+  };
+  Preferences::Instance().SetInt("coins", 5);
+  Relaunch();
+  EXPECT_EQ(inCopy(), "5");
+  Preferences::Instance().SetInt("coins", 6);
+  Preferences::Instance().Flush();
+  RunSeconds(170);
+  EXPECT_EQ(inCopy(), "5");
+  RunSeconds(20);
+  EXPECT_EQ(inCopy(), "6");
+}
+
 TEST_F(SavingTest, QuittingSavesTheUnflushedButNothingAfterASeal) {
   Preferences::Instance().SetString("name", "O'Neil; --");
   Relaunch();

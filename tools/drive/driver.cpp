@@ -72,11 +72,12 @@ void Driver::MakeGame() {
   launched = false;
 }
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& whileClosed) {
   options.now = DateTime::Now();
   ++options.seed;
   list = {};
   game.reset();
+  if (whileClosed) whileClosed();
   MakeGame();
 }
 
