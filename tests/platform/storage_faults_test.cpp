@@ -138,24 +138,33 @@ TEST_F(DamagedStoreTest, RestoresTheLastGoodCopyWithTheNewerValuesThatStillRead)
     store.Flush();
     EXPECT_TRUE(store.Commit());
   }
+  const std::string whole = Bytes(file);
   DamageMiddle();
+  std::string flipped = whole;
+  // "KEY" in the table's statement becomes "KAY", which hides every row from a plain reading.
+  flipped[flipped.find("KEY") + 1] ^= 'E' ^ 'A';
+  const std::pair<std::string, int> cases[] = {{Bytes(file), kKeys * 3 / 4}, {flipped, kKeys}};
 
-  int newer = 0;
-  {
-    Preferences store(file);
-    for (int number = 0; number < kKeys; ++number) {
-      const std::string value = store.GetString(Key(number));
-      EXPECT_THAT(value, testing::AnyOf(Value(number), NewerValue(number)));
-      newer += value == NewerValue(number);
+  for (const auto& [damaged, fewestNewer] : cases) {
+    std::filesystem::remove(file.string() + ".unreadable-1");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    log.errors.clear();
+    int newer = 0;
+    {
+      Preferences store(file);
+      for (int number = 0; number < kKeys; ++number) {
+        const std::string value = store.GetString(Key(number));
+        EXPECT_THAT(value, testing::AnyOf(Value(number), NewerValue(number)));
+        newer += value == NewerValue(number);
+      }
+      EXPECT_TRUE(store.Commit());
     }
-    EXPECT_TRUE(store.Commit());
+    EXPECT_GE(newer, fewestNewer);
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr(fmt::format("with {} newer values read from the damaged file", newer))));
+    EXPECT_THAT(Files(), ElementsAre("preferences.db", "preferences.db.last-good", "preferences.db.unreadable-1"));
+    EXPECT_EQ(Bytes(file.string() + ".unreadable-1"), damaged);
   }
-  EXPECT_GE(newer, kKeys * 3 / 4);
-  EXPECT_LT(newer, kKeys);
-  EXPECT_THAT(log.errors,
-              ElementsAre(HasSubstr(fmt::format("with {} newer values read from the damaged file", newer))));
-  EXPECT_THAT(Files(), ElementsAre("preferences.db", "preferences.db.last-good", "preferences.db.unreadable-1"));
-  EXPECT_EQ(Preferences(file).GetString(Key(0)), NewerValue(0));
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ Database::Database(std::filesystem::path path, std::chrono::milliseconds patienc
   Run("PRAGMA synchronous = NORMAL");
 }
 
+Database Database::ForSchemaRepair(std::filesystem::path file) {
+  Database database(std::move(file), SQLITE_OPEN_READWRITE);
+  // A schema that does not parse can still be read and rewritten.
+  database.Run("PRAGMA writable_schema = ON");
+  return database;
+}
+
 Database::~Database() {
   connection.reset();
   std::error_code ignored;

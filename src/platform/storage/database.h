@@ -39,6 +39,8 @@ class Database {
   /// Opens a damaged file only to read what is left of it, and never writes to it. The files that reading makes
   /// beside it go when this closes.
   static Database ForSalvage(std::filesystem::path file);
+  /// Opens a scratch copy of a damaged file so that its schema can be written anew.
+  static Database ForSchemaRepair(std::filesystem::path file);
   Database(Database&&) = default;
   Database& operator=(Database&&) = default;
   ~Database();

@@ -10,6 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+
 bool Exists(const fs::path& path) {
   std::error_code unknown;
   return fs::exists(path, unknown);
@@ -38,7 +40,7 @@ Preferences::Preferences(const fs::path& file) : file(file), copyFile(file.strin
 void Preferences::Open() {
   database.reset();
   Database opened(file);
-  opened.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  opened.Run(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable));
   database = std::move(opened);
 }
 
@@ -79,6 +81,32 @@ void Preferences::Recover(const std::string& fault, bool missing) {
 }
 
 Preferences::Values Preferences::Salvage(const fs::path& damaged) {
+  Values salvaged = ReadWhatIsLeft(damaged);
+  if (!salvaged.empty()) return salvaged;
+  // A flipped bit in the table's own statement hides every row behind it. A scratch copy with the statement written
+  // anew reads them, and the damaged file stays as it was.
+  const std::string scratch = damaged.string() + ".scratch";
+  const auto removeScratch = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(scratch + suffix, ignored);
+  };
+  removeScratch();
+  try {
+    for (const char* suffix : {"", "-wal"}) {
+      if (Exists(damaged.string() + suffix)) fs::copy_file(damaged.string() + suffix, scratch + suffix);
+    }
+    Database::ForSchemaRepair(scratch).Run(
+        "UPDATE sqlite_schema SET name = 'preferences', tbl_name = 'preferences', sql = ? WHERE type = 'table'",
+        {fmt::format("CREATE TABLE {}", kTable)});
+    salvaged = ReadWhatIsLeft(scratch);
+  } catch (const std::exception&) {
+    // Then nothing of it can be read.
+  }
+  removeScratch();
+  return salvaged;
+}
+
+Preferences::Values Preferences::ReadWhatIsLeft(const fs::path& damaged) {
   Values salvaged;
   // From both ends, so that the keys past the damage are read as well as those before it.
   for (const char* order : {"ASC", "DESC"}) {

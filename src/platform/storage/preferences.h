@@ -61,8 +61,9 @@ class Preferences {
   void Load();
   /// Starts from the last good copy, with what can still be read of the damaged file over it.
   void Recover(const std::string& fault, bool missing);
-  /// What can still be read of a damaged file.
+  /// What can still be read of a damaged file, past a damaged schema too.
   static Values Salvage(const std::filesystem::path& damaged);
+  static Values ReadWhatIsLeft(const std::filesystem::path& damaged);
   void WriteChanges();
 
   std::filesystem::path file;
