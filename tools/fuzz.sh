@@ -9,7 +9,7 @@ seconds=${2:-600}
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 pids=()
-for name in savedrecord levelfile leaguerows labelmarkup; do
+for name in savedrecord levelfile leaguerows labelmarkup settingsfile; do
   corpus=$build/fuzz-corpus/$name found=$build/fuzz-found/$name
   mkdir -p "$corpus" "$found"
   "$build/pellor-fuzz-$name" "$corpus" "$here/tests/fuzz/$name" -dict="$here/tests/fuzz/json.dict" \
@@ -21,7 +21,7 @@ done
 
 failed=0
 for index in "${!pids[@]}"; do wait "${pids[$index]}" || failed=1; done
-for name in savedrecord levelfile leaguerows labelmarkup; do
+for name in savedrecord levelfile leaguerows labelmarkup settingsfile; do
   runs=$(sed -nE 's/^#([0-9]+):.*/\1/p' "$build/fuzz-$name.log" | tail -1)
   found=$(find "$build/fuzz-found/$name" -type f | wc -l)
   echo "$name: ${runs:-?} inputs, $found found"

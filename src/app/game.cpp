@@ -9,6 +9,7 @@
 #include "framework/events/event_component.h"
 #include "framework/framework.h"
 #include "framework/ui/game_ui_component.h"
+#include "platform/storage/preferences.h"
 #include "player/data/player_data_component.h"
 #include "player/records/player_behavior_model.h"
 #include "services/core/apps_flyer_component.h"
@@ -17,11 +18,13 @@
 #include "services/core/vantor_vibrator.h"
 #include "widgets/guides/game_play_guide.h"
 #include "widgets/helpers/vantor_utility.h"
+#include "widgets/overlays/weak_hint_menu.h"
 
 namespace pellor {
 namespace {
 
 constexpr float kWeakDeviceReleaseInterval = 1;
+constexpr std::string_view kCannotSave = "Common.Progress cannot be saved";
 
 void ConnectWidgets() {
   VantorUtility::Hooks& hooks = VantorUtility::Hooks::Instance();
@@ -33,6 +36,9 @@ void ConnectWidgets() {
   };
   GameManager::Event->Subscribe<GamePlayGuide::Shown>(
       GameManager::Event, [](GamePlayGuide::Shown) { PlayerBehaviorModel::Instance().RecordGamePlayGuide(); });
+  // Play goes on on a full disk, and saving keeps trying; the player is told once that progress waits to be saved.
+  Preferences::Instance().onSavingFailed.Add(
+      GameManager::UI, [](const std::string&) { UIExtension::ShowWeakHint(std::string(kCannotSave)); });
   hooks.onLoadCallbackError = [](const std::string& address) {
     GameManager::Firebase->RecordMessageByEvent(Constant::AnalyticsEvent::LoadAsset_CompleteError,
                                                 {{"assetAddress", address}});

@@ -1,3 +1,5 @@
+#include <SDL_messagebox.h>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     pellor::Play(arguments);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "pellor: {}\n", failure.what());
+    // Started from a desktop, the player would otherwise see nothing at all.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellor stopped", failure.what(), nullptr);
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -22,6 +22,9 @@ namespace {
 // Unlike the singleton's slot, this still holds while the destructor sends the last frame's reports.
 Platform* current = nullptr;
 
+/// Of play, between renewals of the saved game's last good copy.
+constexpr float kCopySeconds = 180;
+
 }  // namespace
 
 /// The desktop's choice of implementations.
@@ -50,6 +53,7 @@ struct PlatformParts : Object {
   DesktopReviewService review;
   /// What the settings last said a notch and the system bars cover, in pixels.
   Insets simulatedNotch;
+  float sinceCopy = 0;
 };
 
 Settings& Settings::Instance() { return PlatformParts::Instance().settings; }
@@ -75,6 +79,8 @@ Platform& Platform::Instance() {
 
 Platform::Platform(const PlatformOptions& options) : parts(std::make_unique<PlatformParts>(options)) {
   current = this;
+  // What a launch read without fault is the copy to fall back on.
+  if (parts->preferences.ReadCleanly()) parts->preferences.KeepCopy();
   // A game in the background may be killed without notice.
   Application::Instance().onPause.Add(parts.get(), [this](bool) { parts->preferences.Flush(); });
 }
@@ -89,6 +95,7 @@ const std::filesystem::path& Platform::DataDirectory() const { return parts->fol
 
 void Platform::Update(float realSeconds) {
   parts->clock.Advance(realSeconds);
+  parts->sinceCopy += realSeconds;
   // A changed setting or a resized window holds for the next form shown.
   if (const Insets notch = parts->device.SafeInsets(); notch != parts->simulatedNotch) {
     Screen::SetSafeInsets(parts->simulatedNotch = notch);
@@ -98,7 +105,12 @@ void Platform::Update(float realSeconds) {
 }
 
 void Platform::EndFrame() {
-  if (!parts->preferences.Commit()) return;
+  Preferences& preferences = parts->preferences;
+  if (!preferences.Commit()) return;
+  if (parts->sinceCopy >= kCopySeconds && preferences.ChangedSinceCopy()) {
+    preferences.KeepCopy();
+    parts->sinceCopy = 0;
+  }
   for (const Action& send : std::exchange(outbox, {})) Log::Catching("Sending", send);
 }
 

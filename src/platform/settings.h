@@ -17,7 +17,8 @@ class Settings {
  public:
   static Settings& Instance();
 
-  /// A file that cannot be read is reported and left alone, and every setting keeps its default.
+  /// A file that cannot be read, or nests deeper than any settings do, is reported and left alone, and every setting
+  /// keeps its default.
   explicit Settings(std::filesystem::path file);
 
   /// Changes a setting for this run. Null restores the default.
@@ -28,7 +29,8 @@ class Settings {
   /// The settings below `group`, by the rest of their keys.
   Json Group(std::string_view group) const;
 
-  /// A value of the wrong type is reported once and gives the fallback.
+  /// A value of the wrong type, or a number that makes no sense for its key, is reported once, naming the key, and
+  /// gives the fallback.
   bool GetBool(std::string_view key, bool fallback) const;
   int GetInt(std::string_view key, int fallback) const;
   float GetFloat(std::string_view key, float fallback) const;
@@ -38,8 +40,12 @@ class Settings {
   size_t GetChoice(std::string_view key, const std::vector<std::string_view>& choices) const;
 
  private:
-  const Json* FindValid(std::string_view key, std::string_view expected, bool (*valid)(const Json&)) const;
-  void Reject(std::string_view key, std::string_view expected) const;
+  const Json* FindValid(std::string_view key, std::string_view expected, const Json& fallback,
+                        bool (*valid)(const Json&)) const;
+  /// The same, and within the key's limits.
+  const Json* FindNumber(std::string_view key, std::string_view expected, const Json& fallback,
+                         bool (*valid)(const Json&)) const;
+  void Reject(std::string_view key, std::string_view expected, const Json& fallback) const;
 
   std::filesystem::path file;
   std::map<std::string, Json, std::less<>> values;

@@ -15,6 +15,8 @@
 #include "league/model/league_documents.h"
 #include "map/decoration/decoration_model.h"
 #include "platform/documents/document_backend.h"
+#include "platform/settings.h"
+#include "platform/settings_file.h"
 #include "player/records/ads_model.h"
 #include "player/records/bg_model.h"
 #include "player/records/common_model.h"
@@ -100,7 +102,53 @@ void CheckRows(const Json& group) {
   }
 }
 
+int Depth(const Json& json) {
+  int deepest = 0;
+  for (const Json& inner : json) {
+    if (inner.is_structured()) deepest = std::max(deepest, Depth(inner));
+  }
+  return deepest + 1;
+}
+
+/// The entries as one flat object, repeated keys and all.
+std::string FlatText(const SettingsEntries& entries) {
+  std::string text = "{";
+  for (const auto& [key, value] : entries) {
+    if (text.size() > 1) text += ',';
+    text += fmt::format("{}:{}", Json(key).dump(), value.dump());
+  }
+  return text + "}";
+}
+
 }  // namespace
+
+void ReadSettingsFile(std::string_view bytes) {
+  SettingsEntries entries;
+  try {
+    entries = ReadSettingsText(bytes);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  Settings settings("");
+  for (const auto& [key, value] : entries) {
+    Expect(!value.is_object(), "An object is kept whole rather than as dotted keys");
+    // The file's own object and the key's are two levels of it.
+    Expect(!value.is_structured() || Depth(value) <= kMostSettingsDepth - 1, "A value nests past the limit");
+    settings.Set(key, value);
+  }
+  Expect(ReadSettingsText(FlatText(entries)) == entries, "Settings change when written flat and read back");
+
+  const std::pair<const char*, std::pair<float, float>> limited[] = {{"store.timeout", {1e-9f, 3e9f}},
+                                                                     {"analytics.max_kilobytes", {1, 3e9f}},
+                                                                     {"device.density", {0.5f, 8}},
+                                                                     {"device.safe_area.top", {0, 160}}};
+  for (const auto& [key, range] : limited) {
+    constexpr float kFallback = 1;
+    const float value = settings.GetFloat(key, kFallback);
+    Expect(value == kFallback || (value >= range.first && value <= range.second), "A value out of its limits is used");
+  }
+  settings.Group("device");
+}
 
 void ReadSavedRecord(std::string_view bytes) {
   if (bytes.empty()) return;

@@ -17,6 +17,8 @@ void ReadSavedRecord(std::string_view bytes);
 void ReadLevelFile(std::string_view bytes);
 /// The first byte picks the file store's shape or CouchDB's; the rest is a league group's or term's stored text.
 void ReadLeagueRows(std::string_view bytes);
+/// A settings file, then every setting that has limits.
+void ReadSettingsFile(std::string_view bytes);
 /// The first byte is the font size, the plural form and whether tags are read; the rest is a translation and the
 /// values of its placeholders, each after a byte 1.
 void ReadLabelMarkup(std::string_view bytes);

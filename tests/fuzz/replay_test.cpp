@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, Replay,
                          testing::Values(Reader{"savedrecord", &FuzzEntries::ReadSavedRecord, nullptr},
                                          Reader{"levelfile", &FuzzEntries::ReadLevelFile, "Reading a level failed"},
                                          Reader{"leaguerows", &FuzzEntries::ReadLeagueRows, nullptr},
-                                         Reader{"labelmarkup", &FuzzEntries::ReadLabelMarkup, nullptr}),
+                                         Reader{"labelmarkup", &FuzzEntries::ReadLabelMarkup, nullptr},
+                                         Reader{"settingsfile", &FuzzEntries::ReadSettingsFile, "must be"}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/scene/screen.h"
 #include "platform/device/device.h"
 #include "support/platform_fixture.h"
 
@@ -42,6 +43,24 @@ TEST_F(SavingTest, AFailedCommitIsReportedOnceAndTriedAgain) {
   RunFrames();
   EXPECT_TRUE(sent);
   EXPECT_EQ(OnDisk("coins"), "5");
+}
+
+TEST_F(SavingTest, TheLastGoodCopyIsTakenAtLaunchAndAtMostEveryFewMinutes) {
+  const auto inCopy = [&] {
+    std::string coins = "absent";
+    Database(folder.Path() / "preferences.db.last-good")
+        .Run("SELECT value FROM preferences WHERE key = 'coins'", {}, [&](Database::Row row) { coins = row[0]; });
+    return coins;
+  };
+  Preferences::Instance().SetInt("coins", 5);
+  Relaunch();
+  EXPECT_EQ(inCopy(), "5");
+  Preferences::Instance().SetInt("coins", 6);
+  Preferences::Instance().Flush();
+  RunSeconds(170);
+  EXPECT_EQ(inCopy(), "5");
+  RunSeconds(20);
+  EXPECT_EQ(inCopy(), "6");
 }
 
 TEST_F(SavingTest, QuittingSavesTheUnflushedButNothingAfterASeal) {
@@ -100,6 +119,63 @@ TEST_F(PlatformTest, ABrokenSettingsFileIsNamedButNotQuoted) {
   EXPECT_TRUE(Device::Instance().IsNetworkReachable());
   EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(HasSubstr("settings.json"), HasSubstr("line 3"))));
   EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+// Each of these left the league failing every call, the analytics log rolling over at every event, or the player no
+// way home.
+struct Nonsense {
+  const char* key;
+  Json value;
+  float (*read)();
+  float byDefault;
+};
+
+class NonsenseSettingTest : public PlatformTest, public testing::WithParamInterface<Nonsense> {};
+
+TEST_P(NonsenseSettingTest, IsRefusedByNameAndTheDefaultUsed) {
+  const auto& [key, value, read, byDefault] = GetParam();
+  ExpectError(fmt::format("\"{}\" must be", key));
+  Json settings = Json::object();
+  settings[key] = value;
+  folder.Write("settings.json", settings.dump());
+  Relaunch();
+  RunFrames();
+  EXPECT_EQ(read(), byDefault);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr(fmt::format("\"{}\" must be", key))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NonsenseSettingTest,
+    testing::Values(Nonsense{"store.timeout", 0, [] { return Settings::Instance().GetFloat("store.timeout", 20); }, 20},
+                    Nonsense{"store.timeout", -5, [] { return Settings::Instance().GetFloat("store.timeout", 20); },
+                             20},
+                    Nonsense{"analytics.max_kilobytes", 0,
+                             [] { return float(Settings::Instance().GetInt("analytics.max_kilobytes", 1024)); }, 1024},
+                    Nonsense{"device.density", 1e9, [] { return Device::Instance().Density(); }, 3},
+                    Nonsense{"device.safe_area.top", 100000, [] { return Screen::SafeArea().min.y; }, 0},
+                    Nonsense{"device.safe_area.left", -40, [] { return Screen::SafeArea().min.x; }, 0}),
+    [](const auto& info) {
+      std::string name = fmt::format("{}{}", info.param.key, info.index);
+      std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+      return name;
+    });
+
+TEST_F(PlatformTest, ASettingsFileNestedPastAnyUseIsIgnored) {
+  ExpectError("is nested more than 32 deep");
+  constexpr int kDepth = 100000;
+  std::string objects;
+  for (int level = 0; level < kDepth; ++level) objects += R"("a": {)";
+  const std::string files[] = {
+      R"({"network": false, "a": )" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}",
+      R"({"network": false, )" + objects + R"("b": 1)" + std::string(kDepth + 1, '}'),
+  };
+  for (const std::string& deep : files) {
+    log.errors.clear();
+    folder.Write("settings.json", deep);
+    Relaunch();
+    EXPECT_TRUE(Device::Instance().IsNetworkReachable());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json is ignored: it is nested more than 32 deep")));
+  }
 }
 
 TEST_F(PlatformTest, OpensOnlyWebMailAndStoreLinks) {

@@ -59,12 +59,32 @@ class DamagedStoreTest : public testing::Test {
   static constexpr int kKeys = 400;
   static std::string Key(int number) { return fmt::format("key{:04}", number); }
   static std::string Value(int number) { return fmt::format("{:0>120}", number); }
+  static std::string NewerValue(int number) { return fmt::format("{:1>120}", number); }
+
+  void DamageMiddle() const {
+    constexpr int kPage = 4096;
+    std::string bytes = Bytes(file);
+    ASSERT_GT(bytes.size(), 10u * kPage);
+    const size_t start = bytes.size() / kPage / 2 * kPage;
+    for (size_t at = start; at < start + kPage; ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  }
 
   DamagedStoreTest() {
     Preferences store(file);
     for (int number = 0; number < kKeys; ++number) store.SetString(Key(number), Value(number));
     store.Flush();
     EXPECT_TRUE(store.Commit());
+  }
+
+  /// Names in the folder, in order.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
   }
 
   std::string Bytes(const std::filesystem::path& path) const {
@@ -80,15 +100,9 @@ class DamagedStoreTest : public testing::Test {
 // A leaf in the middle loses its own keys, and the keys on both sides of it stay.
 TEST_F(DamagedStoreTest, KeepsWhatCanStillBeReadAndSetsTheFileAside) {
   ExpectError("database disk image is malformed");
-  constexpr int kPage = 4096;
   const std::string whole = Bytes(file);
-  ASSERT_GT(whole.size(), 10u * kPage);
-  const auto middle = [&](std::string bytes) {
-    const size_t start = bytes.size() / kPage / 2 * kPage;
-    for (size_t at = start; at < start + kPage; ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
-    return bytes;
-  };
-  const std::pair<std::string, int> cases[] = {{whole.substr(0, whole.size() / 2), 1}, {middle(whole), kKeys * 3 / 4}};
+  DamageMiddle();
+  const std::pair<std::string, int> cases[] = {{whole.substr(0, whole.size() / 2), 1}, {Bytes(file), kKeys * 3 / 4}};
 
   for (const auto& [damaged, fewestKept] : cases) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
@@ -108,8 +122,48 @@ TEST_F(DamagedStoreTest, KeepsWhatCanStillBeReadAndSetsTheFileAside) {
       EXPECT_TRUE(store.Commit());
     }
     EXPECT_EQ(Bytes(file.string() + ".unreadable-1"), damaged);
+    EXPECT_THAT(Files(), ElementsAre("preferences.db", "preferences.db.unreadable-1"));
     Preferences again(file);
     EXPECT_EQ(std::ranges::count_if(std::views::iota(0, kKeys), [&](int key) { return again.HasKey(Key(key)); }), kept);
+  }
+}
+
+// The copy is older than anything the damaged file still holds.
+TEST_F(DamagedStoreTest, RestoresTheLastGoodCopyWithTheNewerValuesThatStillRead) {
+  ExpectError("The last good copy is restored");
+  {
+    Preferences store(file);
+    store.KeepCopy();
+    for (int number = 0; number < kKeys; ++number) store.SetString(Key(number), NewerValue(number));
+    store.Flush();
+    EXPECT_TRUE(store.Commit());
+  }
+  const std::string whole = Bytes(file);
+  DamageMiddle();
+  std::string flipped = whole;
+  // "KEY" in the table's statement becomes "KAY", which hides every row from a plain reading.
+  flipped[flipped.find("KEY") + 1] ^= 'E' ^ 'A';
+  const std::pair<std::string, int> cases[] = {{Bytes(file), kKeys * 3 / 4}, {flipped, kKeys}};
+
+  for (const auto& [damaged, fewestNewer] : cases) {
+    std::filesystem::remove(file.string() + ".unreadable-1");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    log.errors.clear();
+    int newer = 0;
+    {
+      Preferences store(file);
+      for (int number = 0; number < kKeys; ++number) {
+        const std::string value = store.GetString(Key(number));
+        EXPECT_THAT(value, testing::AnyOf(Value(number), NewerValue(number)));
+        newer += value == NewerValue(number);
+      }
+      EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_GE(newer, fewestNewer);
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr(fmt::format("with {} newer values read from the damaged file", newer))));
+    EXPECT_THAT(Files(), ElementsAre("preferences.db", "preferences.db.last-good", "preferences.db.unreadable-1"));
+    EXPECT_EQ(Bytes(file.string() + ".unreadable-1"), damaged);
   }
 }
 

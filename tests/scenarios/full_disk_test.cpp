@@ -1,7 +1,9 @@
 #include "support/full_disk.h"
 #include "drive/autoplayer.h"
+#include "framework/localization/glyphon_localize.h"
 #include "platform/storage/preferences.h"
 #include "player/data/player_data_component.h"
+#include "player/items/total_item_data.h"
 #include "player/records/item_model.h"
 #include "player/records/level_model.h"
 #include "support/game_fixture.h"
@@ -50,6 +52,31 @@ TEST_F(FullDiskGame, ALevelWonWhileTheDiskIsFullIsSavedOnceThereIsRoom) {
   EXPECT_EQ(
       std::erase_if(driver.stats.errors, [](const std::string& line) { return line.starts_with("Saving failed"); }),
       1u);
+}
+
+TEST_F(FullDiskGame, ThePlayerIsToldOnceThatProgressCannotBeSaved) {
+  ExpectError("Saving failed and will be tried again");
+  GoHome();
+  int told = 0;
+  bool telling = false;
+  const auto watch = [&](float seconds) {
+    for (int frame = 0; frame < seconds / Driver::kFrameSeconds; ++frame) {
+      driver.RunFrames();
+      const Node* line = driver.FindVisible("weakHintText");
+      const bool now = line && line->GetComponent<GlyphonLocalize>()->Term() == "Common.Progress cannot be saved";
+      told += now && !telling;
+      telling = now;
+    }
+  };
+  watch(1);
+  disk.Fill();
+  for (const int coins : {5, 6, 7}) {
+    GameManager::PlayerData->AddItemNum(TotalItemData::Coin, coins);
+    watch(3);
+  }
+  disk.Empty();
+  watch(1);
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

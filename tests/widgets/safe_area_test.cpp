@@ -52,5 +52,17 @@ TEST_F(SafeAreaScenario, TopBarsAndHeadersComeDownOnlyUnderANotch) {
   }
 }
 
+// So narrow and long a screen would stretch the canvas until the way home lay far out of reach.
+TEST(ScreenShape, OneThatLeavesNoWayHomeIsRefusedForAPhonesOwn) {
+  ExpectError("--size 10x5000 must be");
+  const TemporaryDirectory profile;
+  Driver driver({.dataDirectory = profile.Path(), .size = {10, 5000}});
+  driver.Until("MapTopPanelManager");
+  driver.RunUntil([&] { return driver.Started(); });
+  driver.Wait(1);
+  EXPECT_EQ(Screen::PixelSize(), glm::ivec2(1080, 1920));
+  EXPECT_NE(driver.FindVisible("Level_Btn"), nullptr);
+}
+
 }  // namespace
 }  // namespace pellor

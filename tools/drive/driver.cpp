@@ -26,6 +26,9 @@ namespace pellor {
 namespace {
 
 constexpr int kFramesBeforeSplash = 10;
+constexpr int kFewestPixels = 240, kMostPixels = 8192;
+/// Taller than this, the canvas grows so long that the way home lies out of reach.
+constexpr int kMostHeightToWidth = 3;
 
 double ThreadMilliseconds() {
   timespec time{};
@@ -54,6 +57,14 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
     if (level >= LogLevel::Error) stats.errors.push_back(line);
   });
   Log::OnMissing().Add(this, [this](const std::string& name) { stats.missing.push_back(name); });
+  if (const glm::ivec2 size = options.size; std::min(size.x, size.y) < kFewestPixels ||
+                                            std::max(size.x, size.y) > kMostPixels ||
+                                            size.y > kMostHeightToWidth * size.x) {
+    options.size = DriverOptions().size;
+    Log::Error(
+        "--size {}x{} must be from {} to {} pixels a side and at most {} times as tall as wide, so {}x{} is used.",
+        size.x, size.y, kFewestPixels, kMostPixels, kMostHeightToWidth, options.size.x, options.size.y);
+  }
   MakeGame();
 }
 
@@ -72,11 +83,12 @@ void Driver::MakeGame() {
   launched = false;
 }
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& whileClosed) {
   options.now = DateTime::Now();
   ++options.seed;
   list = {};
   game.reset();
+  if (whileClosed) whileClosed();
   MakeGame();
 }
 

@@ -66,8 +66,9 @@ class Driver : public Object {
 
   /// Launches the game unless it is running; after a quit, on the same data.
   void Launch();
-  /// Tears the game down and makes it anew, unlaunched, with the clock and the settings carried over.
-  void Restart();
+  /// Tears the game down and makes it anew, unlaunched, with the clock and the settings carried over. `whileClosed`
+  /// runs in between, when no file of the profile is open.
+  void Restart(const std::function<void()>& whileClosed = {});
   /// Whether the splash screen has come and gone.
   bool Started() const;
   void Set(const std::string& key, const Json& value);

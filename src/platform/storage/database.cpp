@@ -30,7 +30,12 @@ Database::Database(std::filesystem::path path, int flags) : file(std::move(path)
 }
 
 Database Database::ForSalvage(std::filesystem::path file) {
+  std::vector<std::filesystem::path> missing;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (std::filesystem::path side = file.string() + suffix; !std::filesystem::exists(side)) missing.push_back(side);
+  }
   Database database(std::move(file), SQLITE_OPEN_READONLY);
+  database.madeBeside = std::move(missing);
   // Reads on past a count of pages that the file falls short of, as far as the pages go.
   database.Run("PRAGMA writable_schema = ON");
   return database;
@@ -46,6 +51,19 @@ Database::Database(std::filesystem::path path, std::chrono::milliseconds patienc
   if (std::filesystem::file_size(file, unknown) == 0) Run("PRAGMA synchronous = OFF");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+}
+
+Database Database::ForSchemaRepair(std::filesystem::path file) {
+  Database database(std::move(file), SQLITE_OPEN_READWRITE);
+  // A schema that does not parse can still be read and rewritten.
+  database.Run("PRAGMA writable_schema = ON");
+  return database;
+}
+
+Database::~Database() {
+  connection.reset();
+  std::error_code ignored;
+  for (const std::filesystem::path& side : madeBeside) std::filesystem::remove(side, ignored);
 }
 
 void Database::Run(std::string_view sql, std::initializer_list<std::string_view> arguments,
@@ -78,6 +96,34 @@ void Database::Transaction(const std::function<void()>& work) {
     Run("COMMIT");
   } catch (...) {
     sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void Database::CopyTo(const std::filesystem::path& target) {
+  const std::string fresh = target.string() + ".new";
+  // Whatever a copy cut short by a kill left, its journals too.
+  const auto removeFresh = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(fresh + suffix, ignored);
+  };
+  removeFresh();
+  try {
+    {
+      Database copy(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      // Waiting for the disk here would hold up a frame, and a copy that a power cut spoils is only a copy: what can
+      // be read of it still helps, and the next one is whole again.
+      copy.Run("PRAGMA synchronous = OFF");
+      sqlite3_backup* backup = sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main");
+      if (!backup) copy.Check(sqlite3_errcode(copy.connection.get()));
+      sqlite3_backup_step(backup, -1);
+      copy.Check(sqlite3_backup_finish(backup));
+      // The rollback journal's mode, which a reader of the copy needs no files beside it for.
+      copy.Run("PRAGMA journal_mode = DELETE");
+    }
+    std::filesystem::rename(fresh, target);
+  } catch (...) {
+    removeFresh();
     throw;
   }
 }

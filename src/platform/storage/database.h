@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -35,13 +36,22 @@ class Database {
   /// the disk, and a power cut loses the latest at worst. A statement waits for another connection's lock for as long
   /// as `patience`.
   explicit Database(std::filesystem::path file, std::chrono::milliseconds patience = {});
-  /// Opens a damaged file only to read what is left of it, and never writes to it.
+  /// Opens a damaged file only to read what is left of it, and never writes to it. The files that reading makes
+  /// beside it go when this closes.
   static Database ForSalvage(std::filesystem::path file);
+  /// Opens a scratch copy of a damaged file so that its schema can be written anew.
+  static Database ForSchemaRepair(std::filesystem::path file);
+  Database(Database&&) = default;
+  Database& operator=(Database&&) = default;
+  ~Database();
 
   void Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {},
            const std::function<void(Row)>& onRow = {});
   /// All of `work` or, when it throws, none of it.
   void Transaction(const std::function<void()>& work);
+  /// Writes what is committed into a new file, and only then renames that over `target`, so that `target` is always
+  /// a whole copy. The copy keeps no journal beside it.
+  void CopyTo(const std::filesystem::path& target);
 
  private:
   Database(std::filesystem::path file, int flags);
@@ -49,10 +59,13 @@ class Database {
 
   std::filesystem::path file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  /// The journal files that a read-only connection makes and cannot remove itself.
+  std::vector<std::filesystem::path> madeBeside;
 };
 
-/// Moves a damaged file and its journal out of the way, under the first free name like "x.db.unreadable-1", and gives
-/// that name. Nothing is deleted.
+/// Moves a damaged file out of the way, under the first free name like "x.db.unreadable-1", and gives that name. Its
+/// write-ahead log and that log's index go with it under the same name, as one, since the log may hold its latest
+/// saves. Nothing is deleted.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
 }  // namespace pellor

@@ -10,28 +10,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+
+bool Exists(const fs::path& path) {
+  std::error_code unknown;
+  return fs::exists(path, unknown);
+}
+
 }  // namespace
 
-Preferences::Preferences(const fs::path& file) : file(file) {
+Preferences::Preferences(const fs::path& file) : file(file), copyFile(file.string() + ".last-good") {
+  if (Exists(copyFile)) copy = Salvage(copyFile);
+  const bool missing = !Exists(file);
   try {
     Load();
   } catch (const DatabaseError& failure) {
     if (!failure.Unreadable()) throw;
-    database.reset();
-    const fs::path aside = SetAside(file);
-    Salvage(aside);
-    Log::Error("{0}. It is kept as {1}.", failure.what(), aside.string());
-    // Whatever could be read goes into the new file.
-    for (const auto& [key, value] : values) changedKeys.insert(key);
-    Open();
-    Flush();
+    Recover(failure.what(), false);
+    return;
   }
+  // A file cut to nothing, or gone, reads as a new player's; the copy says there was a game.
+  if (values.empty() && !copy.empty()) {
+    Recover(fmt::format("{}: {}", file.string(), missing ? "it is missing" : "it holds nothing"), missing);
+    return;
+  }
+  readCleanly = true;
 }
 
 void Preferences::Open() {
   database.reset();
   Database opened(file);
-  opened.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  opened.Run(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable));
   database = std::move(opened);
 }
 
@@ -41,15 +50,88 @@ void Preferences::Load() {
                 [&](Database::Row row) { values.emplace(row[0], row[1]); });
 }
 
-void Preferences::Salvage(const fs::path& damaged) {
+void Preferences::Recover(const std::string& fault, bool missing) {
+  database.reset();
+  Values salvaged;
+  std::string kept;
+  if (!missing) {
+    const fs::path aside = SetAside(file);
+    salvaged = Salvage(aside);
+    kept = fmt::format(" It is kept as {}.", aside.string());
+  }
+  if (copy.empty()) {
+    values = std::move(salvaged);
+    Log::Error("{0}.{1}", fault, kept);
+  } else {
+    // Whatever the damaged file still holds was saved after the copy was taken.
+    values = copy;
+    int newer = 0;
+    for (auto& [key, value] : salvaged) {
+      const auto [entry, added] = values.try_emplace(key);
+      if (added || entry->second != value) ++newer;
+      entry->second = std::move(value);
+    }
+    Log::Error("{0}.{1} The last good copy is restored, with {2} newer values read from the damaged file.", fault, kept,
+               newer);
+  }
+  // Whatever could be read goes into the new file.
+  for (const auto& [key, value] : values) changedKeys.insert(key);
+  Open();
+  Flush();
+}
+
+Preferences::Values Preferences::Salvage(const fs::path& damaged) {
+  Values salvaged = ReadWhatIsLeft(damaged);
+  if (!salvaged.empty()) return salvaged;
+  // A flipped bit in the table's own statement hides every row behind it. A scratch copy with the statement written
+  // anew reads them, and the damaged file stays as it was.
+  const std::string scratch = damaged.string() + ".scratch";
+  const auto removeScratch = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(scratch + suffix, ignored);
+  };
+  removeScratch();
+  try {
+    for (const char* suffix : {"", "-wal"}) {
+      if (Exists(damaged.string() + suffix)) fs::copy_file(damaged.string() + suffix, scratch + suffix);
+    }
+    Database::ForSchemaRepair(scratch).Run(
+        "UPDATE sqlite_schema SET name = 'preferences', tbl_name = 'preferences', sql = ? WHERE type = 'table'",
+        {fmt::format("CREATE TABLE {}", kTable)});
+    salvaged = ReadWhatIsLeft(scratch);
+  } catch (const std::exception&) {
+    // Then nothing of it can be read.
+  }
+  removeScratch();
+  return salvaged;
+}
+
+Preferences::Values Preferences::ReadWhatIsLeft(const fs::path& damaged) {
+  Values salvaged;
   // From both ends, so that the keys past the damage are read as well as those before it.
   for (const char* order : {"ASC", "DESC"}) {
     try {
       Database::ForSalvage(damaged).Run(fmt::format("SELECT key, value FROM preferences ORDER BY key {}", order), {},
-                                        [&](Database::Row row) { values.emplace(row[0], row[1]); });
+                                        [&](Database::Row row) { salvaged.emplace(row[0], row[1]); });
     } catch (const DatabaseError&) {
       // What was read up to the damage is kept.
     }
+  }
+  return salvaged;
+}
+
+std::optional<std::string> Preferences::GetFromCopy(std::string_view key) const {
+  const auto found = copy.find(key);
+  return found != copy.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void Preferences::KeepCopy() {
+  if (sealed || failing || !database || values.empty()) return;
+  try {
+    database->CopyTo(copyFile);
+    changedSinceCopy = false;
+  } catch (const std::exception& failure) {
+    Log::Warning("The last good copy of {0} stays as it was: {1}", file.string(), failure.what());
   }
 }
 
@@ -84,6 +166,9 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
   for (const auto& [key, value] : values) changedKeys.insert(key);
   values.clear();
+  copy.clear();
+  std::error_code unknown;
+  fs::remove(copyFile, unknown);
 }
 
 // Once the player's data is deleted, the models still in memory would write it back with their next change: so every
@@ -99,10 +184,14 @@ bool Preferences::Commit() {
     try {
       database->Transaction([this] { WriteChanges(); });
     } catch (const DatabaseError& failure) {
-      if (!std::exchange(failing, true)) Log::Error("Saving failed and will be tried again: {0}", failure.what());
+      if (!std::exchange(failing, true)) {
+        Log::Error("Saving failed and will be tried again: {0}", failure.what());
+        onSavingFailed.Emit(failure.what());
+      }
       return false;
     }
     changedKeys.clear();
+    changedSinceCopy = true;
   }
   flushed = failing = false;
   return true;

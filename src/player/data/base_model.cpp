@@ -13,15 +13,19 @@ constexpr int kStoredFalse = 1, kStoredTrue = 2;
 
 }  // namespace
 
-void LocalModel::SetAside(std::string_view text, const RecordFormat::Faults& faults) const {
+void LocalModel::SetAside(std::string_view text, const RecordFormat::Faults& faults,
+                          const std::optional<std::string>& restored) const {
   std::string key;
   for (int number = 1; key.empty() || GetString(key, text) != text; ++number) {
     key = fmt::format("{}.Unreadable{}", prefName, number);
   }
   SetString(key, text);
-  Log::Error("{0}: cannot read {1}, so defaults are used. The text is kept under {2}.", prefName,
-             fmt::join(faults, ", "), key);
+  if (restored) SetString(prefName, *restored);
+  Log::Error("{0}: cannot read {1}, so {2} used. The text is kept under {3}.", prefName, fmt::join(faults, ", "),
+             restored ? "the last good copy's record is" : "defaults are", key);
 }
+
+std::optional<std::string> LocalModel::TextInCopy() const { return Preferences::Instance().GetFromCopy(prefName); }
 
 bool LocalModel::HasKey(std::string_view name) { return Preferences::Instance().HasKey(name); }
 void LocalModel::DeleteKey(std::string_view name) { Preferences::Instance().DeleteKey(name); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,8 +39,12 @@ class LocalModel : public Object {
     return true;
   }
 
-  /// Logs the faults and keeps the text under a key of its own, where the next save does not overwrite it.
-  void SetAside(std::string_view text, const RecordFormat::Faults& faults) const;
+  /// Logs the faults and keeps the text under a key of its own, where the next save does not overwrite it. A record
+  /// `restored` from the last good copy is saved in its place.
+  void SetAside(std::string_view text, const RecordFormat::Faults& faults,
+                const std::optional<std::string>& restored = {}) const;
+  /// The stored text as the last good copy of the store holds it.
+  std::optional<std::string> TextInCopy() const;
 
   /// Single values under keys of their own. Every setter flushes.
   static bool HasKey(std::string_view name);
@@ -66,8 +71,24 @@ class BaseModel : public Storage {
  public:
   static Model& Instance() { return Singleton<Model>(); }
 
-  /// The record as stored; `Data` stays as it is.
-  Record GetLocalModel() const { return Deserialize(Storage::GetString(this->PrefName())); }
+  /// The record as stored; `Data` stays as it is. A text that does not read gives way to the last good copy's, when
+  /// that reads, rather than to the defaults: a level, a paid reward or a league seat is not forgotten.
+  Record GetLocalModel() const {
+    const std::string text = Storage::GetString(this->PrefName());
+    RecordFormat::Faults faults;
+    Record record = RecordFormat::Deserialize<Record>(text, faults);
+    if (faults.empty()) return record;
+    if (std::optional<std::string> copied = this->TextInCopy(); copied && *copied != text) {
+      RecordFormat::Faults copyFaults;
+      Record restored = RecordFormat::Deserialize<Record>(*copied, copyFaults);
+      if (copyFaults.empty()) {
+        this->SetAside(text, faults, copied);
+        return restored;
+      }
+    }
+    this->SetAside(text, faults);
+    return record;
+  }
   std::string Serialize() const override { return RecordFormat::Serialize(Data); }
   Record Deserialize(std::string_view content) const {
     RecordFormat::Faults faults;
