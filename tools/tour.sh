@@ -47,7 +47,7 @@ for size in 1080x1920 1080x2520; do
   printf 'show DecorationOperationPanel\nwait 1\nshot %s\nwait 0.6\nshot %s\n' "$out/shine-$size.png" \
     "$out/shine-later-$size.png" | drive "$size"
   printf 'pref Player.LevelModelData {"Level": 120}\nhome\nwait 2\nshot %s\n' "$out/home-120-$size.png" | drive "$size"
-  for room in 1 3 7 8; do
+  for room in $(seq 1 12); do
     printf 'pref Player.LevelModelData {"Level": 120}\npref Player.DecorationModelData %s\nhome\nwait 2\nshot %s\n' \
       "$(rooms $room)" "$out/room-$room-$size.png" | drive "$size"
   done

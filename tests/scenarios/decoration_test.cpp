@@ -196,32 +196,44 @@ TEST_F(Decorating, AFinishedRoomsPicturesAndWindowsStandClearOfTheSideEntrances)
   Do(R"(pref Player.LevelModelData {"Level": 120})");
   driver.Launch();
   driver.RunFrames(5);
-  for (const auto& [chapter, piece] :
-       {std::pair(1, "Area1_1_5"), {3, "Area3_1_3"}, {7, "Area7_1_4"}, {8, "Area8_1_3"}}) {
-    for (int room = 1; room <= chapter; ++room) {
-      FinishRoom(room);
-      Model().SetTargetAreaGetReward(room, true);
-    }
+  // What each room is remembered by: its windows, pictures, mirrors, fireplace, balloons; by chapter.
+  const std::vector<std::vector<const char*>> focal = {{"Area1_1_3", "Area1_1_4", "Area1_1_5"},
+                                                       {"Area2_1_3"},
+                                                       {"Area3_1_3", "Area3_1_9"},
+                                                       {"Area4_1_4"},
+                                                       {"Area5_1_3", "Area5_1_5"},
+                                                       {"Area6_1_3"},
+                                                       {"Area7_1_3", "Area7_1_4"},
+                                                       {"Area8_1_3"},
+                                                       {"Area9_1_4"},
+                                                       {"Area10_1_3", "Area10_1_4"},
+                                                       {"Area11_1_3"},
+                                                       {"Area12_1_7", "Area12_1_9"}};
+  for (int chapter = 1; chapter <= int(focal.size()); ++chapter) {
+    FinishRoom(chapter);
+    Model().SetTargetAreaGetReward(chapter, true);
     Model().SetDecorationAreaID(chapter);
     Model().SetDecorationOperatingAreaID(chapter);
     Relaunch();
     Do("home");
     driver.Wait(2);
-    const Node* shown = MapDecorationBGPanel::Find()->GetNode()->Find(piece);
-    ASSERT_TRUE(shown) << piece;
-    const Rect art = shown->CanvasRect();
     const Node* home = GameManager::UI->GetUIForm("MapTopPanelManager")->GetNode();
-    int entrances = 0;
-    for (const char* side : {"LeftTrans", "RightTrans"}) {
-      ASSERT_TRUE(home->Find(side)) << side;
-      for (const Node* entrance : home->Find(side)->Children()) {
-        if (!entrance->ActiveInHierarchy()) continue;
-        ++entrances;
-        const Rect both = art.Intersect(entrance->CanvasRect());
-        EXPECT_TRUE(both.Size().x <= 0 || both.Size().y <= 0) << piece << " under " << entrance->Path();
+    for (const char* piece : focal[chapter - 1]) {
+      const Node* shown = MapDecorationBGPanel::Find()->GetNode()->Find(piece);
+      ASSERT_TRUE(shown) << piece;
+      const Rect art = shown->CanvasRect();
+      int entrances = 0;
+      for (const char* side : {"LeftTrans", "RightTrans"}) {
+        ASSERT_TRUE(home->Find(side)) << side;
+        for (const Node* entrance : home->Find(side)->Children()) {
+          if (!entrance->ActiveInHierarchy()) continue;
+          ++entrances;
+          const Rect both = art.Intersect(entrance->CanvasRect());
+          EXPECT_TRUE(both.Size().x <= 0 || both.Size().y <= 0) << piece << " under " << entrance->Path();
+        }
       }
+      EXPECT_GE(entrances, 6) << "the home screen at level 120 has entrances down both sides";
     }
-    EXPECT_GE(entrances, 6) << "the home screen at level 120 has entrances down both sides";
   }
 }
 
