@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <bit>
@@ -162,6 +163,38 @@ bool Renderer::Execute(const DrawList& list, GLuint screen) {
   return true;
 }
 
+void Renderer::ValidateOpaque(const DrawList& list, const DrawList::Batch& batch) {
+  // Drawn without blending, an opaque batch must show no see-through texel: each quad's texels, those whose centres
+  // lie within its corners' uv.
+  const std::span<const Vertex> vertices =
+      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4);
+  for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+    const Vertex& corner = vertices[first];
+    if (corner.source == DrawList::Source::Solid || corner.slot >= batch.textureCount) continue;
+    const std::shared_ptr<Texture>& texture = batch.textures[corner.slot];
+    const auto upload = uploads.find(texture);
+    if (upload == uploads.end() || upload->second.alpha.empty()) continue;
+    const Vec2 size(upload->second.size);
+    Vec2 low = corner.uv, high = corner.uv, lowest = corner.position, highest = corner.position;
+    for (size_t index = first; index < first + 4; ++index) {
+      low = glm::min(low, vertices[index].uv), high = glm::max(high, vertices[index].uv);
+      lowest = glm::min(lowest, vertices[index].position), highest = glm::max(highest, vertices[index].position);
+    }
+    // Hiding folds a quad to a point and leaves its uv as they were: it shows no texel.
+    if (glm::any(glm::equal(lowest, highest))) continue;
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::ceil(low * size - 0.5f)), 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::floor(high * size - 0.5f)), upload->second.size - 1);
+    if (!foundOpaque.emplace(texture.get(), from.x, from.y, to.x, to.y).second) continue;
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        if (upload->second.alpha[static_cast<size_t>(y) * upload->second.size.x + x] != 255) {
+          Invalid(fmt::format("a picture told to be opaque has a see-through texel at {}, {} of its page", x, y));
+        }
+      }
+    }
+  }
+}
+
 void Renderer::Scissor(const Rect& pixels) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y), static_cast<GLsizei>(pixels.Size().x),
@@ -228,6 +261,9 @@ void Renderer::Draw(const DrawList& list, const Step& step, const Rect& scissor)
     glActiveTexture(GL_TEXTURE0 + slot);
     Bind(list, batch, slot, step.slot >= 0 ? step.slot : slot);
   }
+  if constexpr (kValidate) {
+    if (batch.opaque) ValidateOpaque(list, batch);
+  }
   ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
   PointAttributesAt(batch.firstQuad);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -259,7 +295,7 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   const bool isNew = upload.name == 0;
   if (isNew) glGenTextures(1, &upload.name);
   glBindTexture(GL_TEXTURE_2D, upload.name);
-  if (isNew) upload.mipmapped = upload.throughMipmaps = UploadWhole(*texture);
+  if (isNew) upload.mipmapped = upload.throughMipmaps = UploadWhole(*texture, upload);
 
   for (const Texture::Patch& patch : std::span(texture->Patches()).subspan(upload.patchCount)) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y, GL_ALPHA,
@@ -279,7 +315,7 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   }
 }
 
-bool Renderer::UploadWhole(Texture& texture) const {
+bool Renderer::UploadWhole(Texture& texture, Upload& upload) const {
   bool mipmapped = false;
   if (texture.IsPatchwork()) {
     const glm::ivec2 size = texture.Size();
@@ -287,6 +323,10 @@ bool Renderer::UploadWhole(Texture& texture) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, blank.data());
   } else {
     const auto [size, bytes] = texture.TakeBitmap();
+    if constexpr (kValidate) {
+      upload.size = size;
+      for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) upload.alpha.push_back(bytes[alpha]);
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     mipmapped = mipmapsAnySize || (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y));
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);

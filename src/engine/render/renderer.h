@@ -34,6 +34,9 @@ class Renderer {
     bool mipmapped = false;
     /// Whether it is minified through its mipmaps at present, rather than filtered from its full size alone.
     bool throughMipmaps = false;
+    /// Its alpha, texel by texel, kept only where the build checks what the list is told of opaque pictures.
+    std::vector<uint8_t> alpha;
+    glm::ivec2 size{0};
   };
 
   /// A picture of a still backdrop, drawn once and then copied to the screen each frame instead of its layers.
@@ -53,12 +56,14 @@ class Renderer {
   /// can be drawn into.
   bool Into(KeptPicture& picture);
   static void Scissor(const Rect& pixels);
+  /// Checks that the pictures of an opaque batch have no see-through texel where its quads draw them.
+  void ValidateOpaque(const DrawList& list, const DrawList::Batch& batch);
   void FreeDeadTextures();
   /// Binds the texture of one of the batch's slots, filtered from its nearest mipmap only if the batch shrinks it
   /// anywhere: its quads are those that carry `quadSlot`.
   void Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot);
   /// Gives whether it has mipmaps.
-  bool UploadWhole(Texture& texture) const;
+  bool UploadWhole(Texture& texture, Upload& upload) const;
   const Shader& ShaderFor(const DrawList::Batch& batch);
 
   unsigned vertexBuffer = 0;
@@ -72,6 +77,8 @@ class Renderer {
   bool countPixels = false;
   std::map<std::tuple<Program, Shading, int>, Shader> shaders;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+  /// The parts of pictures found opaque as the list was told, each texel by texel once, where the build checks that.
+  std::set<std::tuple<const Texture*, int, int, int, int>> foundOpaque;
 };
 
 }  // namespace pellor
