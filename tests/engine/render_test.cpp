@@ -557,6 +557,7 @@ TEST(Subtract, ThePartsCoverWhatNoHoleDoesOnceEach) {
       {"one inside", {{{4, 3}, {9, 11}}}, 8, 0},
       {"overlapping, one past the edge", {{{4, 3}, {9, 11}}, {{7, -2}, {25, 6}}}, 16, 0},
       {"one within another", {{{2, 2}, {12, 12}}, {{4, 4}, {6, 6}}}, 8, 0},
+      {"one taking a part whole", {{{4, -1}, {6, 20}}, {{-1, -1}, {4, 20}}}, 8, 0},
       {"the whole", {{{-1, -1}, {30, 30}}}, 8, 0},
       {"more than there is room for", {{{4, 3}, {9, 11}}, {{12, 3}, {15, 11}}}, 4, 1},
   };

@@ -309,7 +309,6 @@ size_t Subtract(const Rect& whole, std::span<const Rect> holes, std::span<Rect> 
   if (parts.empty() || whole.Empty()) return 0;
   parts[0] = whole;
   size_t count = 1;
-  std::array<Rect, 4> around;
   for (const Rect& hole : holes) {
     // What each part keeps of itself around the hole, counted first so that a hole with no room is left whole.
     size_t needed = 0;
@@ -326,23 +325,23 @@ size_t Subtract(const Rect& whole, std::span<const Rect> holes, std::span<Rect> 
       }
     }
     if (needed > parts.size()) break;
-    // Written from the back, so that no part is written over before it is looked at.
-    size_t written = needed;
-    for (size_t index = count; index-- > 0;) {
-      const Rect part = parts[index];
+    // Made apart and copied back: in place, a part that the hole takes whole would let the parts after it be written
+    // over one that is still to be looked at.
+    thread_local std::vector<Rect> made;
+    made.clear();
+    for (const Rect& part : parts.first(count)) {
       const Rect cut = part.Intersect(hole);
       if (cut.Empty()) {
-        parts[--written] = part;
+        made.push_back(part);
         continue;
       }
-      size_t sides = 0;
       for (const Rect& side : {Rect{part.min, {part.max.x, cut.min.y}}, Rect{{part.min.x, cut.max.y}, part.max},
                                Rect{{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
                                Rect{{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}}}) {
-        if (!side.Empty()) around[sides++] = side;
+        if (!side.Empty()) made.push_back(side);
       }
-      for (size_t side = sides; side-- > 0;) parts[--written] = around[side];
     }
+    std::ranges::copy(made, parts.begin());
     count = needed;
   }
   return count;
