@@ -10,22 +10,15 @@
 namespace pellor::bake {
 namespace {
 
-/// In pixels.
-constexpr int64_t kLeastSaving = 128 * 128;
-/// The turn about a picture's centre is measured in this many equal sectors, which a fan then joins where that pays.
-constexpr int kBins = 192;
-/// No wider, so that a triangle's chord stays close to the colour at both its ends.
-constexpr int kWidestSector = kBins / 8;
-/// What a quad costs the processor each frame, in the pixels that the graphics chip could shade in that time.
-constexpr double kQuadPixels = 256;
-/// The same in the picture's own pixels for a fan drawn close, where each of them is one or more on the screen: the
-/// larger the picture is drawn, the fewer of its own pixels a quad costs. Fans are found for each of these, coarse to
-/// fine, and the game draws by the one that pays best at the size it draws the picture.
-constexpr std::array<double, 6> kCloseQuadPixels{65536, 16384, 4096, 1024, 256, 64};
-/// Of the cost of the rectangles.
-constexpr double kMostFanShare = 7 / 8.0;
-/// The same for a fan drawn close, whose every pixel saved is several on the screen.
-constexpr double kMostCloseFanShare = 15 / 16.0;
+// What each of these weighs, in what unit, is told in tuning.h.
+constexpr int64_t kLeastSaving = tuning::kLeastPartsSaving;
+constexpr int kBins = tuning::kFanSectors;
+constexpr int kWidestSector = tuning::kWidestFanSector;
+constexpr double kQuadPixels = tuning::kBakedFanQuadPixels;
+/// Fans are found for each of these, coarse to fine.
+constexpr const std::array<double, 6>& kCloseQuadPixels = tuning::kCloseFanQuadPixels;
+constexpr double kMostFanShare = tuning::kMostFanShare;
+constexpr double kMostCloseFanShare = tuning::kMostCloseFanShare;
 constexpr double kTurn = 2 * std::numbers::pi;
 
 struct Point {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bake/raster.h"
+#include "engine/render/tuning.h"
 
 namespace pellor::bake {
 
@@ -28,18 +29,20 @@ struct DrawnParts {
   }
 };
 
-/// How far the two finest levels of mipmaps reach past a pixel with colour: a texel of the second level is two of the
-/// first, and its filtering takes in its neighbour. The game samples no others where it draws a picture close.
-inline constexpr int kCloseMargin = 3;
+/// How far the two finest levels of mipmaps reach past a pixel with colour. The game samples no others where it draws a
+/// picture close.
+inline constexpr int kCloseMargin = tuning::kCloseReach;
 
 /// The largest rectangle of the picture, as left, top, width and height in its pixels, whose pixels let nothing behind
 /// them show through, nor any within `margin` of them, which its mipmaps' filtering may reach. All zero if none.
-std::array<int, 4> FindSolidPart(const Raster& raster, int margin = 8);
+std::array<int, 4> FindSolidPart(const Raster& raster, int margin = tuning::kMipmapReach);
 /// Beyond that part, as round pictures have, the rectangles that reach out of it left and right, and up and down, and
 /// are solid as it is: of those, the one that adds most each way, where it adds an eighth of the part or more.
-std::vector<std::array<int, 4>> FindSolidArms(const Raster& raster, const std::array<int, 4>& part, int margin = 8);
+std::vector<std::array<int, 4>> FindSolidArms(const Raster& raster, const std::array<int, 4>& part,
+                                              int margin = tuning::kMipmapReach);
 
 /// Works on cells of `cell` pixels, and takes larger cells until `mostParts` are enough.
-DrawnParts FindDrawnParts(const Raster& raster, int cell = 32, int margin = 8, size_t mostParts = 48);
+DrawnParts FindDrawnParts(const Raster& raster, int cell = tuning::kDrawnPartsCell, int margin = tuning::kMipmapReach,
+                          size_t mostParts = tuning::kMostDrawnParts);
 
 }  // namespace pellor::bake

@@ -14,10 +14,8 @@ namespace pellor::bake {
 namespace {
 
 constexpr int kPageSize = 1024;
-/// Enough for the first two mipmap levels.
-constexpr int kBorder = 4;
-/// The least width and height of a solid part worth telling, in pixels.
-constexpr int kLeastSolid = 200;
+constexpr int kBorder = tuning::kAtlasBorder;
+constexpr int kLeastSolid = tuning::kLeastSolidSide;
 
 struct Picture {
   const Drawing* drawing;
@@ -36,6 +34,17 @@ struct Page {
   std::string file;
 };
 
+/// What is found in a picture follows from the values it is weighed by, so they name what the cache keeps of it: moving
+/// one finds it all again.
+const std::string& DrawnKey() {
+  static const std::string key = Fingerprint(
+      fmt::format("{} {} {} {} {} {} {} {} {} {} {}", tuning::kDrawnPartsCell, tuning::kMostDrawnParts,
+                  tuning::kMipmapReach, tuning::kLeastPartsSaving, tuning::kMostFanShare, tuning::kMostCloseFanShare,
+                  tuning::kFanSectors, tuning::kWidestFanSector, tuning::kBakedFanQuadPixels,
+                  fmt::join(tuning::kCloseFanQuadPixels, ","), tuning::kCloseReach));
+  return key;
+}
+
 void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture) {
   const std::string svg = drawings.Standalone(*picture.drawing);
   const std::string recipe = fmt::format("{} {} {} {}", picture.width, picture.height, drawings.PackVersion(), svg);
@@ -43,24 +52,27 @@ void Render(const Workshop& workshop, const Drawings& drawings, Picture& picture
     const std::array<float, 4>& box = picture.drawing->viewBox;
     Raster::FromSvg(drawings.WithPack(svg), box[2], box[3], picture.width, picture.height).Save(result);
   });
-  const fs::path parts = workshop.Cached(picture.cached.stem().string() + ".drawn7.json", [&](const fs::path& result) {
-    const Raster raster = Raster::Load(picture.cached);
-    const DrawnParts found = FindDrawnParts(raster);
-    const Json details = {
-        {"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}, {"closeFans", found.closeFans}};
-    if (!(std::ofstream(result) << details.dump())) throw std::runtime_error("cannot write " + result.string());
-  });
+  const fs::path parts =
+      workshop.Cached(picture.cached.stem().string() + ".drawn7." + DrawnKey() + ".json", [&](const fs::path& result) {
+        const Raster raster = Raster::Load(picture.cached);
+        const DrawnParts found = FindDrawnParts(raster);
+        const Json details = {
+            {"opaque", found.opaque}, {"parts", found.parts}, {"fan", found.fan}, {"closeFans", found.closeFans}};
+        if (!(std::ofstream(result) << details.dump())) throw std::runtime_error("cannot write " + result.string());
+      });
   const Json details = Json::parse(ReadFile(parts));
   picture.drawn.opaque = details.at("opaque");
   picture.drawn.parts = details.at("parts").get<std::vector<std::array<int, 4>>>();
   picture.drawn.fan = details.at("fan").get<decltype(picture.drawn.fan)>();
   picture.drawn.closeFans = details.at("closeFans").get<decltype(picture.drawn.closeFans)>();
-  const fs::path solid = workshop.Cached(picture.cached.stem().string() + ".solid2.json", [&](const fs::path& result) {
-    const Raster raster = Raster::Load(picture.cached);
-    const std::array<int, 4> part = FindSolidPart(raster);
-    if (!(std::ofstream(result) << Json{{"part", part}, {"arms", FindSolidArms(raster, part)}}.dump()))
-      throw std::runtime_error("cannot write " + result.string());
-  });
+  const fs::path solid = workshop.Cached(
+      fmt::format("{}.solid2.{}.json", picture.cached.stem().string(), tuning::kMipmapReach),
+      [&](const fs::path& result) {
+        const Raster raster = Raster::Load(picture.cached);
+        const std::array<int, 4> part = FindSolidPart(raster);
+        if (!(std::ofstream(result) << Json{{"part", part}, {"arms", FindSolidArms(raster, part)}}.dump()))
+          throw std::runtime_error("cannot write " + result.string());
+      });
   const Json solidParts = Json::parse(ReadFile(solid));
   picture.solid = solidParts.at("part").get<std::array<int, 4>>();
   picture.solidArms = solidParts.at("arms").get<std::vector<std::array<int, 4>>>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/tuning.h"
 
 namespace pellor {
 
@@ -13,7 +14,7 @@ class Texture;
 
 /// Drawn with no more of its texels to a pixel of the screen than this, a sprite samples only the two finest levels of
 /// its mipmaps.
-inline constexpr float kCloseTexelsPerPixel = 2.5f;
+inline constexpr float kCloseTexelsPerPixel = tuning::kCloseTexelsPerPixel;
 
 struct SpriteData {
   /// The key within its atlas, or the address of a picture that stands alone.

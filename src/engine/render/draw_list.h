@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/tuning.h"
 
 namespace pellor {
 
@@ -119,42 +120,27 @@ class DrawList {
   static constexpr int kTextureSlots = 8;
   /// What 16-bit indices can reach.
   static constexpr int kMaxBatchQuads = 16384;
-  /// Pieces are gathered until there are no more draw calls than this, unless effects need more.
-  static constexpr int kMostDrawCalls = 16;
-  /// The opaque quads in front that hide what is behind them: the largest so many, of this share of the canvas or more.
-  static constexpr size_t kMostOccluders = 8;
-  /// The rectangles that a kept backdrop is copied to the screen in, around what hides it, at most.
-  static constexpr size_t kMostCopied = 32;
-  static constexpr float kLeastOccluder = 0.01f;
-  /// A picture with a quad of this share of the canvas or more is a piece of its own, so that the backdrop may end
-  /// just before or after it.
-  static constexpr float kLeastApart = 0.1f;
-  /// A backdrop is first kept only if that saves this many screens of pixels a frame, since it costs a picture of the
-  /// screen in video memory and drawing it once whole.
-  static constexpr float kLeastSaving = 0.5f;
-  /// A kept backdrop gives way to another only if that saves this many screens a frame more.
-  static constexpr float kLeastGain = 0.25f;
-  /// The parts of a kept backdrop that are drawn again in a frame, at most.
-  static constexpr size_t kMostChanges = 6;
-  /// The calls a frame may take in all, drawing a kept backdrop again where it changed included, unless `Begin` is
-  /// told otherwise. A frame takes at least one more than its batches.
-  static constexpr int kMostFrameCalls = 40;
-  /// The places where the backdrop may end that are weighed, at most.
-  static constexpr int kMostEnds = 8;
+  // What each of these weighs, in what unit, is told in tuning.h.
+  static constexpr int kMostDrawCalls = tuning::kMostDrawCalls;
+  static constexpr size_t kMostOccluders = tuning::kMostOccluders;
+  static constexpr size_t kMostCopied = tuning::kMostCopied;
+  static constexpr float kLeastOccluder = tuning::kLeastOccluder;
+  static constexpr float kLeastApart = tuning::kLeastApart;
+  static constexpr float kLeastSaving = tuning::kLeastBackdropSaving;
+  static constexpr float kLeastGain = tuning::kLeastBackdropGain;
+  static constexpr size_t kMostChanges = tuning::kMostBackdropChanges;
+  static constexpr int kMostFrameCalls = tuning::kMostFrameCalls;
+  static constexpr int kMostEnds = tuning::kMostBackdropEnds;
   /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
   /// frames for it to be taken in again.
   static constexpr int kLeastStillFrames = 12;
   /// The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for so many
-  /// frames, and only where that saves this many screens of pixels a frame.
+  /// frames, and only where that saves `kLeastFrontSaving` screens of pixels a frame.
   static constexpr int kLeastFrontFrames = 3;
-  static constexpr float kLeastFrontSaving = 0.25f;
-  /// The places of a front, made to overlap nowhere, at most; past that, it is laid over the rectangle around them.
-  static constexpr size_t kMostFrontPlaces = 64;
-  /// The places where a front is laid, at most, before those that cost least to join are joined.
-  static constexpr size_t kMostFrontLaid = 16;
-  /// A batch drawn straight onto the screen is drawn around what is drawn after it hides only where that saves this
-  /// share of the canvas, and as much again for each call that it adds past the first.
-  static constexpr float kLeastBandSaving = 0.02f;
+  static constexpr float kLeastFrontSaving = tuning::kLeastFrontSaving;
+  static constexpr size_t kMostFrontPlaces = tuning::kMostFrontPlaces;
+  static constexpr size_t kMostFrontLaid = tuning::kMostFrontLaid;
+  static constexpr float kLeastBandSaving = tuning::kLeastBandSaving;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/tuning.h"
 
 namespace pellor {
 
@@ -39,7 +40,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The part of that which is resident. Past the budget the longest unused pictures give up their pixels, which are
   /// decoded again when next drawn, so a hidden screen costs no video memory that a visible one needs.
   static size_t ResidentBytes();
-  static constexpr size_t kResidentBudget = 120 << 20;
+  static constexpr size_t kResidentBudget = tuning::kResidentTextureBytes;
 
   Texture(const Texture&) = delete;
   ~Texture();

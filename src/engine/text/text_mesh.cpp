@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/singleton.h"
+#include "engine/render/tuning.h"
 #include "engine/scene/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr float kGradientHeight = 1.1f;
 
 /// A glyph's quad leaves room for the widest outline and softest shadow, and a coat that needs less is drawn over the
-/// part of it that it can shade, where an em is at least this many pixels; text drawn smaller is drawn over whole quads.
-constexpr float kLeastTrimmedPixelsPerEm = 12;
+/// part of it that it can shade.
+using tuning::kLeastTrimmedPixelsPerEm;
 
 Color FillAt(float y, const PlacedGlyph& glyph, const TextPreset& preset) {
   const float aboveMiddle = (y - glyph.origin.y) / glyph.size - glyph.font->Middle();
@@ -32,10 +33,10 @@ Quad Trimmed(const Quad& quad, Rect within) {
   const auto lerp = [](float from, float to, float t) { return t <= 0 ? from : t >= 1 ? to : from + (to - from) * t; };
   // Along x from the bottom left corner to the bottom right, and along y to the top left.
   const auto corner = [&](float across, float up, const Color& color) {
-    return MeshVertex{{lerp(quad[0].position.x, quad[3].position.x, across),
-                       lerp(quad[0].position.y, quad[1].position.y, up)},
-                      {lerp(quad[0].uv.x, quad[3].uv.x, across), lerp(quad[0].uv.y, quad[1].uv.y, up)},
-                      color};
+    return MeshVertex{
+        {lerp(quad[0].position.x, quad[3].position.x, across), lerp(quad[0].position.y, quad[1].position.y, up)},
+        {lerp(quad[0].uv.x, quad[3].uv.x, across), lerp(quad[0].uv.y, quad[1].uv.y, up)},
+        color};
   };
   return {corner(within.min.x, within.min.y, quad[0].color), corner(within.min.x, within.max.y, quad[1].color),
           corner(within.max.x, within.max.y, quad[2].color), corner(within.max.x, within.min.y, quad[3].color)};

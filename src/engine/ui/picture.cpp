@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/layout/binder.h"
+#include "engine/render/tuning.h"
 #include "engine/scene/screen.h"
 
 namespace pellor {
@@ -14,10 +15,7 @@ PELLOR_COMPONENT(Picture);
 namespace {
 
 constexpr int kMostTiles = 2000;
-/// What a quad costs the processor each frame, in the canvas units that the graphics chip could shade in that time.
-constexpr float kQuadCanvasUnits = 1024;
-/// The most pieces a turned picture is cut into; past that it is drawn over one rectangle around its coloured parts.
-constexpr size_t kMostTurnedPieces = 64;
+using tuning::kMostTurnedPieces;
 
 /// Fractions of a sprite, y up.
 constexpr Rect kWhole{{0, 0}, {1, 1}};
@@ -177,8 +175,8 @@ std::span<const std::array<Vec2, 4>> FanFor(const SpriteData& sprite, const Rect
   float most = 0;
   const auto weigh = [&](std::span<const std::array<Vec2, 4>> fan, float saving) {
     if (fan.empty()) return;
-    const float gain =
-        saving * drawn - kQuadCanvasUnits * (static_cast<float>(fan.size()) - static_cast<float>(sprite.drawn.size()));
+    const float gain = saving * drawn - tuning::kQuadCostPixels *
+                                            (static_cast<float>(fan.size()) - static_cast<float>(sprite.drawn.size()));
     if (gain > most) best = fan, most = gain;
   };
   if (!sprite.closeFans.empty()) {
@@ -244,14 +242,14 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
   const auto fan = !radial && !tiled && !sliced && trimmed && amount >= 1 && area.Intersect(placement.rect) == area
                        ? FanFor(*sprite, area, placement.toCanvas)
                        : std::span<const std::array<Vec2, 4>>{};
-  // A mesh effect may move the middle's quads off what they show; and shrunk to under a quarter, filtering may reach
-  // past where the bake looked for see-through pixels.
+  // A mesh effect may move the middle's quads off what they show; and shrunk past `kMostSolidShrink`, filtering may
+  // reach past where the bake looked for see-through pixels.
   bool solidMiddle = sliced && sprite->opaqueCentre && !modifyMesh;
   if (solidMiddle) {
     const auto [at, part] = Mesh::Slices(area, *sprite);
     const Vec2 pixels = (at[2] - at[1]) * Vec2(glm::length(placement.toCanvas.x), glm::length(placement.toCanvas.y)) *
                         Screen::PixelsPerUnit();
-    solidMiddle = glm::all(glm::lessThanEqual(sprite->texels * (part[2] - part[1]), pixels * 4.0f));
+    solidMiddle = glm::all(glm::lessThanEqual(sprite->texels * (part[2] - part[1]), pixels * tuning::kMostSolidShrink));
   }
   // The part of a whole sprite that nothing shows through, where it is drawn upright and plain or greyed.
   Rect solidPart{};
@@ -264,7 +262,8 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
     // One smaller than the least occluder would hide too little to pay for telling it, frame after frame.
     const glm::ivec2 screen = Screen::PixelSize();
     const bool large = pixels.x * pixels.y >= DrawList::kLeastOccluder * static_cast<float>(screen.x * screen.y);
-    if (large && glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * 4.0f))) {
+    if (large &&
+        glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * tuning::kMostSolidShrink))) {
       solidPart = part.Intersect(FilledPart(area.Intersect(placement.rect), fillFrom, amount));
     }
     // So do the parts that reach out of it, as a round picture has.
