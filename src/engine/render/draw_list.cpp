@@ -11,6 +11,7 @@
 
 #include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
+#include "engine/render/validation.h"
 
 namespace pellor {
 
@@ -795,6 +796,7 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
           if (!std::exchange(remembered, true)) Remember(quadIndex, false);
         };
         for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder, remember);
+        if (kValidate && remembered) ValidateCut(cutQuads.back().made, quad);
         piece.area -= size(whole) - size(bounds);
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;

@@ -155,4 +155,10 @@ Bitmap Texture::TakeBitmap() {
   return bitmap;
 }
 
+Bitmap Texture::Pixels() const {
+  Bitmap bitmap;
+  if (decode) Log::Catching("Decoding a texture", [&] { bitmap = decode(); });
+  return bitmap;
+}
+
 }  // namespace pellor

@@ -57,6 +57,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool Ready() const;
   /// Hands the pixels over, decoding them now if need be. A file that cannot be read is logged and comes out clear.
   Bitmap TakeBitmap();
+  /// Decodes the pixels again and leaves the texture as it was, for the checks of a validating build. A patchwork, or a
+  /// file that cannot be read, gives none.
+  Bitmap Pixels() const;
 
   bool IsPatchwork() const { return !decode; }
   void AddPatch(Patch patch) { patches.push_back(std::move(patch)); }

@@ -1,11 +1,15 @@
 #include "engine/ui/picture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/assets/assets.h"
 #include "engine/layout/binder.h"
+#include "engine/render/frame_steps.h"
 #include "engine/render/tuning.h"
+#include "engine/render/validation.h"
 #include "engine/scene/screen.h"
 
 namespace pellor {
@@ -333,7 +337,15 @@ void Picture::Draw(DrawList& list, const Placement& placement) {
   if (hiding.Empty()) return;
   const auto hide = [&](const Rect& part, bool beyond) {
     const Vec2 one = placement.toCanvas.Apply(part.min), other = placement.toCanvas.Apply(part.max);
-    list.Hide({glm::min(one, other), glm::max(one, other)}, beyond);
+    const Rect told{glm::min(one, other), glm::max(one, other)};
+    // Checked at any alpha, for what it tells is of the sprite's texels.
+    if (kValidate && sprite->texture) {
+      const Rect area = Proportioned(placement.rect, sprite->size, mode);
+      const Vec2 low = (part.min - area.min) / area.Size(), high = (part.max - area.min) / area.Size();
+      const Rect uv{sprite->uv.At({low.x, 1 - high.y}), sprite->uv.At({high.x, 1 - low.y})};
+      ValidateHidden(*sprite->texture, uv, fmt::format("the picture {}", sprite->name), told);
+    }
+    list.Hide(told, beyond);
   };
   hide(hiding, false);
   for (const Rect& arm : hidingArms) {
