@@ -395,7 +395,7 @@ DrawList::Brush DrawList::PlainBrush(Texture* texture, const Color& tint, const 
           .hides = TraitsOf(material.shading).hides};
 }
 
-void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
+void DrawList::Begin(const Rect& visibleCanvas, float seconds, int mostCalls) {
   static std::atomic<uint64_t> frames;
   frameBefore = std::exchange(frame, ++frames);
   canvasBefore = canvas;
@@ -403,6 +403,8 @@ void DrawList::Begin(const Rect& visibleCanvas, int mostCalls) {
   canvasAsBefore = std::memcmp(&canvas, &canvasBefore, sizeof canvas) == 0;
   leastApartArea = kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
+  // The clock may jump back; stillness never does.
+  this->seconds = std::max(seconds, 0.0f);
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
   if (ending == Ending::Reused) {
     // The quads as made are those of the frame before that, and are kept; the quads as drawn are taken aside.
@@ -832,7 +834,7 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
   // Soon after the backdrop gave pieces back, what changed a moment ago may change again, and taking it in only to give
   // it back again would draw the backdrop whole over and over. What changes now is weighed with the drawing again of
   // its changes.
-  const bool wary = framesSinceGivenBack < kLeastStillFrames;
+  const bool wary = secondsSinceGivenBack < kLeastStillSeconds;
   bool settled = true;
   // What each piece adds to drawing the changes again, and the sums of those before each, are kept from one end to the
   // next: a piece's share changes only where a change that it reaches came, went or moved in the list, and the runs of
@@ -937,8 +939,8 @@ DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
       break;
     }
     unchanged = unchanged && !changed;
-    piece->still = changed ? 0 : last->still + 1;
-    if (pastKept && wary) settled = settled && (changed || piece->still >= kLeastStillFrames);
+    piece->still = changed ? 0 : std::min(last->still + seconds, kLeastStillSeconds);
+    if (pastKept && wary) settled = settled && (changed || piece->still >= kLeastStillSeconds);
     if (added) {
       add(piece->bounds);
       unchanged = false;
@@ -1124,8 +1126,9 @@ void DrawList::End() {
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const BackdropEnd end = ChooseBackdrop();
   ChooseFront(end.pieces);
-  framesSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0 ? 0 : framesSinceGivenBack + 1;
-  framesSinceGivenBack = std::min(framesSinceGivenBack, kLeastStillFrames);
+  secondsSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0
+                              ? 0
+                              : std::min(secondsSinceGivenBack + seconds, kLeastStillSeconds);
   const bool continues = end.continues;
   afterBackdrop = end.pieces;
   grownFrom = continues ? end.grownFrom : end.pieces;
@@ -1221,11 +1224,11 @@ void DrawList::ChooseFront(size_t backdropEnd) {
     const Piece& then = lastPieces[lastCount - 1 - matched];
     if (!now.Alike(then) || now.quadCount != then.quadCount || !SameQuads(now.firstQuad, then.firstQuad, now.quadCount))
       break;
-    now.tailStill = then.tailStill + 1;
+    now.tailStill = std::min(then.tailStill + seconds, kLeastFrontSeconds);
     ++matched;
   }
   frontFrom = count;
-  while (frontFrom > backdropEnd && pieces[frontFrom - 1].tailStill >= kLeastFrontFrames) --frontFrom;
+  while (frontFrom > backdropEnd && pieces[frontFrom - 1].tailStill >= kLeastFrontSeconds) --frontFrom;
   size_t held = count - frontFrom;
   const bool was = front.still;
   front.still = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 
 namespace pellor {
 
@@ -141,12 +142,15 @@ class DrawList {
   static constexpr int kMostFrameCalls = 40;
   /// The places where the backdrop may end that are weighed, at most.
   static constexpr int kMostEnds = 8;
-  /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
-  /// frames for it to be taken in again.
-  static constexpr int kLeastStillFrames = 12;
-  /// The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for so many
-  /// frames, and only where that saves this many screens of pixels a frame.
-  static constexpr int kLeastFrontFrames = 3;
+  /// Seconds. For so long after the kept backdrop gave pieces back, a piece must have stayed as it was for as long for
+  /// it to be taken in again: about a quarter of a second, longer than the pause between the steps of what moves in
+  /// steps, as a counter or a tile dropping into the rack, so that it is not taken in only to be given back. Twelve of
+  /// the game's fixed steps reach it and eleven fall short.
+  static constexpr float kLeastStillSeconds = 0.23f;
+  /// Seconds. The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for
+  /// so long, a few frames, so that a front that changes every frame or two is not drawn into its picture for nothing;
+  /// and only where that saves this many screens of pixels a frame.
+  static constexpr float kLeastFrontSeconds = 0.05f;
   static constexpr float kLeastFrontSaving = 0.25f;
   /// The places of a front, made to overlap nowhere, at most; past that, it is laid over the rectangle around them.
   static constexpr size_t kMostFrontPlaces = 64;
@@ -278,8 +282,9 @@ class DrawList {
     std::vector<Quad> given;
   };
 
-  /// Empties the list for a frame that shows this much of the canvas and may take so many draw calls.
-  void Begin(const Rect& visibleCanvas, int mostCalls = kMostFrameCalls);
+  /// Empties the list for a frame that shows this much of the canvas, comes `seconds` after the frame before, and may
+  /// take so many draw calls.
+  void Begin(const Rect& visibleCanvas, float seconds = Time::kFixedDelta, int mostCalls = kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
@@ -339,10 +344,11 @@ class DrawList {
     uint64_t textureSerial = 0;
     /// Nothing more joins it.
     bool closed = false;
-    /// The frames before this one in which it was made as it is, as far as they were looked at.
-    mutable int still = 0;
-    /// The frames before this one in which it and every piece drawn after it were made as they are.
-    mutable int tailStill = 0;
+    /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
+    /// `kLeastStillSeconds`.
+    mutable float still = 0;
+    /// Seconds since it and every piece drawn after it were first made as they are, up to `kLeastFrontSeconds`.
+    mutable float tailStill = 0;
 
     /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
     bool Alike(const Piece& other, bool asOpaque = true) const {
@@ -422,8 +428,10 @@ class DrawList {
   /// The area of a quad that makes its picture a piece of its own.
   float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
-  /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
-  int framesSinceGivenBack = kLeastStillFrames;
+  /// Since the frame before.
+  float seconds = Time::kFixedDelta;
+  /// Since the kept backdrop last gave pieces back, up to the frame before, up to `kLeastStillSeconds`.
+  float secondsSinceGivenBack = kLeastStillSeconds;
   /// What the `Add` being painted has made so far.
   struct Painted {
     /// The pieces when it began.
