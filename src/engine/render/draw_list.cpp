@@ -9,27 +9,21 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/render/backdrop_choice.h"
+#include "engine/render/canvas_rects.h"
 #include "engine/render/frame_steps.h"
 #include "engine/render/texture.h"
 
 namespace pellor {
+
+using namespace canvas_rects;
 
 // Copied by the thousand each frame, vertices are best copied as bytes.
 static_assert(std::is_trivial_v<DrawList::Vertex>);
 
 namespace {
 
-constexpr float kFar = std::numeric_limits<float>::max();
-
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
-
-/// Around four corners. Called for every quad in several passes, so it is spelt out to be inlined.
-template <typename FourCorners>
-[[gnu::always_inline]] inline Rect BoundsOfCorners(const FourCorners& quad) {
-  const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
-  return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
-          {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};
-}
 
 [[gnu::always_inline]] inline Rect BoundsOf(const Quad& quad) { return BoundsOfCorners(quad); }
 
@@ -81,17 +75,6 @@ struct Polygon {
 using Corners = std::span<DrawList::Vertex, 4>;
 
 [[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) { return BoundsOfCorners(quad); }
-
-/// Whether the quad is its upright bounds, with a corner at each of theirs.
-[[gnu::always_inline]] inline bool IsUpright(std::span<const DrawList::Vertex, 4> quad, const Rect& bounds) {
-  unsigned seen = 0;
-  for (const DrawList::Vertex& corner : quad) {
-    const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
-    if ((!right && corner.position.x != bounds.min.x) || (!top && corner.position.y != bounds.min.y)) return false;
-    seen |= 1u << (right * 2 + top);
-  }
-  return seen == 0xF;
-}
 
 /// Moves the side of an upright quad that lies at `edge` along `axis` to `to`, towards the opposite side. The colour
 /// must stay the same along the axis, and so each corner keeps its own.
@@ -159,125 +142,6 @@ void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& b
   }
 }
 
-constexpr Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
-/// On the canvas, where a unit is about a pixel.
-constexpr float kChangeMargin = 1;
-/// Past this many, the quads of a piece that changed are weighed as one change.
-constexpr int kMostQuadChanges = 16;
-/// An opaque piece of at most so many quads cuts off what each of them hides of a change behind it.
-constexpr int kMostCoverQuads = 16;
-
-/// Called for every quad and piece in several passes, so it is spelt out to be inlined.
-[[gnu::always_inline]] inline Rect Around(const Rect& one, const Rect& other) {
-  return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
-          {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
-}
-
-float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
-/// Joins the two rectangles whose joining adds the fewest pixels.
-void JoinCheapest(std::span<Rect> rects, int& count) {
-  int keep = 0, into = 1;
-  float leastWaste = kFar;
-  for (int one = 0; one < count; ++one) {
-    for (int other = one + 1; other < count; ++other) {
-      const float waste = AreaOf(Around(rects[one], rects[other])) - AreaOf(rects[one]) - AreaOf(rects[other]);
-      if (waste < leastWaste) leastWaste = waste, keep = one, into = other;
-    }
-  }
-  rects[keep] = Around(rects[keep], rects[into]);
-  rects[into] = rects[--count];
-}
-
-/// Adds a rectangle to a few, joining it to one where that adds no pixels, and otherwise, once there are as many as
-/// there may be, joining the two that add the fewest.
-/// Whether the two share a point, edges included.
-bool Reaches(const Rect& one, const Rect& other) {
-  return one.min.x <= other.max.x && one.min.y <= other.max.y && one.max.x >= other.min.x && one.max.y >= other.min.y;
-}
-
-bool Covers(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
-}
-
-/// Where `apart`, the rectangles will be made to overlap nowhere, so that two are joined only where the rectangle
-/// around them takes no more than they do together.
-template <size_t N>
-void AddChange(std::array<Rect, N>& changes, int& count, Rect change, bool apart = false) {
-  if (change.Empty()) return;
-  // Most quads of a piece that moves or turns change only what its others have changed already.
-  if (std::ranges::any_of(std::span(changes).first(count), [&](const Rect& outer) { return Covers(outer, change); }))
-    return;
-  for (int index = 0; index < count;) {
-    const Rect joined = Around(changes[index], change);
-    const float overlap = apart ? AreaOf(changes[index].Intersect(change)) : 0;
-    if (AreaOf(joined) <= AreaOf(changes[index]) + AreaOf(change) - overlap) {
-      change = joined;
-      changes[index] = changes[--count];
-      index = 0;
-    } else {
-      ++index;
-    }
-  }
-  if (static_cast<size_t>(count) < N) {
-    changes[count++] = change;
-    return;
-  }
-  std::array<Rect, N + 1> all;
-  std::ranges::copy(changes, all.begin());
-  all[count++] = change;
-  JoinCheapest(all, count);
-  std::ranges::copy(std::span(all).first(N), changes.begin());
-}
-
-/// Cuts off what the cover hides of the rectangle, where it reaches across its whole width or height.
-void CutBehind(Rect& rect, const Rect& cover) {
-  for (int axis : {0, 1}) {
-    const int across = 1 - axis;
-    if (cover.min[across] > rect.min[across] || cover.max[across] < rect.max[across]) continue;
-    if (cover.min[axis] <= rect.min[axis] && cover.max[axis] > rect.min[axis]) {
-      rect.min[axis] = std::min(cover.max[axis], rect.max[axis]);
-    } else if (cover.max[axis] >= rect.max[axis] && cover.min[axis] < rect.max[axis]) {
-      rect.max[axis] = std::max(cover.min[axis], rect.min[axis]);
-    }
-  }
-}
-
-/// Whether upright quads among these cover the whole rectangle between them.
-bool CoverWhole(std::span<const DrawList::Vertex> vertices, Rect whole) {
-  constexpr size_t kMostLeft = 16;
-  std::array<Rect, kMostLeft> left{whole}, next;
-  size_t count = 1;
-  for (size_t first = 0; first + 4 <= vertices.size() && count > 0; first += 4) {
-    const std::span<const DrawList::Vertex, 4> quad(vertices.subspan(first, 4));
-    const Rect cover = BoundsOf(quad);
-    if (!IsUpright(quad, cover)) continue;
-    size_t kept = 0;
-    for (const Rect& rest : std::span(left).first(count)) {
-      const Rect inside = rest.Intersect(cover);
-      std::array<Rect, 4> around;
-      size_t parts = 0;
-      if (inside.Empty()) {
-        around[parts++] = rest;
-      } else {
-        around = {Rect{rest.min, {rest.max.x, inside.min.y}}, Rect{{rest.min.x, inside.max.y}, rest.max},
-                  Rect{{rest.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-                  Rect{{inside.max.x, inside.min.y}, {rest.max.x, inside.max.y}}};
-        parts = 4;
-      }
-      for (const Rect& part : std::span(around).first(parts)) {
-        if (part.Empty()) continue;
-        if (kept == kMostLeft) return false;
-        next[kept++] = part;
-      }
-    }
-    left = next;
-    count = kept;
-  }
-  return count == 0;
-}
-
 }  // namespace
 
 /// What the quads of one `Add` have in common.
@@ -304,85 +168,6 @@ struct DrawList::Brush {
                                                                            : Program::Picture;
   }
 };
-
-size_t Subtract(const Rect& whole, std::span<const Rect> holes, std::span<Rect> parts) {
-  if (parts.empty() || whole.Empty()) return 0;
-  parts[0] = whole;
-  size_t count = 1;
-  for (const Rect& hole : holes) {
-    // What each part keeps of itself around the hole, counted first so that a hole with no room is left whole.
-    size_t needed = 0;
-    for (const Rect& part : parts.first(count)) {
-      const Rect cut = part.Intersect(hole);
-      if (cut.Empty()) {
-        ++needed;
-        continue;
-      }
-      for (const Rect& side : {Rect{part.min, {part.max.x, cut.min.y}}, Rect{{part.min.x, cut.max.y}, part.max},
-                               Rect{{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                               Rect{{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}}}) {
-        needed += !side.Empty();
-      }
-    }
-    if (needed > parts.size()) break;
-    // Made apart and copied back: in place, a part that the hole takes whole would let the parts after it be written
-    // over one that is still to be looked at.
-    thread_local std::vector<Rect> made;
-    made.clear();
-    for (const Rect& part : parts.first(count)) {
-      const Rect cut = part.Intersect(hole);
-      if (cut.Empty()) {
-        made.push_back(part);
-        continue;
-      }
-      for (const Rect& side : {Rect{part.min, {part.max.x, cut.min.y}}, Rect{{part.min.x, cut.max.y}, part.max},
-                               Rect{{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                               Rect{{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}}}) {
-        if (!side.Empty()) made.push_back(side);
-      }
-    }
-    std::ranges::copy(made, parts.begin());
-    count = needed;
-  }
-  return count;
-}
-
-size_t Apart(std::span<const Rect> rects, std::span<Rect> apart) {
-  size_t count = 0;
-  Rect around = kNowhere;
-  for (const Rect& rect : rects) {
-    if (!rect.Empty()) around = Around(around, rect);
-  }
-  for (const Rect& rect : rects) {
-    if (rect.Empty()) continue;
-    // What of it no rectangle before holds, in up to four pieces for each one before.
-    const size_t before = count;
-    if (count == apart.size()) return apart[0] = around, 1;
-    apart[count++] = rect;
-    for (size_t other = 0; other < before; ++other) {
-      const Rect taken = apart[other];
-      for (size_t piece = before; piece < count;) {
-        const Rect left = apart[piece];
-        const Rect common = left.Intersect(taken);
-        if (common.Empty()) {
-          ++piece;
-          continue;
-        }
-        apart[piece] = apart[--count];
-        const std::array<Rect, 4> rest{Rect{left.min, {common.min.x, left.max.y}},
-                                       Rect{{common.max.x, left.min.y}, left.max},
-                                       Rect{{common.min.x, left.min.y}, {common.max.x, common.min.y}},
-                                       Rect{{common.min.x, common.max.y}, {common.max.x, left.max.y}}};
-        for (const Rect& part : rest) {
-          if (part.Empty()) continue;
-          if (count == apart.size()) return apart[0] = around, 1;
-          apart[count++] = part;
-        }
-      }
-    }
-  }
-  return count;
-}
 
 /// A picture's or a colour's, with no effect.
 DrawList::Brush DrawList::PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque) {
@@ -743,7 +528,7 @@ void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect
       smallest = joined;
     }
     if (!findBehind || size(joined) <= size(largest)) return;
-    if (const Rect inside = Rect{joined.min + kChangeMargin, joined.max - kChangeMargin}.Intersect(canvas);
+    if (const Rect inside = Rect{joined.min + kMargin, joined.max - kMargin}.Intersect(canvas);
         !inside.Empty() && size(inside) > size(largest)) {
       largest = inside;
       behind.push_back({pieceIndex, largest});
@@ -817,203 +602,6 @@ bool DrawList::SameQuads(int now, int then, int count) const {
   return std::memcmp(vertices.data() + now * 4, lastVertices.data() + then * 4, sizeof(Vertex) * 4 * count) == 0;
 }
 
-DrawList::BackdropEnd DrawList::ChooseBackdrop() const {
-  const float screen = AreaOf(canvas);
-  if (screen <= 0) return {};
-  // Pieces are matched with those of the frame before in their order. Where one has come or gone, those after it are
-  // matched past it, so that a small picture that shows now and then does not change all that is drawn after it.
-  const size_t lastCount = canvas == lastCanvas ? lastPieces.size() : 0;
-  float total = 0;
-  for (const Piece& piece : pieces) total += piece.area;
-  const bool mayContinue = lastKept > 0 && lastKept <= lastCount;
-
-  BackdropEnd best{.cost = total / screen}, grown{.cost = kFar}, weighed;
-  float before = 0;
-  int ends = 0;
-  bool unchanged = lastCount > 0 && pieces.size() == lastCount;
-  // Soon after the backdrop gave pieces back, what changed a moment ago may change again, and taking it in only to give
-  // it back again would draw the backdrop whole over and over. What changes now is weighed with the drawing again of
-  // its changes.
-  const bool wary = secondsSinceGivenBack < kLeastStillSeconds;
-  bool settled = true;
-  // What each piece adds to drawing the changes again, and the sums of those before each, are kept from one end to the
-  // next: a piece's share changes only where a change that it reaches came, went or moved in the list, and the runs of
-  // `kPieceRun` pieces, which mostly lie together, tell where to look for those.
-  size_t weighedPieces = 0;
-  std::array<Rect, kMostChanges> weighedChanges{};
-  int weighedChangeCount = 0;
-  redrawnSums.assign(1, 0);
-  pieceRuns.clear();
-  const auto redrawn = [&](size_t count) {
-    if (weighed.changeCount == 0) return 0.0f;
-    const std::span<const Rect> changes = std::span(weighed.changes).first(weighed.changeCount);
-    Rect around = changes[0];
-    for (const Rect& change : changes) around = Around(around, change);
-    const auto share = [&](const Piece& piece) {
-      if (!Reaches(piece.bounds, around)) return 0.0f;
-      const Rect seen = piece.bounds.Intersect(canvas);
-      const float bounds = AreaOf(seen);
-      if (bounds <= 0) return 0.0f;
-      float share = 0;
-      for (const Rect& change : changes) share += AreaOf(seen.Intersect(change)) / bounds;
-      return piece.area * std::min(share, 1.0f);
-    };
-    Rect moved = kNowhere;
-    for (int index = 0; index < std::max(weighed.changeCount, weighedChangeCount); ++index) {
-      const bool before = index < weighedChangeCount, now = index < weighed.changeCount;
-      if (before && now && std::memcmp(&weighedChanges[index], &changes[index], sizeof(Rect)) == 0) continue;
-      if (before) moved = Around(moved, weighedChanges[index]);
-      if (now) moved = Around(moved, changes[index]);
-    }
-    size_t resumFrom = weighedPieces;
-    for (size_t run = 0; run * kPieceRun < weighedPieces && !moved.Empty(); ++run) {
-      if (!Reaches(pieceRuns[run], moved)) continue;
-      for (size_t index = run * kPieceRun; index < std::min((run + 1) * kPieceRun, weighedPieces); ++index) {
-        if (!Reaches(pieces[index].bounds, moved)) continue;
-        const float area = share(pieces[index]);
-        if (area == redrawnAreas[index]) continue;
-        redrawnAreas[index] = area;
-        resumFrom = std::min(resumFrom, index);
-      }
-    }
-    redrawnAreas.resize(std::max(redrawnAreas.size(), count));
-    for (size_t index = weighedPieces; index < count; ++index) {
-      if (index % kPieceRun == 0) {
-        Rect run = kNowhere;
-        for (size_t other = index; other < std::min(index + kPieceRun, pieces.size()); ++other) {
-          run = Around(run, pieces[other].bounds);
-        }
-        pieceRuns.push_back(run);
-      }
-      redrawnAreas[index] = share(pieces[index]);
-    }
-    // Summed in the order of the pieces, as they are when weighed whole.
-    redrawnSums.resize(count + 1);
-    for (size_t index = resumFrom; index < count; ++index) {
-      redrawnSums[index + 1] = redrawnSums[index] + redrawnAreas[index];
-    }
-    weighedPieces = count;
-    weighedChanges = weighed.changes;
-    weighedChangeCount = weighed.changeCount;
-    return redrawnSums[count];
-  };
-  const auto same = [&](const Piece& now, const Piece& then) {
-    return now.Alike(then) && now.quadCount == then.quadCount &&
-           SameQuads(now.firstQuad, then.firstQuad, now.quadCount);
-  };
-  const auto add = [&](const Rect& change) { AddChange(weighed.changes, weighed.changeCount, change); };
-  // Where the pieces kept in the frame before end in this one.
-  size_t keptNow = lastKept;
-  size_t then = 0;
-  for (size_t index = 0;; ++index) {
-    bool atKept = mayContinue && then == lastKept;
-    bool matched = index < pieces.size() && then < lastCount && same(pieces[index], lastPieces[then]);
-    if (!matched && index < pieces.size() && then + 1 < lastCount && same(pieces[index], lastPieces[then + 1])) {
-      // The piece drawn here before is gone.
-      add(lastPieces[then].bounds);
-      unchanged = false;
-      ++then;
-      matched = true;
-      atKept = atKept || (mayContinue && then == lastKept);
-    }
-    if (atKept) keptNow = index;
-    const Piece* piece = index < pieces.size() && then < lastCount ? &pieces[index] : nullptr;
-    const Piece* last = piece ? &lastPieces[then] : nullptr;
-    // A piece new here leaves the one drawn here before to the next.
-    const bool added = piece && !matched && index + 1 < pieces.size() && same(pieces[index + 1], *last);
-    const bool changed = piece && !matched;
-    const bool pastKept = mayContinue && then >= lastKept;
-    if (index > 0 && (!piece || changed || atKept) && (ends < kMostEnds || atKept)) {
-      ++ends;
-      weighed.pieces = index;
-      weighed.cost = (screen + redrawn(index) + total - before) / screen;
-      if (pastKept && settled && weighed.cost < grown.cost) grown = weighed;
-      if (weighed.cost < best.cost) best = weighed;
-    }
-    if (!piece) {
-      unchanged = unchanged && index == pieces.size();
-      break;
-    }
-    if (ends >= kMostEnds && (!mayContinue || then > lastKept)) {
-      unchanged = false;
-      break;
-    }
-    unchanged = unchanged && !changed;
-    piece->still = changed ? 0 : std::min(last->still + seconds, kLeastStillSeconds);
-    if (pastKept && wary) settled = settled && (changed || piece->still >= kLeastStillSeconds);
-    if (added) {
-      add(piece->bounds);
-      unchanged = false;
-    } else if (changed) {
-      // Where a few quads changed, each adds its own place before and after; where many did, as when a fan turns,
-      // their places make up about as much as the piece's, which is far cheaper to add.
-      bool fewChanged = piece->Alike(*last) && piece->quadCount == last->quadCount;
-      for (int quad = 0, changedQuads = 0; fewChanged && quad < piece->quadCount; ++quad) {
-        changedQuads += !SameQuads(piece->firstQuad + quad, last->firstQuad + quad, 1);
-        fewChanged = changedQuads <= kMostQuadChanges;
-      }
-      if (fewChanged) {
-        for (int quad = 0; quad < piece->quadCount; ++quad) {
-          const int now = piece->firstQuad + quad, before = last->firstQuad + quad;
-          if (SameQuads(now, before, 1)) continue;
-          add(BoundsOf(std::span<const Vertex, 4>(lastVertices.data() + before * 4, 4)));
-          add(BoundsOf(std::span<const Vertex, 4>(vertices.data() + now * 4, 4)));
-        }
-      } else {
-        add(last->bounds);
-        add(piece->bounds);
-      }
-    } else if (weighed.changeCount > 0 && !piece->cover.Empty()) {
-      // The same for the part of a picture that nothing shows through.
-      for (int change = 0; change < weighed.changeCount;) {
-        Rect& rect = weighed.changes[change];
-        CutBehind(rect, piece->cover);
-        if (rect.Empty() || Covers(piece->cover, rect)) {
-          rect = weighed.changes[--weighed.changeCount];
-        } else {
-          ++change;
-        }
-      }
-    } else if (piece->opaque && weighed.changeCount > 0 && piece->area >= kLeastOccluder * screen) {
-      // What changed behind an opaque piece that stays where it was is hidden in both frames, and so is the part of a
-      // change that one of its quads hides across the change's whole width or height, as the middle of a panel
-      // hides most of what moves behind it.
-      const auto quads = std::span<const Vertex>(vertices).subspan(piece->firstQuad * 4, piece->quadCount * 4);
-      for (int change = 0; change < weighed.changeCount;) {
-        Rect& rect = weighed.changes[change];
-        if (Reaches(piece->bounds, rect) && piece->quadCount <= kMostCoverQuads) {
-          for (size_t first = 0; first < quads.size(); first += 4) {
-            const std::span<const Vertex, 4> quad(quads.subspan(first, 4));
-            if (const Rect cover = BoundsOf(quad); IsUpright(quad, cover)) CutBehind(rect, cover);
-          }
-        }
-        if (rect.Empty() || (Covers(piece->bounds, rect) && CoverWhole(quads, rect))) {
-          rect = weighed.changes[--weighed.changeCount];
-        } else {
-          ++change;
-        }
-      }
-    }
-    if (!added) ++then;
-    before += piece->area;
-  }
-  // The kept picture can take in more pieces by drawing them over it once, but must be drawn again whole to give any
-  // back.
-  const float drawn = total / screen;
-  BackdropEnd chosen;
-  if (mayContinue && grown.pieces > 0 && !(best.pieces < keptNow && best.cost < grown.cost - kLeastGain) &&
-      grown.cost < drawn) {
-    chosen = grown;
-    chosen.continues = true;
-  } else if (best.cost <= drawn - kLeastSaving ||
-             (mayContinue && grown.pieces > 0 && best.pieces < keptNow && best.cost < grown.cost - kLeastGain)) {
-    chosen = best;
-  }
-  chosen.unchanged = unchanged;
-  chosen.grownFrom = keptNow;
-  return chosen;
-}
-
 void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   static std::atomic<uint64_t> generations;
   backdrop.changeCount = 0;
@@ -1032,7 +620,7 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
     backdrop.previous = backdrop.generation;
     for (const Rect& change : std::span(end.changes).first(end.changeCount)) {
       // The graphics chip rounds corners to a fraction of a pixel, so each change takes in a little more.
-      const Rect seen = Rect{change.min - kChangeMargin, change.max + kChangeMargin}.Intersect(canvas);
+      const Rect seen = Rect{change.min - kMargin, change.max + kMargin}.Intersect(canvas);
       if (!seen.Empty()) backdrop.changes[backdrop.changeCount++] = seen;
     }
     if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
@@ -1078,11 +666,11 @@ void DrawList::FindRedraws(bool byKind) {
   const float leastCover = kLeastOccluder * AreaOf(canvas);
   for (int change = 0; change < backdrop.changeCount; ++change) {
     // A piece is drawn again if it reaches any pixel of the change.
-    const Rect area{backdrop.changes[change].min - kChangeMargin, backdrop.changes[change].max + kChangeMargin};
+    const Rect area{backdrop.changes[change].min - kMargin, backdrop.changes[change].max + kMargin};
     // What lies behind the last opaque piece that covers the whole change, with room for the rounding of its edges,
     // is painted over, and need not be drawn.
     size_t from = 0;
-    const Rect covered{area.min - kChangeMargin, area.max + kChangeMargin};
+    const Rect covered{area.min - kMargin, area.max + kMargin};
     for (size_t index = afterBackdrop; index-- > 0;) {
       const Piece& piece = pieces[index];
       if (!piece.hidden && Covers(piece.cover, covered)) {
@@ -1124,7 +712,15 @@ void DrawList::End() {
   batches.clear();
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
-  const BackdropEnd end = ChooseBackdrop();
+  const BackdropEnd end = ChooseBackdrop(
+      {.pieces = pieces,
+       .lastPieces = canvas == lastCanvas ? std::span<const Piece>(lastPieces) : std::span<const Piece>(),
+       .vertices = vertices,
+       .lastVertices = lastVertices,
+       .canvas = canvas,
+       .lastKept = lastKept,
+       .seconds = seconds,
+       .wary = secondsSinceGivenBack < kLeastStillSeconds});
   ChooseFront(end.pieces);
   secondsSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0
                               ? 0
@@ -1178,7 +774,7 @@ void DrawList::End() {
   // The opaque places drawn after the backdrop, a unit inside for the rounding of their edges, largest first.
   backdrop.uncopiedCount = 0;
   for (const Rect& occluder : occluders) {
-    const Rect inside = Rect{occluder.min + kChangeMargin, occluder.max - kChangeMargin}.Intersect(canvas);
+    const Rect inside = Rect{occluder.min + kMargin, occluder.max - kMargin}.Intersect(canvas);
     if (!inside.Empty()) backdrop.uncopied[backdrop.uncopiedCount++] = inside;
   }
   std::sort(backdrop.uncopied.begin(), backdrop.uncopied.begin() + backdrop.uncopiedCount,
@@ -1190,7 +786,7 @@ void DrawList::End() {
     // Only the places that changed are drawn again, and only what reaches them need be looked at.
     std::array<Rect, kMostChanges> places;
     for (int change = 0; change < end.changeCount; ++change) {
-      places[change] = {end.changes[change].min - kChangeMargin, end.changes[change].max + kChangeMargin};
+      places[change] = {end.changes[change].min - kMargin, end.changes[change].max + kMargin};
     }
     DropHidden(0, end.pieces, std::span(places).first(end.changeCount));
   }
@@ -1220,7 +816,7 @@ void DrawList::ChooseFront(size_t backdropEnd) {
   // backdrop have no need to be.
   size_t matched = 0;
   while (matched < count - std::min(backdropEnd, count) && matched < lastCount) {
-    const Piece& now = pieces[count - 1 - matched];
+    Piece& now = pieces[count - 1 - matched];
     const Piece& then = lastPieces[lastCount - 1 - matched];
     if (!now.Alike(then) || now.quadCount != then.quadCount || !SameQuads(now.firstQuad, then.firstQuad, now.quadCount))
       break;

@@ -14,6 +14,7 @@
 namespace pellor {
 
 class Texture;
+struct BackdropEnd;
 
 struct MeshVertex {
   Vec2 position{0};
@@ -251,6 +252,39 @@ class DrawList {
     uint8_t bands = 0;
   };
 
+  /// Quads in a row that one cheap program can draw: what the stages of a frame weigh, hide, keep and gather.
+  struct Piece {
+    int firstQuad = 0;
+    int quadCount = 0;
+    Texture* texture = nullptr;
+    Program program = Program::Solid;
+    bool opaque = false;
+    std::optional<Material> effect;
+    /// On the canvas, roughly: it ranks the pieces.
+    float area = 0;
+    /// Wholly behind opaque quads; or some of its quads cut or folded there.
+    bool hidden = false;
+    bool cut = false;
+    /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
+    Rect cover{};
+    /// Around its quads as they were made.
+    Rect bounds{};
+    uint64_t textureSerial = 0;
+    /// Nothing more joins it.
+    bool closed = false;
+    /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
+    /// `kLeastStillSeconds`.
+    float still = 0;
+    /// Seconds since it and every piece drawn after it were first made as they are, up to `kLeastFrontSeconds`.
+    float tailStill = 0;
+
+    /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
+    bool Alike(const Piece& other, bool asOpaque = true) const {
+      return textureSerial == other.textureSerial && program == other.program &&
+             (!asOpaque || opaque == other.opaque) && effect == other.effect;
+    }
+  };
+
   /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
   /// with the same quads drawn alike, the list copies the vertices that it made then instead of making them again.
   class Memo {
@@ -324,54 +358,6 @@ class DrawList {
  private:
   struct Brush;
 
-  /// Quads in a row that one cheap program can draw.
-  struct Piece {
-    int firstQuad = 0;
-    int quadCount = 0;
-    Texture* texture = nullptr;
-    Program program = Program::Solid;
-    bool opaque = false;
-    std::optional<Material> effect;
-    /// On the canvas, roughly: it ranks the pieces.
-    float area = 0;
-    /// Wholly behind opaque quads; or some of its quads cut or folded there.
-    bool hidden = false;
-    bool cut = false;
-    /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
-    Rect cover{};
-    /// Around its quads as they were made.
-    Rect bounds{};
-    uint64_t textureSerial = 0;
-    /// Nothing more joins it.
-    bool closed = false;
-    /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
-    /// `kLeastStillSeconds`.
-    mutable float still = 0;
-    /// Seconds since it and every piece drawn after it were first made as they are, up to `kLeastFrontSeconds`.
-    mutable float tailStill = 0;
-
-    /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
-    bool Alike(const Piece& other, bool asOpaque = true) const {
-      return textureSerial == other.textureSerial && program == other.program &&
-             (!asOpaque || opaque == other.opaque) && effect == other.effect;
-    }
-  };
-
-  /// Where the backdrop might end, and what keeping it would cost.
-  struct BackdropEnd {
-    size_t pieces = 0;
-    /// Pixels shaded a frame, over the screen's.
-    float cost = 0;
-    std::array<Rect, kMostChanges> changes{};
-    int changeCount = 0;
-    /// Whether it draws on the picture kept in the frame before.
-    bool continues = false;
-    /// Where the pieces kept in the frame before end in this one, where it continues.
-    size_t grownFrom = 0;
-    /// Whether every piece of the frame, behind a cover or not, is as it was made the frame before, and none is gone.
-    bool unchanged = false;
-  };
-
   static Brush PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque);
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
   /// Paints a quad on the canvas, cut to the clip.
@@ -398,9 +384,6 @@ class DrawList {
   int Gather(float alone, bool count);
   /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
   void GatherMostAlone();
-  /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
-  /// it; at 0 pieces, nothing is kept.
-  BackdropEnd ChooseBackdrop() const;
   /// Keeps the quad as it was made, before it is cut or folded.
   void Remember(int quad, bool folded);
   /// Whether so many quads from `now` are as they were made from `then` in the frame before.
@@ -488,11 +471,6 @@ class DrawList {
   std::vector<PieceRect> behind;
   /// The parts beyond its cover that pieces were told they hide, in the order of the pieces.
   std::vector<PieceRect> moreCovers;
-  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before
-  /// each, and the bounds of each run of `kPieceRun` pieces in a row.
-  static constexpr size_t kPieceRun = 8;
-  mutable std::vector<float> redrawnAreas, redrawnSums;
-  mutable std::vector<Rect> pieceRuns;
   /// The first piece after the backdrop, and the first it took in since the frame before.
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
