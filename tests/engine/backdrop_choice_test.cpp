@@ -4,46 +4,23 @@
 
 #include <vector>
 
+#include "support/made_pieces.h"
+
 namespace pellor {
 namespace {
 
 constexpr Rect kScreen{{0, 0}, {100, 100}};
 
-/// A frame's pieces as made, each one upright quad of plain colour.
-struct Made {
-  std::vector<DrawList::Vertex> vertices;
-  std::vector<DrawList::Piece> pieces;
+using Made = MadePieces;
 
-  Made& Piece(const Rect& area, bool opaque = false, uint8_t red = 255) {
-    const int quad = static_cast<int>(vertices.size() / 4);
-    for (const Vec2 corner : {area.min, Vec2{area.min.x, area.max.y}, area.max, Vec2{area.max.x, area.min.y}}) {
-      vertices.push_back({.position = corner,
-                          .uv = {},
-                          .detail = {},
-                          .color = {red, 0, 0, 255},
-                          .slot = 0,
-                          .source = DrawList::Source::Solid,
-                          .grey = 0,
-                          .unused = 0});
-    }
-    pieces.push_back({.firstQuad = quad,
-                      .quadCount = 1,
-                      .program = Program::Solid,
-                      .opaque = opaque,
-                      .area = area.Size().x * area.Size().y,
-                      .bounds = area});
-    return *this;
-  }
-};
-
-BackdropFrames Frames(Made& now, const Made& last, size_t lastKept = 0, bool wary = false) {
+FramesAsMade Frames(Made& now, const Made& last, size_t lastKept = 0, bool wary = false) {
   return {.pieces = now.pieces,
           .lastPieces = last.pieces,
           .vertices = now.vertices,
           .lastVertices = last.vertices,
           .canvas = kScreen,
-          .lastKept = lastKept,
           .seconds = 0.1f,
+          .lastKept = lastKept,
           .wary = wary};
 }
 
@@ -71,13 +48,19 @@ TEST(MatchPieces, APieceThatComesOrGoesLeavesThoseAfterItMatched) {
     for (const Rect& area : test.now) now.Piece(area);
     BackdropMatch match;
     MatchPieces(Frames(now, last), match);
-    ASSERT_EQ(match.pieces.size(), test.then.size()) << test.name;
+    EXPECT_EQ(match.looked, test.now.size()) << test.name;
     bool gone = false;
+    auto differs = match.differing.begin();
     for (size_t index = 0; index < test.then.size(); ++index) {
-      EXPECT_EQ(match.pieces[index].then, test.then[index]) << test.name << " " << index;
-      EXPECT_EQ(match.pieces[index].changed, test.changed[index]) << test.name << " " << index;
-      gone = gone || match.pieces[index].gone;
+      const bool listed = differs != match.differing.end() && differs->piece == index;
+      EXPECT_EQ(listed && differs->changed, test.changed[index]) << test.name << " " << index;
+      if (listed) {
+        EXPECT_EQ(differs->then, test.then[index]) << test.name << " " << index;
+        gone = gone || differs->gone;
+        ++differs;
+      }
     }
+    EXPECT_EQ(differs, match.differing.end()) << test.name;
     EXPECT_EQ(gone, test.gone) << test.name;
     EXPECT_EQ(match.unchanged, test.now.size() == 3 && !test.gone && test.changed[1] == false) << test.name;
   }
@@ -101,7 +84,7 @@ TEST(CollectChanges, AMovedQuadChangesItsPlaceBeforeAndAfterUnlessAnOpaquePieceT
   last.Piece(kBack).Piece(kLeft).Piece(cover, true).Piece(kRight);
   now.Piece(kBack).Piece({{40, 40}, {50, 50}}).Piece(cover, true).Piece(kRight);
   BackdropMatch match;
-  const BackdropFrames frames = Frames(now, last);
+  const FramesAsMade frames = Frames(now, last);
   MatchPieces(frames, match);
   CollectChanges(frames, match);
   // Ends before the moved piece, and at the end of the frame.
@@ -119,7 +102,7 @@ TEST(WeighEnds, TheBackdropEndsBeforeWhatMovesWhereThatSavesEnoughAndGrowsOverWh
   // Three screens of still pieces, and a small one that moves on top.
   last.Piece(kBack).Piece(kBack, false, 200).Piece(kBack, false, 100).Piece(kLeft);
   now.Piece(kBack).Piece(kBack, false, 200).Piece(kBack, false, 100).Piece(kRight);
-  BackdropFrames frames = Frames(now, last);
+  FramesAsMade frames = Frames(now, last);
   BackdropEnd end = ChooseBackdrop(frames);
   EXPECT_EQ(end.pieces, 3u);
   EXPECT_FALSE(end.continues);
@@ -145,11 +128,11 @@ TEST(WeighEnds, SoonAfterGivingPiecesBackTheBackdropTakesInOnlyWhatHasStayedStil
   now.Piece(kBack).Piece(kBack, false, 200).Piece(kBack, false, 100).Piece(kRight);
   // Kept up to the second piece; the third came to rest only now.
   last.pieces[2].still = 0;
-  const BackdropFrames frames = Frames(now, last, 2, true);
+  const FramesAsMade frames = Frames(now, last, 2, true);
   const BackdropEnd wary = ChooseBackdrop(frames);
   EXPECT_TRUE(wary.continues);
   EXPECT_EQ(wary.pieces, 2u) << "took in what stayed only a moment";
-  BackdropFrames calm = frames;
+  FramesAsMade calm = frames;
   calm.wary = false;
   const BackdropEnd taken = ChooseBackdrop(calm);
   EXPECT_TRUE(taken.continues);

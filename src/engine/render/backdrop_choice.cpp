@@ -21,12 +21,13 @@ constexpr int kMostCoverQuads = 16;
 constexpr size_t kPieceRun = 8;
 
 /// Whether so many quads from `now` are as they were made from `then` in the frame before.
-bool SameQuads(const BackdropFrames& frames, int now, int then, int count) {
+bool SameQuads(const FramesAsMade& frames, int now, int then, int count) {
   return std::memcmp(frames.vertices.data() + now * 4, frames.lastVertices.data() + then * 4,
                      sizeof(Vertex) * 4 * count) == 0;
 }
 
-bool Same(const BackdropFrames& frames, const Piece& now, const Piece& then) {
+/// Called for every piece of a frame.
+[[gnu::always_inline]] inline bool Alike(const FramesAsMade& frames, const Piece& now, const Piece& then) {
   return now.Alike(then) && now.quadCount == then.quadCount &&
          SameQuads(frames, now.firstQuad, then.firstQuad, now.quadCount);
 }
@@ -37,7 +38,7 @@ Rect BoundsOfQuad(std::span<const Vertex> vertices, int quad) {
 
 /// Adds where the piece changed from `last`. Where a few quads changed, each adds its own place before and after; where
 /// many did, as when a fan turns, their places make up about as much as the piece's, which is far cheaper to add.
-void AddChanged(const BackdropFrames& frames, const Piece& piece, const Piece& last, BackdropPlace& place) {
+void AddChanged(const FramesAsMade& frames, const Piece& piece, const Piece& last, BackdropPlace& place) {
   const auto add = [&](const Rect& change) { AddChange(place.changes, place.changeCount, change); };
   bool fewChanged = piece.Alike(last) && piece.quadCount == last.quadCount;
   for (int quad = 0, changedQuads = 0; fewChanged && quad < piece.quadCount; ++quad) {
@@ -58,7 +59,7 @@ void AddChanged(const BackdropFrames& frames, const Piece& piece, const Piece& l
 }
 
 /// Takes out of the changes what a piece that stayed as it was hides in both frames.
-void HideChanges(const BackdropFrames& frames, const Piece& piece, BackdropPlace& place) {
+void HideChanges(const FramesAsMade& frames, const Piece& piece, BackdropPlace& place) {
   const auto drop = [&](const auto& dropped) {
     for (int change = 0; change < place.changeCount;) {
       if (dropped(place.changes[change])) {
@@ -170,12 +171,14 @@ thread_local std::vector<Rect> Redrawn::runs;
 
 }  // namespace
 
-void MatchPieces(const BackdropFrames& frames, BackdropMatch& match) {
+bool MadeAlike(const FramesAsMade& frames, const Piece& now, const Piece& then) { return Alike(frames, now, then); }
+
+void MatchPieces(const FramesAsMade& frames, BackdropMatch& match) {
   const std::span<Piece> pieces = frames.pieces;
   const std::span<const Piece> lastPieces = frames.lastPieces;
   const size_t count = pieces.size(), lastCount = lastPieces.size(), lastKept = frames.lastKept;
   const bool mayContinue = lastKept > 0 && lastKept <= lastCount;
-  match.pieces.clear();
+  match.differing.clear();
   match.places.clear();
   match.looked = 0;
   match.keptNow = lastKept;
@@ -186,9 +189,9 @@ void MatchPieces(const BackdropFrames& frames, BackdropMatch& match) {
   size_t then = 0;
   for (size_t index = 0;; ++index) {
     bool atKept = mayContinue && then == lastKept;
-    bool matched = index < count && then < lastCount && Same(frames, pieces[index], lastPieces[then]);
+    bool matched = index < count && then < lastCount && Alike(frames, pieces[index], lastPieces[then]);
     bool gone = false;
-    if (!matched && index < count && then + 1 < lastCount && Same(frames, pieces[index], lastPieces[then + 1])) {
+    if (!matched && index < count && then + 1 < lastCount && Alike(frames, pieces[index], lastPieces[then + 1])) {
       gone = true;
       ++then;
       matched = true;
@@ -197,7 +200,7 @@ void MatchPieces(const BackdropFrames& frames, BackdropMatch& match) {
     if (atKept) match.keptNow = index;
     const bool present = index < count && then < lastCount;
     // A piece new here leaves the one drawn here before to the next.
-    const bool added = present && !matched && index + 1 < count && Same(frames, pieces[index + 1], lastPieces[then]);
+    const bool added = present && !matched && index + 1 < count && Alike(frames, pieces[index + 1], lastPieces[then]);
     const bool changed = present && !matched;
     const bool pastKept = mayContinue && then >= lastKept;
     if (index > 0 && (!present || changed || atKept) && (ends < DrawList::kMostEnds || atKept)) {
@@ -208,26 +211,35 @@ void MatchPieces(const BackdropFrames& frames, BackdropMatch& match) {
       match.unchanged = match.unchanged && index == count;
       break;
     }
-    match.pieces.push_back({.then = then, .changed = changed, .added = added, .gone = gone});
-    if (gone || (ends >= DrawList::kMostEnds && (!mayContinue || then > lastKept))) match.unchanged = false;
-    if (ends >= DrawList::kMostEnds && (!mayContinue || then > lastKept)) break;
-    match.unchanged = match.unchanged && !changed;
+    if (changed || gone) {
+      match.differing.push_back({.piece = index, .then = then, .changed = changed, .added = added, .gone = gone});
+      match.unchanged = false;
+    }
+    if (ends >= DrawList::kMostEnds && (!mayContinue || then > lastKept)) {
+      match.unchanged = false;
+      break;
+    }
     Piece& piece = pieces[index];
     piece.still = changed ? 0 : std::min(lastPieces[then].still + frames.seconds, DrawList::kLeastStillSeconds);
     if (pastKept && frames.wary) settled = settled && (changed || piece.still >= DrawList::kLeastStillSeconds);
     if (!added) ++then;
     before += piece.area;
-    match.looked = match.pieces.size();
+    match.looked = index + 1;
   }
 }
 
-void CollectChanges(const BackdropFrames& frames, BackdropMatch& match) {
-  // Gathered in the first place, and told to each as it is passed.
-  if (match.places.empty()) return;
+void CollectChanges(const FramesAsMade& frames, BackdropMatch& match) {
+  // Gathered from the first piece, and told to each place as it is passed.
   BackdropPlace gathered;
-  auto place = match.places.begin();
-  for (size_t index = 0; place != match.places.end(); ++index) {
-    const PieceMatch* step = index < match.pieces.size() ? &match.pieces[index] : nullptr;
+  auto differs = match.differing.cbegin();
+  size_t index = 0;
+  for (auto place = match.places.begin(); place != match.places.end(); ++index) {
+    // Pieces as they were, with no change for them to hide, add nothing, and are passed over.
+    if (gathered.changeCount == 0) {
+      index =
+          std::max(index, differs != match.differing.cend() ? std::min(place->pieces, differs->piece) : place->pieces);
+    }
+    const PieceMatch* step = differs != match.differing.cend() && differs->piece == index ? &*differs++ : nullptr;
     if (step && step->gone) AddChange(gathered.changes, gathered.changeCount, frames.lastPieces[step->then - 1].bounds);
     if (place->pieces == index) {
       place->changes = gathered.changes;
@@ -236,18 +248,17 @@ void CollectChanges(const BackdropFrames& frames, BackdropMatch& match) {
     }
     if (index >= match.looked) continue;
     const Piece& piece = frames.pieces[index];
-    const Piece& last = frames.lastPieces[step->then];
-    if (step->added) {
+    if (step && step->added) {
       AddChange(gathered.changes, gathered.changeCount, piece.bounds);
-    } else if (step->changed) {
-      AddChanged(frames, piece, last, gathered);
+    } else if (step && step->changed) {
+      AddChanged(frames, piece, frames.lastPieces[step->then], gathered);
     } else if (gathered.changeCount > 0) {
       HideChanges(frames, piece, gathered);
     }
   }
 }
 
-BackdropEnd WeighEnds(const BackdropFrames& frames, const BackdropMatch& match) {
+BackdropEnd WeighEnds(const FramesAsMade& frames, const BackdropMatch& match) {
   const float screen = AreaOf(frames.canvas);
   if (screen <= 0) return {};
   float total = 0;
@@ -280,7 +291,7 @@ BackdropEnd WeighEnds(const BackdropFrames& frames, const BackdropMatch& match) 
   return chosen;
 }
 
-BackdropEnd ChooseBackdrop(const BackdropFrames& frames) {
+BackdropEnd ChooseBackdrop(const FramesAsMade& frames) {
   if (AreaOf(frames.canvas) <= 0) return {};
   // Kept from frame to frame for its memory.
   static thread_local BackdropMatch match;

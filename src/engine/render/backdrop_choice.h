@@ -12,24 +12,25 @@
 
 namespace pellor {
 
-/// What the choice reads of this frame and the last, both as their quads were made.
-struct BackdropFrames {
+/// This frame and the last, both as their quads were made, as the stages that keep what stays as it was read them.
+struct FramesAsMade {
   /// Matching tells each how long it has stayed as it is.
   std::span<DrawList::Piece> pieces;
   /// None where the last frame showed another part of the canvas.
   std::span<const DrawList::Piece> lastPieces;
   std::span<const DrawList::Vertex> vertices, lastVertices;
   Rect canvas;
-  /// How many pieces the last frame kept; 0 if none.
-  size_t lastKept = 0;
   /// Since the frame before.
   float seconds = 0;
+  /// How many pieces the last frame kept in its backdrop; 0 if none.
+  size_t lastKept = 0;
   /// Soon after the backdrop gave pieces back, it takes in only what has stayed as it is for `kLeastStillSeconds`.
   bool wary = false;
 };
 
-/// How a piece of this frame stands to the last frame's.
+/// A piece of this frame that is not made as the last frame's piece in its place, or that follows one that is gone.
 struct PieceMatch {
+  size_t piece = 0;
   /// The last frame's piece that it was matched with; or, where it changed, the one drawn in its place.
   size_t then = 0;
   /// Not made as `then` was.
@@ -52,10 +53,11 @@ struct BackdropPlace {
   int changeCount = 0;
 };
 
-/// This frame's pieces against the last frame's, from the first to where matching stopped.
+/// This frame's pieces against the last frame's, from the first up to where matching stopped.
 struct BackdropMatch {
-  std::vector<PieceMatch> pieces;
-  /// Of `pieces`, those that were looked at whole; the one after, if any, is there only for what it tells is gone.
+  /// In order. Every other piece looked at is made as the last frame's piece in its place.
+  std::vector<PieceMatch> differing;
+  /// The pieces looked at whole, from the first. The one after may be among `differing` only for what it tells is gone.
   size_t looked = 0;
   /// In order.
   std::vector<BackdropPlace> places;
@@ -80,18 +82,21 @@ struct BackdropEnd {
   bool unchanged = false;
 };
 
+/// Whether the piece is made as `then` was in the frame before, quad for quad.
+bool MadeAlike(const FramesAsMade& frames, const DrawList::Piece& now, const DrawList::Piece& then);
+
 /// Matches the pieces in their order. Where one has come or gone, those after it are matched past it, so that a small
 /// picture that shows now and then does not change all that is drawn after it. Finds the places where the backdrop may
 /// end: where a piece changed, where the last frame's backdrop ended, and the end of what was matched.
-void MatchPieces(const BackdropFrames& frames, BackdropMatch& match);
+void MatchPieces(const FramesAsMade& frames, BackdropMatch& match);
 /// Tells each place where the frame differs from the last before it: where quads changed, came or went, less what an
 /// opaque piece that stayed hides in both frames.
-void CollectChanges(const BackdropFrames& frames, BackdropMatch& match);
+void CollectChanges(const FramesAsMade& frames, BackdropMatch& match);
 /// Weighs each place, as a copy of the screen and drawing again what changed before it and all after it, and chooses
 /// one. The kept backdrop grows to take in what came to rest, and gives way to a new one only if that saves
 /// `kLeastGain`; a new one is kept only if it saves `kLeastSaving`. At 0 pieces, nothing is kept.
-BackdropEnd WeighEnds(const BackdropFrames& frames, const BackdropMatch& match);
+BackdropEnd WeighEnds(const FramesAsMade& frames, const BackdropMatch& match);
 /// The three in turn.
-BackdropEnd ChooseBackdrop(const BackdropFrames& frames);
+BackdropEnd ChooseBackdrop(const FramesAsMade& frames);
 
 }  // namespace pellor

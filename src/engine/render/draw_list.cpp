@@ -10,8 +10,11 @@
 #include <utility>
 
 #include "engine/render/backdrop_choice.h"
+#include "engine/render/bands.h"
 #include "engine/render/canvas_rects.h"
 #include "engine/render/frame_steps.h"
+#include "engine/render/hiding.h"
+#include "engine/render/kept_front.h"
 #include "engine/render/texture.h"
 
 namespace pellor {
@@ -72,73 +75,13 @@ struct Polygon {
   }
 };
 
-using Corners = std::span<DrawList::Vertex, 4>;
-
 [[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) { return BoundsOfCorners(quad); }
-
-/// Moves the side of an upright quad that lies at `edge` along `axis` to `to`, towards the opposite side. The colour
-/// must stay the same along the axis, and so each corner keeps its own.
-void MoveSide(Corners quad, int axis, float edge, float to) {
-  std::array<DrawList::Vertex, 4> before;
-  std::ranges::copy(quad, before.begin());
-  for (size_t index = 0; index < quad.size(); ++index) {
-    if (before[index].position[axis] != edge) continue;
-    for (const DrawList::Vertex& partner : before) {
-      if (partner.position[axis] == edge || partner.position[1 - axis] != before[index].position[1 - axis]) continue;
-      const float t = (to - edge) / (partner.position[axis] - edge);
-      DrawList::Vertex& moved = quad[index];
-      moved.position = Lerp(before[index].position, partner.position, t);
-      moved.uv = Lerp(before[index].uv, partner.uv, t);
-      for (size_t detail = 0; detail < moved.detail.size(); ++detail) {
-        moved.detail[detail] = Lerp(before[index].detail[detail], partner.detail[detail], t);
-      }
-    }
-  }
-}
-
-void Fold(Corners quad) {
-  for (DrawList::Vertex& corner : quad) corner.position = quad[0].position;
-}
-
-/// Whether the colour stays the same along an axis, so that a corner moved along it keeps its colour exactly. A
-/// colour between two others would be rounded to a byte, and shade the rest of the quad a little differently.
-bool EvenAlong(Corners quad, int axis) {
-  for (const DrawList::Vertex& corner : quad) {
-    for (const DrawList::Vertex& other : quad) {
-      if (corner.position[1 - axis] == other.position[1 - axis] && corner.color != other.color) return false;
-    }
-  }
-  return true;
-}
 
 /// Gives the quads' corners the texture slot. It runs over thousands of corners a frame, and so a quad at a time.
 void SetSlot(std::vector<DrawList::Vertex>& vertices, int firstQuad, int quadCount, uint8_t slot) {
   DrawList::Vertex* corner = vertices.data() + static_cast<size_t>(firstQuad) * 4;
   for (const DrawList::Vertex* end = corner + static_cast<size_t>(quadCount) * 4; corner != end; corner += 4) {
     corner[0].slot = corner[1].slot = corner[2].slot = corner[3].slot = slot;
-  }
-}
-
-/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height, after
-/// telling `before` that it will.
-template <typename Before>
-void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& before) {
-  for (int axis : {0, 1}) {
-    const int across = 1 - axis;
-    if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
-    if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
-        occluder.max[axis] < bounds.max[axis]) {
-      if (!EvenAlong(quad, axis)) continue;
-      before();
-      MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
-      bounds.min[axis] = occluder.max[axis];
-    } else if (occluder.max[axis] >= bounds.max[axis] && occluder.min[axis] < bounds.max[axis] &&
-               occluder.min[axis] > bounds.min[axis]) {
-      if (!EvenAlong(quad, axis)) continue;
-      before();
-      MoveSide(quad, axis, bounds.max[axis], occluder.min[axis]);
-      bounds.max[axis] = occluder.min[axis];
-    }
   }
 }
 
@@ -484,124 +427,6 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   piece.bounds = Around(piece.bounds, bounds);
 }
 
-void DrawList::DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within) {
-  occluders.clear();
-  Rect reach{Vec2(kFar), Vec2(-kFar)};
-  // The largest occluder so far, a unit inside for the rounding of its edges, for the pieces drawn straight onto the
-  // screen.
-  Rect largest{};
-  const bool findBehind = toPiece == pieces.size() && within.empty();
-  if (findBehind) behind.clear();
-  size_t pieceIndex = toPiece;
-  // The other covers of the pieces looked at, from the back.
-  size_t more = moreCovers.size();
-  while (more > 0 && moreCovers[more - 1].piece >= toPiece) --more;
-  const float leastOccluder = kLeastOccluder * canvas.Size().x * canvas.Size().y;
-  const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-  // What lies outside every place looked at is left as it is, and hides nothing.
-  const auto looked = [&](const Rect& bounds) {
-    return within.empty() || std::ranges::any_of(within, [&](const Rect& place) { return Reaches(bounds, place); });
-  };
-  // Keeps the largest occluders, joined with those beside them where they share a side.
-  const auto occlude = [&](const Rect& whole) {
-    reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
-    // Occluders side by side, as the tiles of a backdrop lie, hide together what neither hides alone.
-    Rect joined = whole;
-    for (size_t other = 0; other < occluders.size();) {
-      const Rect& next = occluders[other];
-      const bool inRow = next.min.y == joined.min.y && next.max.y == joined.max.y && next.min.x <= joined.max.x &&
-                         next.max.x >= joined.min.x;
-      const bool inColumn = next.min.x == joined.min.x && next.max.x == joined.max.x && next.min.y <= joined.max.y &&
-                            next.max.y >= joined.min.y;
-      if (inRow || inColumn) {
-        joined = Around(joined, next);
-        occluders[other] = occluders.back();
-        occluders.pop_back();
-        other = 0;
-      } else {
-        ++other;
-      }
-    }
-    if (occluders.size() < kMostOccluders) {
-      occluders.push_back(joined);
-    } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
-      smallest = joined;
-    }
-    if (!findBehind || size(joined) <= size(largest)) return;
-    if (const Rect inside = Rect{joined.min + kMargin, joined.max - kMargin}.Intersect(canvas);
-        !inside.Empty() && size(inside) > size(largest)) {
-      largest = inside;
-      behind.push_back({pieceIndex, largest});
-    }
-  };
-  // Seldom any: round pictures drawn large.
-  const auto hideMore = [&] {
-    for (; more > 0 && moreCovers[more - 1].piece >= pieceIndex; --more) {
-      const Rect& cover = moreCovers[more - 1].hidden;
-      if (moreCovers[more - 1].piece == pieceIndex && looked(cover) && size(cover) >= leastOccluder) occlude(cover);
-    }
-  };
-  while (pieceIndex-- > fromPiece) {
-    Piece& piece = pieces[pieceIndex];
-    // A part that nothing shows through hides what is behind it, once its own quads are looked at.
-    const auto hideBehind = [&] {
-      if (!piece.cover.Empty() && looked(piece.cover) && size(piece.cover) >= leastOccluder) occlude(piece.cover);
-      if (more > 0 && moreCovers[more - 1].piece >= pieceIndex) hideMore();
-    };
-    if (occluders.empty() && !piece.opaque) {
-      hideBehind();
-      continue;
-    }
-    if (!looked(piece.bounds)) {
-      piece.hidden = false;
-      continue;
-    }
-    const float share = piece.area / static_cast<float>(piece.quadCount), made = piece.area;
-    bool shown = false;
-    for (int quadIndex = piece.firstQuad + piece.quadCount; quadIndex-- > piece.firstQuad;) {
-      const std::span<Vertex, 4> quad(vertices.begin() + quadIndex * 4, 4);
-      Rect bounds = BoundsOf(quad);
-      if ((!piece.opaque && bounds.Intersect(reach).Empty()) || !looked(bounds)) {
-        shown = true;
-        continue;
-      }
-      if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
-        // Folded to a point, it costs the graphics chip nothing and the quads around it keep their places.
-        Remember(quadIndex, true);
-        Fold(quad);
-        piece.area -= share;
-        continue;
-      }
-      shown = true;
-      // What is cut off lies behind another occluder, so the whole quad may hide what is behind it.
-      const Rect whole = bounds;
-      const bool upright = IsUpright(quad, bounds);
-      if (upright && (!piece.effect || TraitsOf(piece.effect->shading).trims)) {
-        bool remembered = false;
-        const auto remember = [&] {
-          if (!std::exchange(remembered, true)) Remember(quadIndex, false);
-        };
-        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder, remember);
-        piece.area -= size(whole) - size(bounds);
-      }
-      if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;
-      occlude(whole);
-    }
-    piece.hidden = !shown;
-    piece.cut = piece.area != made;
-    hideBehind();
-  }
-}
-
-void DrawList::Remember(int quad, bool folded) {
-  CutQuad& cutQuad = cutQuads.emplace_back(CutQuad{.quad = quad, .folded = folded});
-  std::copy_n(vertices.begin() + quad * 4, 4, cutQuad.made.begin());
-}
-
-bool DrawList::SameQuads(int now, int then, int count) const {
-  return std::memcmp(vertices.data() + now * 4, lastVertices.data() + then * 4, sizeof(Vertex) * 4 * count) == 0;
-}
-
 void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   static std::atomic<uint64_t> generations;
   backdrop.changeCount = 0;
@@ -712,16 +537,17 @@ void DrawList::End() {
   batches.clear();
   batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
-  const BackdropEnd end = ChooseBackdrop(
-      {.pieces = pieces,
-       .lastPieces = canvas == lastCanvas ? std::span<const Piece>(lastPieces) : std::span<const Piece>(),
-       .vertices = vertices,
-       .lastVertices = lastVertices,
-       .canvas = canvas,
-       .lastKept = lastKept,
-       .seconds = seconds,
-       .wary = secondsSinceGivenBack < kLeastStillSeconds});
-  ChooseFront(end.pieces);
+  const FramesAsMade made{
+      .pieces = pieces,
+      .lastPieces = canvas == lastCanvas ? std::span<const Piece>(lastPieces) : std::span<const Piece>(),
+      .vertices = vertices,
+      .lastVertices = lastVertices,
+      .canvas = canvas,
+      .seconds = seconds,
+      .lastKept = lastKept,
+      .wary = secondsSinceGivenBack < kLeastStillSeconds};
+  const BackdropEnd end = ChooseBackdrop(made);
+  frontFrom = ChooseFront(made, end.pieces, front);
   secondsSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0
                               ? 0
                               : std::min(secondsSinceGivenBack + seconds, kLeastStillSeconds);
@@ -736,7 +562,7 @@ void DrawList::End() {
       for (const CutQuad& cutQuad : cutQuads) {
         const auto quad = vertices.begin() + cutQuad.quad * 4;
         if (cutQuad.folded) {
-          Fold(Corners(quad, 4));
+          Fold(std::span<Vertex, 4>(quad, 4));
         } else {
           std::ranges::copy(cutQuad.drawn, quad);
         }
@@ -770,7 +596,9 @@ void DrawList::End() {
   slotRuns.clear();
   ending = Ending::Cut;
   lastCanvas = canvas;
-  DropHidden(end.pieces, pieces.size());
+  const HidingFrame hiding{.pieces = pieces, .vertices = vertices, .moreCovers = moreCovers, .canvas = canvas};
+  const HidingResults hidden{.occluders = occluders, .behind = behind, .cut = cutQuads};
+  DropHidden(hiding, end.pieces, pieces.size(), {}, hidden);
   // The opaque places drawn after the backdrop, a unit inside for the rounding of their edges, largest first.
   backdrop.uncopiedCount = 0;
   for (const Rect& occluder : occluders) {
@@ -781,14 +609,14 @@ void DrawList::End() {
             [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); });
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
   if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
-    DropHidden(0, end.pieces);
+    DropHidden(hiding, 0, end.pieces, {}, hidden);
   } else if (end.pieces > 0 && end.changeCount > 0) {
     // Only the places that changed are drawn again, and only what reaches them need be looked at.
     std::array<Rect, kMostChanges> places;
     for (int change = 0; change < end.changeCount; ++change) {
       places[change] = {end.changes[change].min - kMargin, end.changes[change].max + kMargin};
     }
-    DropHidden(0, end.pieces, std::span(places).first(end.changeCount));
+    DropHidden(hiding, 0, end.pieces, std::span(places).first(end.changeCount), hidden);
   }
   if (pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
@@ -797,7 +625,18 @@ void DrawList::End() {
   }
   FindFrontBatch();
   FindBackdrop(end, continues);
-  FindBands();
+  const auto [first, live] = LiveBatches();
+  FindBands({.batches = batches,
+             .batchPieces = batchPieces,
+             .pieces = pieces,
+             .vertices = vertices,
+             .quadAreas = quadAreas,
+             .behind = behind,
+             .canvas = canvas,
+             .first = first,
+             .end = live,
+             .calls = DrawCalls(),
+             .mostCalls = mostCalls});
 }
 
 void DrawList::FindFrontBatch() {
@@ -808,118 +647,15 @@ void DrawList::FindFrontBatch() {
   }
 }
 
-void DrawList::ChooseFront(size_t backdropEnd) {
-  static std::atomic<uint64_t> generations;
-  const size_t count = pieces.size();
-  const size_t lastCount = canvas == lastCanvas ? lastPieces.size() : 0;
-  // Matched from the end, so that what comes or goes before them leaves the last pieces as they were; those of the
-  // backdrop have no need to be.
-  size_t matched = 0;
-  while (matched < count - std::min(backdropEnd, count) && matched < lastCount) {
-    Piece& now = pieces[count - 1 - matched];
-    const Piece& then = lastPieces[lastCount - 1 - matched];
-    if (!now.Alike(then) || now.quadCount != then.quadCount || !SameQuads(now.firstQuad, then.firstQuad, now.quadCount))
-      break;
-    now.tailStill = std::min(then.tailStill + seconds, kLeastFrontSeconds);
-    ++matched;
-  }
-  frontFrom = count;
-  while (frontFrom > backdropEnd && pieces[frontFrom - 1].tailStill >= kLeastFrontSeconds) --frontFrom;
-  size_t held = count - frontFrom;
-  const bool was = front.still;
-  front.still = false;
-  float area = 0;
-  for (size_t index = frontFrom; index < count; ++index) area += pieces[index].area;
-  // It cannot save more than it shades.
-  if (area < kLeastFrontSaving * AreaOf(canvas)) held = 0;
-  // What it holds was matched with the frame before; it is the same front if it held just as many pieces then, and
-  // lies in the same places.
-  const bool same = was && held > 0 && lastFrontCount == held;
-  if (!same) {
-    front.placeCount = 0;
-    for (size_t index = frontFrom; index < count && held > 0; ++index) {
-      const Rect seen = pieces[index].bounds.Intersect(canvas);
-      if (!seen.Empty()) AddChange(front.places, front.placeCount, seen, true);
-    }
-    frontLaid = 0;
-    std::array<Rect, kMostFrontPlaces> apart;
-    for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) frontLaid += AreaOf(place);
-  }
-  if (held == 0 || area - frontLaid < kLeastFrontSaving * AreaOf(canvas)) {
-    frontFrom = count;
-    front.placeCount = 0;
-    lastFrontCount = 0;
-    return;
-  }
-  front.still = true;
-  front.quads = pieces[frontFrom].firstQuad;
-  front.kept = same;
-  if (!front.kept) front.generation = ++generations;
-  lastFrontCount = held;
-}
-
 std::pair<int, int> DrawList::LiveBatches() const {
   const int count = static_cast<int>(batches.size());
   const int first = backdrop.still ? std::min(backdrop.batches, count) : 0;
   return {first, front.still ? std::max(first, std::min(front.batches, count)) : count};
 }
 
-int DrawList::BandCalls() const {
-  const auto [first, end] = LiveBatches();
-  int more = 0;
-  for (int index = first; index < end; ++index) {
-    if (!batches[index].hidden.Empty()) more += batches[index].bands - 1;
-  }
-  return more;
-}
-
-void DrawList::FindBands() {
-  const float screen = AreaOf(canvas);
-  if (screen <= 0) return;
-  int calls = DrawCalls();
-  const auto [first, end] = LiveBatches();
-  // The steps are found from the back, and the batches from the front.
-  auto step = behind.rbegin();
-  for (int index = first; index < end && step != behind.rend(); ++index) {
-    Batch& batch = batches[index];
-    const size_t last = static_cast<size_t>(index) + 1 < batchPieces.size() ? batchPieces[index + 1] : pieces.size();
-    while (step != behind.rend() && step->piece < last) ++step;
-    if (step == behind.rend()) break;
-    const Rect& hidden = step->hidden;
-    // Large pictures take calls of their own, and are worth it; small pieces gathered with others seldom are.
-    if (batch.program == Program::Mixed || AreaOf(hidden) < kLeastBandSaving * screen) continue;
-    // Bands above and below it, and beside it.
-    const int bands = (hidden.min.y > canvas.min.y) + (hidden.max.y < canvas.max.y) + (hidden.min.x > canvas.min.x) +
-                      (hidden.max.x < canvas.max.x);
-    if (bands == 0 || calls + bands - 1 > mostCalls) continue;
-    // A quad's area is that on the screen, and lies roughly evenly over its bounds there; so does a piece's, unless
-    // hiding cut or folded some of its quads, whose bounds are then looked at as they are now where that could tell.
-    const float least = kLeastBandSaving * screen * static_cast<float>(std::max(bands - 1, 1));
-    const auto share = [&](const Rect& bounds, float area) {
-      const Rect seen = bounds.Intersect(canvas);
-      return AreaOf(seen) > 0 ? area * AreaOf(seen.Intersect(hidden)) / AreaOf(seen) : 0.0f;
-    };
-    float saved = 0;
-    for (size_t at = batchPieces[index]; at < last && saved < least; ++at) {
-      const Piece& piece = pieces[at];
-      if (piece.hidden || !Reaches(piece.bounds, hidden)) continue;
-      if (!piece.cut || piece.area < least) {
-        saved += share(piece.bounds, piece.area);
-        continue;
-      }
-      for (int quad = piece.firstQuad; quad < piece.firstQuad + piece.quadCount; ++quad) {
-        saved += share(BoundsOf(std::span<const Vertex, 4>(vertices.begin() + quad * 4, 4)), quadAreas[quad]);
-      }
-    }
-    if (saved < least) continue;
-    batch.hidden = hidden;
-    batch.bands = static_cast<uint8_t>(bands);
-    calls += bands - 1;
-  }
-}
-
 int DrawList::DrawCalls() const {
-  int all = static_cast<int>(batches.size()) + BandCalls();
+  const auto [first, live] = LiveBatches();
+  int all = static_cast<int>(batches.size()) + BandCalls(batches, first, live);
   // The front is laid over the frame in one call, once drawn; its batches are drawn only when it is new.
   if (front.still && front.kept) all = front.batches;
   if (front.still) ++all;

@@ -231,6 +231,9 @@ class DrawList {
     /// Where it is laid over the frame, on the canvas; together they hold all of its quads.
     std::array<Rect, kMostFrontLaid> places{};
     int placeCount = 0;
+    /// The pieces it holds, and the area of its places, made to overlap nowhere.
+    size_t pieces = 0;
+    float laid = 0;
 
     std::span<const Rect> Places() const { return std::span(places).first(placeCount); }
   };
@@ -285,6 +288,17 @@ class DrawList {
     }
   };
 
+  /// A place on the canvas that a piece hides.
+  struct PieceRect {
+    size_t piece = 0;
+    Rect hidden;
+  };
+  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
+  struct CutQuad {
+    int quad = 0;
+    bool folded = false;
+    std::array<Vertex, 4> made, drawn;
+  };
   /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
   /// with the same quads drawn alike, the list copies the vertices that it made then instead of making them again.
   class Memo {
@@ -376,29 +390,16 @@ class DrawList {
   /// Whether a quad drawn so may join the piece.
   static bool Joins(const Piece& last, const Brush& brush, bool opaque);
   Piece& NewPiece(const Brush& brush, bool opaque, int quad);
-  /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
-  /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
-  void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for, which stops once past
   /// `kMostDrawCalls`. The pieces at least as large as `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
   /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
   void GatherMostAlone();
-  /// Keeps the quad as it was made, before it is cut or folded.
-  void Remember(int quad, bool folded);
-  /// Whether so many quads from `now` are as they were made from `then` in the frame before.
-  bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
   /// Finds the runs of the backdrop's batches that reach each change; by kind, a batch that shares the full shader is
   /// cut into runs of one texture and one kind.
   void FindRedraws(bool byKind);
-  /// Finds the still pieces at the end of the frame, after the backdrop's end, that are worth keeping as a front.
-  void ChooseFront(size_t backdropEnd);
   void FindFrontBatch();
-  /// Finds, for each batch drawn straight onto the screen, whether it is worth drawing around what hides it.
-  void FindBands();
-  /// The calls more that drawing batches in bands takes, of those drawn straight onto the screen.
-  int BandCalls() const;
   /// The batches drawn straight onto the screen by a renderer that drew the frame before.
   std::pair<int, int> LiveBatches() const;
 
@@ -436,12 +437,6 @@ class DrawList {
   std::vector<Piece> pieces;
   /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
   std::vector<Vertex> lastVertices, drawnBefore;
-  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
-  struct CutQuad {
-    int quad = 0;
-    bool folded = false;
-    std::array<Vertex, 4> made, drawn;
-  };
   /// In the order they were cut.
   std::vector<CutQuad> cutQuads;
   /// Quads drawn from a texture slot other than the first.
@@ -461,11 +456,6 @@ class DrawList {
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// A place on the canvas that a piece hides.
-  struct PieceRect {
-    size_t piece = 0;
-    Rect hidden;
-  };
   /// Looked at from the back, the pieces at which the largest place that what is drawn after them hides, a unit inside,
   /// grew, and what it grew to: it is that for the pieces before each.
   std::vector<PieceRect> behind;
@@ -475,11 +465,8 @@ class DrawList {
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
   Front front;
-  /// The first piece of the front, or the number of pieces if there is none; and how many the front held in the frame
-  /// before.
-  size_t frontFrom = 0, lastFrontCount = 0;
-  /// The area of the front's places, made to overlap nowhere.
-  float frontLaid = 0;
+  /// The first piece of the front, or the number of pieces if there is none.
+  size_t frontFrom = 0;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
   Rect lastCanvas{};
