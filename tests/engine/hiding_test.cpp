@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "support/made_pieces.h"
 
 namespace pellor {
@@ -23,11 +21,10 @@ Rect BoundsOfQuad(const MadePieces& made, int quad) {
 struct Hid {
   std::vector<Rect> occluders;
   std::vector<DrawList::PieceRect> behind;
-  std::vector<DrawList::CutQuad> cut;
 
   void Drop(MadePieces& made, size_t from, size_t to, std::span<const Rect> within = {}) {
     DropHidden({.pieces = made.pieces, .vertices = made.vertices, .moreCovers = {}, .canvas = kScreen}, from, to,
-               within, {.occluders = occluders, .behind = behind, .cut = cut});
+               within, {.occluders = occluders, .behind = behind});
   }
 };
 
@@ -35,7 +32,6 @@ TEST(DropHidden, AQuadWhollyBehindOpaqueOnesIsFoldedAndOneTheyHideAcrossItsWidth
   const Rect small{{10, 10}, {20, 20}}, band{{0, 30}, {100, 70}}, corner{{0, 0}, {40, 40}}, top{{0, 50}, {100, 100}};
   MadePieces made;
   made.Piece(small).Piece(band).Piece(corner, true).Piece(top, true);
-  const MadePieces asMade = made;
   Hid hid;
   hid.Drop(made, 0, made.pieces.size());
 
@@ -47,15 +43,6 @@ TEST(DropHidden, AQuadWhollyBehindOpaqueOnesIsFoldedAndOneTheyHideAcrossItsWidth
   EXPECT_FLOAT_EQ(made.pieces[1].area, 2000);
   EXPECT_FALSE(made.pieces[2].cut || made.pieces[3].cut) << "the opaque ones in front are as they were";
   EXPECT_EQ(hid.occluders.size(), 2u);
-  // What was cut is kept as it was made, the cut one first, since hiding looks from the front.
-  ASSERT_EQ(hid.cut.size(), 2u);
-  EXPECT_EQ(hid.cut[0].quad, 1);
-  EXPECT_FALSE(hid.cut[0].folded);
-  EXPECT_EQ(hid.cut[1].quad, 0);
-  EXPECT_TRUE(hid.cut[1].folded);
-  for (const DrawList::CutQuad& cut : hid.cut) {
-    EXPECT_EQ(std::memcmp(cut.made.data(), asMade.vertices.data() + cut.quad * 4, sizeof cut.made), 0);
-  }
   // Behind the last piece lies the largest place hidden, a unit inside.
   ASSERT_EQ(hid.behind.size(), 1u);
   EXPECT_EQ(hid.behind[0].piece, 3u);

@@ -134,46 +134,26 @@ void DrawList::Begin(const Rect& visibleCanvas, float seconds, int mostCalls) {
   // The clock may jump back; stillness never does.
   this->seconds = std::max(seconds, 0.0f);
   // The frame before's pieces are weighed against the next, and its drawing stands for the next if nothing changes.
-  if (ending == Ending::Reused) {
-    // The quads as made are those of the frame before that, and are kept; the quads as drawn are taken aside.
-    std::swap(vertices, drawnBefore);
-  } else {
-    std::swap(vertices, lastVertices);
-    std::swap(quadAreas, lastQuadAreas);
-    if (ending == Ending::None) {
-      cutQuads.clear();
-      slotRuns.clear();
-    }
-    // They go back to how they were made, after the cut ones are kept as they were drawn.
-    for (CutQuad& cutQuad : cutQuads) {
-      if (!cutQuad.folded) std::copy_n(lastVertices.begin() + cutQuad.quad * 4, 4, cutQuad.drawn.begin());
-    }
-    for (auto cutQuad = cutQuads.rbegin(); cutQuad != cutQuads.rend(); ++cutQuad) {
-      std::ranges::copy(cutQuad->made, lastVertices.begin() + cutQuad->quad * 4);
-    }
-    for (const SlotRun& run : slotRuns) SetSlot(lastVertices, run.firstQuad, run.quadCount, 0);
-  }
-  drawnAside = ending == Ending::Reused;
-  ending = Ending::None;
-  vertices.clear();
-  quadAreas.clear();
-  std::swap(pieces, lastPieces);
-  pieces.clear();
+  std::swap(thisFrame, lastFrame);
+  thisFrame.made.clear();
+  thisFrame.drawn.clear();
+  thisFrame.quadAreas.clear();
+  thisFrame.pieces.clear();
+  thisFrame.batches.clear();
+  thisFrame.batchPieces.clear();
+  thisFrame.canvas = canvas;
+  ended = false;
   moreCovers.clear();
-  std::swap(batches, lastBatches);
-  batches.clear();
   // Holding its textures would keep pictures alive that nothing draws any more. A frame drawn just as this one takes
   // them again, and they are alive then, since it draws them too.
-  lastTextures.resize(lastBatches.size());
-  for (size_t index = 0; index < lastBatches.size(); ++index) {
-    Batch& batch = lastBatches[index];
+  lastFrame.textures.resize(lastFrame.batches.size());
+  for (size_t index = 0; index < lastFrame.batches.size(); ++index) {
+    Batch& batch = lastFrame.batches[index];
     for (int slot = 0; slot < batch.textureCount; ++slot) {
-      lastTextures[index][slot] = batch.textures[slot].get();
+      lastFrame.textures[index][slot] = batch.textures[slot].get();
       batch.textures[slot] = nullptr;
     }
   }
-  std::swap(batchPieces, lastBatchPieces);
-  batchPieces.clear();
   afterBackdrop = grownFrom = 0;
   SetClip(canvas);
 }
@@ -205,9 +185,9 @@ void DrawList::Add(Texture* texture, std::span<const Quad> quads, const Affine& 
 
 void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, const Affine& transform,
                                const Material& material, Memo* memo) {
-  addedFrom = vertices.size() / 4;
+  addedFrom = thisFrame.made.size() / 4;
   if (!memo) return Paint(brush, quads, transform);
-  const int first = static_cast<int>(vertices.size() / 4);
+  const int first = static_cast<int>(thisFrame.made.size() / 4);
   if constexpr (kValidate) {
     // A memo that was not told to forget its quads promises that they are those last added with it.
     if (memo->frame != 0 && !std::ranges::equal(memo->given, quads, [](const Quad& one, const Quad& other) {
@@ -221,13 +201,13 @@ void DrawList::PaintRemembered(const Brush& brush, std::span<const Quad> quads, 
     Paint(brush, quads, transform);
     // Summed in the order a piece sums them, so that a piece of them alone, once they are copied, takes it as it is.
     float area = 0;
-    for (size_t quad = first; quad < quadAreas.size(); ++quad) area += quadAreas[quad];
+    for (size_t quad = first; quad < thisFrame.quadAreas.size(); ++quad) area += thisFrame.quadAreas[quad];
     memo->area = area;
   }
   // Every field is written, but the area of quads copied as they were, so the memo needs no clearing first.
   memo->frame = frame;
   memo->firstQuad = first;
-  memo->quadCount = static_cast<int>(vertices.size() / 4) - first;
+  memo->quadCount = static_cast<int>(thisFrame.made.size() / 4) - first;
   memo->texture = brush.texture;
   memo->transform = transform;
   memo->tint = brush.tint;
@@ -246,23 +226,25 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
   if (memo.frame == 0 || memo.frame != frameBefore || !canvasAsBefore || memo.texture != brush.texture ||
       !same(memo.transform, transform) || !same(memo.tint, brush.tint) || !(memo.material == material) ||
       !same(memo.detail, brush.detail) || memo.opaque != brush.opaque || !same(memo.clip, clip) ||
-      static_cast<size_t>(memo.firstQuad + memo.quadCount) > lastQuadAreas.size()) {
+      static_cast<size_t>(memo.firstQuad + memo.quadCount) > lastFrame.quadAreas.size()) {
     return false;
   }
   if (brush.tint.a <= 0 || clip.Empty()) return true;
-  const int first = static_cast<int>(vertices.size() / 4), count = memo.quadCount;
-  const auto made = lastVertices.begin() + memo.firstQuad * 4;
-  vertices.insert(vertices.end(), made, made + count * 4);
-  const auto areas = lastQuadAreas.begin() + memo.firstQuad;
-  quadAreas.insert(quadAreas.end(), areas, areas + count);
-  painted = {.firstPiece = pieces.size()};
+  const int first = static_cast<int>(thisFrame.made.size() / 4), count = memo.quadCount;
+  const auto made = lastFrame.made.begin() + memo.firstQuad * 4;
+  thisFrame.made.insert(thisFrame.made.end(), made, made + count * 4);
+  const auto areas = lastFrame.quadAreas.begin() + memo.firstQuad;
+  thisFrame.quadAreas.insert(thisFrame.quadAreas.end(), areas, areas + count);
+  painted = {.firstPiece = thisFrame.pieces.size()};
   // Quads that went into one piece together go into the one they join now, as they would one by one.
-  Piece* joined = !pieces.empty() && Joins(pieces.back(), brush, memo.opaqueQuads) ? &pieces.back() : nullptr;
+  Piece* joined = !thisFrame.pieces.empty() && Joins(thisFrame.pieces.back(), brush, memo.opaqueQuads)
+                      ? &thisFrame.pieces.back()
+                      : nullptr;
   if (count > 0 && memo.together && (joined ? joined->quadCount : 0) + count <= kMaxBatchQuads) {
     Piece& piece = joined ? *joined : NewPiece(brush, memo.opaqueQuads, first);
     piece.quadCount += count;
     if (joined) {
-      for (int quad = first; quad < first + count; ++quad) piece.area += quadAreas[quad];
+      for (int quad = first; quad < first + count; ++quad) piece.area += thisFrame.quadAreas[quad];
     } else {
       piece.area = memo.area;
     }
@@ -273,11 +255,11 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
   }
   const bool opaque = brush.opaque && brush.hides;
   for (int quad = first; quad < first + count; ++quad) {
-    const std::span<const Vertex, 4> corners(vertices.data() + quad * 4, 4);
+    const std::span<const Vertex, 4> corners(thisFrame.made.data() + quad * 4, 4);
     Place(brush, opaque && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color[3] == 255; }),
           quad, BoundsOf(corners));
   }
-  if (painted.large) pieces.back().closed = true;
+  if (painted.large) thisFrame.pieces.back().closed = true;
   return true;
 }
 
@@ -301,7 +283,7 @@ void DrawList::AddField(Texture& field, std::span<const Quad> quads, const Affin
 
 void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<const Color> tints,
                        const Material& material) {
-  addedFrom = vertices.size() / 4;
+  addedFrom = thisFrame.made.size() / 4;
   if (TraitsOf(material.shading).effect) {
     for (size_t index = 0; index < quads.size(); ++index)
       Add(texture, quads.subspan(index, 1), {}, tints[index], material);
@@ -312,36 +294,36 @@ void DrawList::AddEach(Texture* texture, std::span<const Quad> quads, std::span<
   // Each quad is painted just as an `Add` of it alone would paint it; only the brush is made once.
   for (size_t index = 0; index < quads.size(); ++index) {
     brush.tint = tints[index];
-    painted = {.firstPiece = pieces.size()};
+    painted = {.firstPiece = thisFrame.pieces.size()};
     if (brush.tint.a <= 0 || clip.Empty()) continue;
     PaintPlaced(brush, quads[index]);
-    if (painted.large) pieces.back().closed = true;
+    if (painted.large) thisFrame.pieces.back().closed = true;
   }
 }
 
 void DrawList::Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform) {
-  painted = {.firstPiece = pieces.size()};
+  painted = {.firstPiece = thisFrame.pieces.size()};
   if (brush.tint.a <= 0 || clip.Empty()) return;
   for (Quad quad : quads) {
     for (MeshVertex& corner : quad) corner.position = transform.Apply(corner.position);
     PaintPlaced(brush, quad);
   }
-  if (painted.large) pieces.back().closed = true;
+  if (painted.large) thisFrame.pieces.back().closed = true;
 }
 
 void DrawList::Hide(const Rect& area, bool beyond) {
   // The last piece holds the last quad that the `Add` made, if it made any.
-  if (vertices.size() / 4 <= addedFrom || pieces.empty()) return;
-  Piece& piece = pieces.back();
+  if (thisFrame.made.size() / 4 <= addedFrom || thisFrame.pieces.empty()) return;
+  Piece& piece = thisFrame.pieces.back();
   // Additive quads carry no alpha, so their first corner tells too.
   if ((piece.effect && !TraitsOf(piece.effect->shading).hides) ||
-      vertices[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) {
+      thisFrame.made[static_cast<size_t>(piece.firstQuad + piece.quadCount - 1) * 4].color[3] != 255) {
     return;
   }
   const Rect hidden = area.Intersect(clip).Intersect(canvas);
   if (hidden.Empty()) return;
   if (beyond) {
-    moreCovers.push_back({pieces.size() - 1, hidden});
+    moreCovers.push_back({thisFrame.pieces.size() - 1, hidden});
   } else if (AreaOf(hidden) > AreaOf(piece.cover)) {
     piece.cover = hidden;
   }
@@ -366,7 +348,7 @@ void DrawList::EmitClipped(const Brush& brush, const Quad& quad) {
 
 DrawList::Piece& DrawList::NewPiece(const Brush& brush, bool opaque, int quad) {
   // Made in place and then told what differs, which writes it once where a piece made aside would be copied in.
-  Piece& piece = pieces.emplace_back();
+  Piece& piece = thisFrame.pieces.emplace_back();
   piece.firstQuad = quad;
   piece.texture = brush.texture;
   piece.program = brush.program;
@@ -398,7 +380,7 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
       const Vec2 place = brush.toEffect.Apply(corner.position);
       vertex.detail = {place.x, place.y, brush.detail[2]};
     }
-    vertices.push_back(vertex);
+    thisFrame.made.push_back(vertex);
   }
   const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
   float twiceArea = 0;
@@ -407,18 +389,19 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   twiceArea += c.x * d.y - d.x * c.y;
   twiceArea += d.x * a.y - a.x * d.y;
   // The screen's edges cut for free, so only what is on the screen counts.
-  quadAreas.push_back(std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas))));
-  Place(brush, opaque, static_cast<int>(vertices.size() / 4) - 1, bounds);
+  thisFrame.quadAreas.push_back(std::min(std::abs(twiceArea) * 0.5f, AreaOf(bounds.Intersect(canvas))));
+  Place(brush, opaque, static_cast<int>(thisFrame.made.size() / 4) - 1, bounds);
 }
 
 [[gnu::always_inline]] inline void DrawList::Place(const Brush& brush, bool opaque, int quad, const Rect& bounds) {
-  const float area = quadAreas[quad];
+  const float area = thisFrame.quadAreas[quad];
   // A picture with a large quad is a piece of its own, so that one that moves does not keep those beside it from being
   // kept, nor one that stays from being kept without them.
   const bool large = area >= leastApartArea;
-  const bool apart = large && !painted.large && pieces.size() == painted.firstPiece;
-  Piece& piece =
-      !apart && !pieces.empty() && Joins(pieces.back(), brush, opaque) ? pieces.back() : NewPiece(brush, opaque, quad);
+  const bool apart = large && !painted.large && thisFrame.pieces.size() == painted.firstPiece;
+  Piece& piece = !apart && !thisFrame.pieces.empty() && Joins(thisFrame.pieces.back(), brush, opaque)
+                     ? thisFrame.pieces.back()
+                     : NewPiece(brush, opaque, quad);
   painted.large = painted.large || large;
   painted.bounds = Around(painted.bounds, bounds);
   painted.opaqueQuads += opaque;
@@ -451,19 +434,20 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
     if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
   }
   const auto quadsBefore = [&](size_t piece) {
-    return piece > 0 ? pieces[piece - 1].firstQuad + pieces[piece - 1].quadCount : 0;
+    return piece > 0 ? thisFrame.pieces[piece - 1].firstQuad + thisFrame.pieces[piece - 1].quadCount : 0;
   };
   backdrop.quads = quadsBefore(end.pieces);
   backdrop.still = true;
   backdrop.batches = 0;
-  while (backdrop.batches < static_cast<int>(batches.size()) && batches[backdrop.batches].firstQuad < backdrop.quads) {
+  while (backdrop.batches < static_cast<int>(thisFrame.batches.size()) &&
+         thisFrame.batches[backdrop.batches].firstQuad < backdrop.quads) {
     ++backdrop.batches;
   }
   backdrop.grownBatch = backdrop.batches;
   if (continues && grownFrom < end.pieces) {
     const int grownQuads = quadsBefore(grownFrom);
     backdrop.grownBatch = 0;
-    while (backdrop.grownBatch < backdrop.batches && batches[backdrop.grownBatch].firstQuad < grownQuads) {
+    while (backdrop.grownBatch < backdrop.batches && thisFrame.batches[backdrop.grownBatch].firstQuad < grownQuads) {
       ++backdrop.grownBatch;
     }
   }
@@ -471,7 +455,7 @@ void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
   // Changes are drawn again piece by piece if the frame may take the calls, and otherwise by the runs of its batches,
   // joined until drawing them again adds no more calls than the frame may take.
   FindRedraws(true);
-  const int most = std::max(static_cast<int>(batches.size()) + 1, mostCalls);
+  const int most = std::max(static_cast<int>(thisFrame.batches.size()) + 1, mostCalls);
   if (DrawCalls() > most) FindRedraws(false);
   while (backdrop.changeCount > 1 && DrawCalls() > most) {
     JoinCheapest(backdrop.changes, backdrop.changeCount);
@@ -497,31 +481,33 @@ void DrawList::FindRedraws(bool byKind) {
     size_t from = 0;
     const Rect covered{area.min - kMargin, area.max + kMargin};
     for (size_t index = afterBackdrop; index-- > 0;) {
-      const Piece& piece = pieces[index];
+      const Piece& piece = thisFrame.pieces[index];
       if (!piece.hidden && Covers(piece.cover, covered)) {
         from = index;
         break;
       }
       if (!piece.opaque || piece.hidden || piece.area < leastCover || !Covers(piece.bounds, covered)) continue;
-      const auto quads = std::span<const Vertex>(vertices).subspan(piece.firstQuad * 4, piece.quadCount * 4);
+      const auto quads = std::span<const Vertex>(thisFrame.drawn).subspan(piece.firstQuad * 4, piece.quadCount * 4);
       if (CoverWhole(quads, covered)) {
         from = index;
         break;
       }
     }
     for (int batch = 0; batch < backdrop.batches; ++batch) {
-      const size_t last = static_cast<size_t>(batch) + 1 < batchPieces.size() ? batchPieces[batch + 1] : pieces.size();
+      const size_t last = static_cast<size_t>(batch) + 1 < thisFrame.batchPieces.size()
+                              ? thisFrame.batchPieces[batch + 1]
+                              : thisFrame.pieces.size();
       if (last <= from) continue;
-      const Program shared = batches[batch].program;
+      const Program shared = thisFrame.batches[batch].program;
       Backdrop::Redraw* run = nullptr;
-      for (size_t index = std::max(batchPieces[batch], from); index < last; ++index) {
-        const Piece& piece = pieces[index];
+      for (size_t index = std::max(thisFrame.batchPieces[batch], from); index < last; ++index) {
+        const Piece& piece = thisFrame.pieces[index];
         if (piece.hidden || !Reaches(piece.bounds, area)) continue;
         // A piece of one texture needs only the program of its kind, which costs the graphics chip less than the
         // full shader's chain of textures; one that greys or plays an effect keeps the batch's.
         const Program program =
             byKind && shared == Program::Mixed && piece.program != Program::Mixed ? piece.program : shared;
-        const uint8_t slot = program == shared ? 0 : vertices[static_cast<size_t>(piece.firstQuad) * 4].slot;
+        const uint8_t slot = program == shared ? 0 : thisFrame.drawn[static_cast<size_t>(piece.firstQuad) * 4].slot;
         if (run && run->program == program && run->slot == slot) {
           run->quadCount = piece.firstQuad + piece.quadCount - run->firstQuad;
         } else {
@@ -534,14 +520,15 @@ void DrawList::FindRedraws(bool byKind) {
 }
 
 void DrawList::End() {
-  batches.clear();
-  batchPieces.clear();
+  ended = true;
+  thisFrame.batches.clear();
+  thisFrame.batchPieces.clear();
   // Pieces and quads are weighed against the frame before as they were made, before any is cut.
   const FramesAsMade made{
-      .pieces = pieces,
-      .lastPieces = canvas == lastCanvas ? std::span<const Piece>(lastPieces) : std::span<const Piece>(),
-      .vertices = vertices,
-      .lastVertices = lastVertices,
+      .pieces = thisFrame.pieces,
+      .lastPieces = canvas == lastFrame.canvas ? std::span<const Piece>(lastFrame.pieces) : std::span<const Piece>(),
+      .vertices = thisFrame.made,
+      .lastVertices = lastFrame.made,
       .canvas = canvas,
       .seconds = seconds,
       .lastKept = lastKept,
@@ -554,33 +541,20 @@ void DrawList::End() {
   const bool continues = end.continues;
   afterBackdrop = end.pieces;
   grownFrom = continues ? end.grownFrom : end.pieces;
-  if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == pieces.size()) {
+  if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == thisFrame.pieces.size()) {
     // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
-    if (drawnAside) {
-      std::swap(vertices, drawnBefore);
-    } else {
-      for (const CutQuad& cutQuad : cutQuads) {
-        const auto quad = vertices.begin() + cutQuad.quad * 4;
-        if (cutQuad.folded) {
-          Fold(std::span<Vertex, 4>(quad, 4));
-        } else {
-          std::ranges::copy(cutQuad.drawn, quad);
-        }
-      }
-      for (const SlotRun& run : slotRuns) SetSlot(vertices, run.firstQuad, run.quadCount, run.slot);
-    }
-    ending = Ending::Reused;
-    std::swap(batches, lastBatches);
-    std::swap(batchPieces, lastBatchPieces);
-    for (size_t index = 0; index < pieces.size(); ++index) {
-      pieces[index].hidden = lastPieces[index].hidden;
-      pieces[index].area = lastPieces[index].area;
+    std::swap(thisFrame.drawn, lastFrame.drawn);
+    std::swap(thisFrame.batches, lastFrame.batches);
+    std::swap(thisFrame.batchPieces, lastFrame.batchPieces);
+    for (size_t index = 0; index < thisFrame.pieces.size(); ++index) {
+      thisFrame.pieces[index].hidden = lastFrame.pieces[index].hidden;
+      thisFrame.pieces[index].area = lastFrame.pieces[index].area;
     }
     // Each batch takes its textures again in the order in which its pieces first drew them.
-    for (size_t index = 0; index < batches.size(); ++index) {
-      Batch& batch = batches[index];
+    for (size_t index = 0; index < thisFrame.batches.size(); ++index) {
+      Batch& batch = thisFrame.batches[index];
       for (int slot = 0; slot < batch.textureCount; ++slot) {
-        Texture* texture = lastTextures[index][slot];
+        Texture* texture = lastFrame.textures[index][slot];
         texture->MarkUsed();
         batch.textures[slot] = texture->shared_from_this();
       }
@@ -589,16 +563,12 @@ void DrawList::End() {
     FindBackdrop(end, continues);
     return;
   }
-  // A still frame after this one takes its quads aside, into memory that is best found now.
-  if (drawnBefore.capacity() < vertices.size()) drawnBefore.reserve(vertices.capacity());
-  // The quads as made are kept for the next frame by remembering those that are changed here.
-  cutQuads.clear();
-  slotRuns.clear();
-  ending = Ending::Cut;
-  lastCanvas = canvas;
-  const HidingFrame hiding{.pieces = pieces, .vertices = vertices, .moreCovers = moreCovers, .canvas = canvas};
-  const HidingResults hidden{.occluders = occluders, .behind = behind, .cut = cutQuads};
-  DropHidden(hiding, end.pieces, pieces.size(), {}, hidden);
+  // Hiding and gathering change the quads as drawn; those as made are kept to weigh the next frame against.
+  thisFrame.drawn.assign(thisFrame.made.begin(), thisFrame.made.end());
+  const HidingFrame hiding{
+      .pieces = thisFrame.pieces, .vertices = thisFrame.drawn, .moreCovers = moreCovers, .canvas = canvas};
+  const HidingResults hidden{.occluders = occluders, .behind = behind};
+  DropHidden(hiding, end.pieces, thisFrame.pieces.size(), {}, hidden);
   // The opaque places drawn after the backdrop, a unit inside for the rounding of their edges, largest first.
   backdrop.uncopiedCount = 0;
   for (const Rect& occluder : occluders) {
@@ -618,7 +588,7 @@ void DrawList::End() {
     }
     DropHidden(hiding, 0, end.pieces, std::span(places).first(end.changeCount), hidden);
   }
-  if (pieces.size() <= kMostDrawCalls) {
+  if (thisFrame.pieces.size() <= kMostDrawCalls) {
     Gather(0, false);
   } else {
     GatherMostAlone();
@@ -626,11 +596,11 @@ void DrawList::End() {
   FindFrontBatch();
   FindBackdrop(end, continues);
   const auto [first, live] = LiveBatches();
-  FindBands({.batches = batches,
-             .batchPieces = batchPieces,
-             .pieces = pieces,
-             .vertices = vertices,
-             .quadAreas = quadAreas,
+  FindBands({.batches = thisFrame.batches,
+             .batchPieces = thisFrame.batchPieces,
+             .pieces = thisFrame.pieces,
+             .vertices = thisFrame.drawn,
+             .quadAreas = thisFrame.quadAreas,
              .behind = behind,
              .canvas = canvas,
              .first = first,
@@ -642,20 +612,21 @@ void DrawList::End() {
 void DrawList::FindFrontBatch() {
   if (!front.still) return;
   front.batches = 0;
-  while (front.batches < static_cast<int>(batches.size()) && batches[front.batches].firstQuad < front.quads) {
+  while (front.batches < static_cast<int>(thisFrame.batches.size()) &&
+         thisFrame.batches[front.batches].firstQuad < front.quads) {
     ++front.batches;
   }
 }
 
 std::pair<int, int> DrawList::LiveBatches() const {
-  const int count = static_cast<int>(batches.size());
+  const int count = static_cast<int>(thisFrame.batches.size());
   const int first = backdrop.still ? std::min(backdrop.batches, count) : 0;
   return {first, front.still ? std::max(first, std::min(front.batches, count)) : count};
 }
 
 int DrawList::DrawCalls() const {
   const auto [first, live] = LiveBatches();
-  int all = static_cast<int>(batches.size()) + BandCalls(batches, first, live);
+  int all = static_cast<int>(thisFrame.batches.size()) + BandCalls(thisFrame.batches, first, live);
   // The front is laid over the frame in one call, once drawn; its batches are drawn only when it is new.
   if (front.still && front.kept) all = front.batches;
   if (front.still) ++all;
@@ -668,7 +639,7 @@ int DrawList::DrawCalls() const {
 
 void DrawList::GatherMostAlone() {
   areas.clear();
-  for (const Piece& piece : pieces) areas.push_back(piece.area);
+  for (const Piece& piece : thisFrame.pieces) areas.push_back(piece.area);
   std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
   const auto fits = [&](int alone) { return areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls; };
   // Gathering is greedy, and a piece alone only forbids calls that would hold it with others, so one more piece alone
@@ -687,8 +658,8 @@ void DrawList::GatherMostAlone() {
       return;
     }
     if (areas[guess - 1] > 0 && Gather(areas[guess - 1], false) <= kMostDrawCalls) return;
-    batches.clear();
-    batchPieces.clear();
+    thisFrame.batches.clear();
+    thisFrame.batchPieces.clear();
   }
   while (low < high) {
     const int alone = (low + high + 1) / 2;
@@ -703,7 +674,6 @@ void DrawList::GatherMostAlone() {
 }
 
 int DrawList::Gather(float alone, bool count) {
-  if (!count) slotRuns.clear();
   int calls = 0, quads = 0, held = 0;
   bool gathering = false;
   std::array<Texture*, kTextureSlots> textures{};
@@ -711,13 +681,13 @@ int DrawList::Gather(float alone, bool count) {
   Batch* batch = nullptr;
   // The piece whose kind all in the call share, if they do; and the last piece in the call.
   const Piece* kind = nullptr;
-  size_t lastTaken = pieces.size();
+  size_t lastTaken = thisFrame.pieces.size();
   const auto sameKind = [](const Piece& one, const Piece& other) {
     return one.texture == other.texture && one.program == other.program && one.opaque == other.opaque &&
            one.effect == other.effect;
   };
-  for (size_t index = 0; index < pieces.size(); ++index) {
-    const Piece& piece = pieces[index];
+  for (size_t index = 0; index < thisFrame.pieces.size(); ++index) {
+    const Piece& piece = thisFrame.pieces[index];
     // The backdrop ends a call, so that it can be drawn apart.
     if (index == afterBackdrop || index == grownFrom || index == frontFrom) gathering = false, kind = nullptr;
     if (piece.hidden) {
@@ -752,8 +722,8 @@ int DrawList::Gather(float alone, bool count) {
       quads = held = slot = 0;
       effect = &piece.effect;
       if (!count) {
-        batchPieces.push_back(index);
-        batch = &batches.emplace_back(Batch{
+        thisFrame.batchPieces.push_back(index);
+        batch = &thisFrame.batches.emplace_back(Batch{
             .firstQuad = piece.firstQuad, .effect = piece.effect, .program = piece.program, .opaque = piece.opaque});
       }
     } else if (!count) {
@@ -771,10 +741,10 @@ int DrawList::Gather(float alone, bool count) {
       piece.texture->MarkUsed();
       batch->textures[batch->textureCount++] = piece.texture->shared_from_this();
     }
-    // A piece's vertices share their slot, which is 0 as they are made, so one tells whether all need it.
+    // A piece's thisFrame.drawn share their slot, which is 0 as they are made, so one tells whether all need it.
     const auto slotByte = static_cast<uint8_t>(slot);
-    if (slot != 0) slotRuns.push_back({piece.firstQuad, piece.quadCount, slotByte});
-    if (vertices[piece.firstQuad * 4].slot != slotByte) SetSlot(vertices, piece.firstQuad, piece.quadCount, slotByte);
+    if (thisFrame.drawn[piece.firstQuad * 4].slot != slotByte)
+      SetSlot(thisFrame.drawn, piece.firstQuad, piece.quadCount, slotByte);
   }
   return calls;
 }
@@ -784,7 +754,7 @@ double DrawList::Overdraw() const {
   if (visible <= 0) return 0;
   const auto covered = [&](size_t first, const Rect& within) {
     Polygon quad;
-    for (size_t index = first; index < first + 4; ++index) quad.Push({vertices[index].position});
+    for (size_t index = first; index < first + 4; ++index) quad.Push({thisFrame.drawn[index].position});
     for (int axis : {0, 1}) quad = quad.Cut(axis, within.min[axis], 1).Cut(axis, within.max[axis], -1);
     return static_cast<double>(quad.Area());
   };
@@ -801,7 +771,7 @@ double DrawList::Overdraw() const {
     const size_t end = static_cast<size_t>(backdrop.quads) * 4;
     const size_t grown = backdrop.previous == 0 ? 0
                          : backdrop.grownBatch < backdrop.batches
-                             ? static_cast<size_t>(batches[backdrop.grownBatch].firstQuad) * 4
+                             ? static_cast<size_t>(thisFrame.batches[backdrop.grownBatch].firstQuad) * 4
                              : end;
     for (first = grown; first < end; first += 4) shaded += covered(first, canvas);
     if (backdrop.previous != 0) {
@@ -809,7 +779,7 @@ double DrawList::Overdraw() const {
         const Rect& change = backdrop.changes[redraw.change];
         for (size_t quad = redraw.firstQuad * 4; quad < static_cast<size_t>(redraw.firstQuad + redraw.quadCount) * 4;
              quad += 4) {
-          if (!BoundsOf(std::span<const Vertex, 4>(vertices.data() + quad, 4)).Intersect(change).Empty()) {
+          if (!BoundsOf(std::span<const Vertex, 4>(thisFrame.drawn.data() + quad, 4)).Intersect(change).Empty()) {
             shaded += covered(quad, change);
           }
         }
@@ -817,11 +787,11 @@ double DrawList::Overdraw() const {
     }
     first = end;
   }
-  const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : vertices.size();
+  const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : thisFrame.drawn.size();
   for (; first + 3 < live; first += 4) shaded += covered(first, canvas);
   // What a batch drawn in bands leaves out.
   const auto [firstLive, endLive] = LiveBatches();
-  for (const Batch& batch : std::span(batches).subspan(firstLive, endLive - firstLive)) {
+  for (const Batch& batch : std::span(thisFrame.batches).subspan(firstLive, endLive - firstLive)) {
     if (batch.hidden.Empty()) continue;
     for (size_t quad = batch.firstQuad * 4; quad < static_cast<size_t>(batch.firstQuad + batch.quadCount) * 4;
          quad += 4) {
@@ -831,7 +801,7 @@ double DrawList::Overdraw() const {
   if (front.still) {
     // The front is drawn once into its picture when new, and laid over the frame where its quads are.
     if (!front.kept) {
-      for (; first + 3 < vertices.size(); first += 4) shaded += covered(first, canvas);
+      for (; first + 3 < thisFrame.drawn.size(); first += 4) shaded += covered(first, canvas);
     }
     std::array<Rect, kMostFrontPlaces> apart;
     for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) {

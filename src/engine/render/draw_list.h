@@ -293,12 +293,6 @@ class DrawList {
     size_t piece = 0;
     Rect hidden;
   };
-  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
-  struct CutQuad {
-    int quad = 0;
-    bool folded = false;
-    std::array<Vertex, 4> made, drawn;
-  };
   /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
   /// with the same quads drawn alike, the list copies the vertices that it made then instead of making them again.
   class Memo {
@@ -365,9 +359,9 @@ class DrawList {
   /// graphics chip shades each pixel of the screen.
   double Overdraw() const;
   const Rect& VisibleCanvas() const { return canvas; }
-  /// Four to a quad, on the canvas.
-  std::span<const Vertex> Vertices() const { return vertices; }
-  std::span<const Batch> Batches() const { return batches; }
+  /// Four to a quad, on the canvas: as drawn once the list has ended, and as made until then.
+  std::span<const Vertex> Vertices() const { return ended ? thisFrame.drawn : thisFrame.made; }
+  std::span<const Batch> Batches() const { return thisFrame.batches; }
 
  private:
   struct Brush;
@@ -431,27 +425,6 @@ class DrawList {
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
-  std::vector<Vertex> vertices;
-  /// Each quad's, on the screen, as made; and the frame before's.
-  std::vector<float> quadAreas, lastQuadAreas;
-  std::vector<Piece> pieces;
-  /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
-  std::vector<Vertex> lastVertices, drawnBefore;
-  /// In the order they were cut.
-  std::vector<CutQuad> cutQuads;
-  /// Quads drawn from a texture slot other than the first.
-  struct SlotRun {
-    int firstQuad = 0;
-    int quadCount = 0;
-    uint8_t slot = 0;
-  };
-  std::vector<SlotRun> slotRuns;
-  /// How the last frame ended: not at all, by cutting and gathering its quads, or by reusing the quads as drawn of the
-  /// frame before.
-  enum class Ending : uint8_t { None, Cut, Reused };
-  Ending ending = Ending::None;
-  /// Whether `drawnBefore` holds the quads as drawn.
-  bool drawnAside = false;
   std::vector<float> areas;
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
@@ -469,14 +442,25 @@ class DrawList {
   size_t frontFrom = 0;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
-  Rect lastCanvas{};
-  std::vector<Piece> lastPieces;
-  std::vector<Batch> batches;
-  std::vector<Batch> lastBatches;
-  /// The textures that the last frame's batches held, by slot.
-  std::vector<std::array<Texture*, kTextureSlots>> lastTextures;
-  /// The first piece of each batch.
-  std::vector<size_t> batchPieces, lastBatchPieces;
+  /// What a frame made. The last frame's is what this one is weighed against, and where nothing changed, it is drawn
+  /// again as it was; `Begin` swaps the two.
+  struct FrameRecord {
+    /// The canvas it showed.
+    Rect canvas{};
+    /// Its quads as they were made, which the next frame is matched with; and as they were drawn, once hiding cut or
+    /// folded some and gathering gave them their texture slots.
+    std::vector<Vertex> made, drawn;
+    /// Each quad's, on the screen, as made.
+    std::vector<float> quadAreas;
+    std::vector<Piece> pieces;
+    std::vector<Batch> batches;
+    /// The first piece of each batch.
+    std::vector<size_t> batchPieces;
+    /// By batch and slot, the textures that its batches held, once the frame after it began.
+    std::vector<std::array<Texture*, kTextureSlots>> textures;
+  };
+  FrameRecord thisFrame, lastFrame;
+  bool ended = false;
 };
 
 }  // namespace pellor

@@ -46,23 +46,19 @@ bool EvenAlong(Corners quad, int axis) {
   return true;
 }
 
-/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height, after
-/// telling `before` that it will.
-template <typename Before>
-void CutHidden(Corners quad, Rect& bounds, const Rect& occluder, const Before& before) {
+/// Cuts off what the occluder hides of an upright quad, where it reaches across the quad's whole width or height.
+void CutHidden(Corners quad, Rect& bounds, const Rect& occluder) {
   for (int axis : {0, 1}) {
     const int across = 1 - axis;
     if (occluder.min[across] > bounds.min[across] || occluder.max[across] < bounds.max[across]) continue;
     if (occluder.min[axis] <= bounds.min[axis] && occluder.max[axis] > bounds.min[axis] &&
         occluder.max[axis] < bounds.max[axis]) {
       if (!EvenAlong(quad, axis)) continue;
-      before();
       MoveSide(quad, axis, bounds.min[axis], occluder.max[axis]);
       bounds.min[axis] = occluder.max[axis];
     } else if (occluder.max[axis] >= bounds.max[axis] && occluder.min[axis] < bounds.max[axis] &&
                occluder.min[axis] > bounds.min[axis]) {
       if (!EvenAlong(quad, axis)) continue;
-      before();
       MoveSide(quad, axis, bounds.max[axis], occluder.min[axis]);
       bounds.max[axis] = occluder.min[axis];
     }
@@ -83,11 +79,6 @@ void DropHidden(const HidingFrame& frame, size_t fromPiece, size_t toPiece, std:
   const Rect& canvas = frame.canvas;
   std::vector<Rect>& occluders = results.occluders;
   std::vector<DrawList::PieceRect>& behind = results.behind;
-  // Keeps the quad as it was made, before it is cut or folded.
-  const auto remember = [&](int quad, bool folded) {
-    DrawList::CutQuad& cutQuad = results.cut.emplace_back(DrawList::CutQuad{.quad = quad, .folded = folded});
-    std::copy_n(vertices.begin() + quad * 4, 4, cutQuad.made.begin());
-  };
   occluders.clear();
   Rect reach{Vec2(kFar), Vec2(-kFar)};
   // The largest occluder so far, a unit inside for the rounding of its edges, for the pieces drawn straight onto the
@@ -170,7 +161,6 @@ void DropHidden(const HidingFrame& frame, size_t fromPiece, size_t toPiece, std:
       }
       if (std::ranges::any_of(occluders, [&](const Rect& occluder) { return Covers(occluder, bounds); })) {
         // Folded to a point, it costs the graphics chip nothing and the quads around it keep their places.
-        remember(quadIndex, true);
         Fold(quad);
         piece.area -= share;
         continue;
@@ -180,11 +170,7 @@ void DropHidden(const HidingFrame& frame, size_t fromPiece, size_t toPiece, std:
       const Rect whole = bounds;
       const bool upright = IsUpright(quad, bounds);
       if (upright && (!piece.effect || TraitsOf(piece.effect->shading).trims)) {
-        bool remembered = false;
-        const auto rememberCut = [&] {
-          if (!std::exchange(remembered, true)) remember(quadIndex, false);
-        };
-        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder, rememberCut);
+        for (const Rect& occluder : occluders) CutHidden(quad, bounds, occluder);
         piece.area -= size(whole) - size(bounds);
       }
       if (!piece.opaque || !upright || size(whole) < leastOccluder) continue;

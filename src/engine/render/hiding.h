@@ -30,8 +30,6 @@ struct HidingResults {
   /// them hides, a unit inside, grew, and what it grew to. Left as it is unless hiding runs to the last piece over the
   /// whole canvas.
   std::vector<DrawList::PieceRect>& behind;
-  /// Each quad cut or folded, as it was made, in the order they were cut.
-  std::vector<DrawList::CutQuad>& cut;
 };
 
 /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
