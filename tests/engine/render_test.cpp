@@ -17,8 +17,8 @@ namespace {
 
 constexpr Rect kCanvas{{0, 0}, {64, 64}};
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
-/// The frames of the game's fixed step that a front must stay still for before it is kept.
-const int kFrontFrames = static_cast<int>(std::ceil(DrawList::kLeastFrontSeconds / Time::kFixedDelta));
+/// The frames that a front must stay still for before it is kept, at the 60 a second that the list takes by default.
+const int kFrontFrames = static_cast<int>(std::ceil(DrawList::kLeastFrontSeconds * 60));
 
 std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
   return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});

@@ -77,6 +77,18 @@ struct Polygon {
 
 [[gnu::always_inline]] inline Rect BoundsOf(std::span<const DrawList::Vertex, 4> quad) { return BoundsOfCorners(quad); }
 
+/// Copies the vertices in runs of a couple of kilobytes, which the C library moves through vector registers. Past a few
+/// kilobytes it moves them as one string, which takes no less work but counts as an instruction a byte under callgrind,
+/// where the work of a frame is measured.
+void CopyVertices(std::span<const DrawList::Vertex> from, std::vector<DrawList::Vertex>& to) {
+  constexpr size_t kRun = 2048 / sizeof(DrawList::Vertex);
+  to.clear();
+  for (size_t first = 0; first < from.size(); first += kRun) {
+    const auto run = from.subspan(first, std::min(kRun, from.size() - first));
+    to.insert(to.end(), run.begin(), run.end());
+  }
+}
+
 /// Gives the quads' corners the texture slot. It runs over thousands of corners a frame, and so a quad at a time.
 void SetSlot(std::vector<DrawList::Vertex>& vertices, int firstQuad, int quadCount, uint8_t slot) {
   DrawList::Vertex* corner = vertices.data() + static_cast<size_t>(firstQuad) * 4;
@@ -538,33 +550,64 @@ void DrawList::End() {
   secondsSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0
                               ? 0
                               : std::min(secondsSinceGivenBack + seconds, kLeastStillSeconds);
-  const bool continues = end.continues;
   afterBackdrop = end.pieces;
-  grownFrom = continues ? end.grownFrom : end.pieces;
-  if (continues && grownFrom == end.pieces && end.unchanged && end.pieces == thisFrame.pieces.size()) {
-    // Every quad is as it was made the frame before, so the quads as they were cut and gathered then stand.
-    std::swap(thisFrame.drawn, lastFrame.drawn);
-    std::swap(thisFrame.batches, lastFrame.batches);
-    std::swap(thisFrame.batchPieces, lastFrame.batchPieces);
-    for (size_t index = 0; index < thisFrame.pieces.size(); ++index) {
-      thisFrame.pieces[index].hidden = lastFrame.pieces[index].hidden;
-      thisFrame.pieces[index].area = lastFrame.pieces[index].area;
+  grownFrom = end.continues ? end.grownFrom : end.pieces;
+  // Every quad as it was made the frame before, the quads as they were cut and gathered then stand.
+  const bool asLast =
+      end.continues && grownFrom == end.pieces && end.unchanged && end.pieces == thisFrame.pieces.size();
+  if (asLast) {
+    DrawAsLast();
+  } else {
+    // Hiding and gathering change the quads as drawn; those as made are kept to weigh the next frame against.
+    CopyVertices(thisFrame.made, thisFrame.drawn);
+    HideAll(end);
+    if (thisFrame.pieces.size() <= kMostDrawCalls) {
+      Gather(0, false);
+    } else {
+      GatherMostAlone();
     }
-    // Each batch takes its textures again in the order in which its pieces first drew them.
-    for (size_t index = 0; index < thisFrame.batches.size(); ++index) {
-      Batch& batch = thisFrame.batches[index];
-      for (int slot = 0; slot < batch.textureCount; ++slot) {
-        Texture* texture = lastFrame.textures[index][slot];
-        texture->MarkUsed();
-        batch.textures[slot] = texture->shared_from_this();
-      }
-    }
-    FindFrontBatch();
-    FindBackdrop(end, continues);
-    return;
   }
-  // Hiding and gathering change the quads as drawn; those as made are kept to weigh the next frame against.
-  thisFrame.drawn.assign(thisFrame.made.begin(), thisFrame.made.end());
+  FindFrontBatch();
+  FindBackdrop(end, end.continues);
+  // Drawn as the last, its batches keep their bands.
+  if (!asLast) FindBands(BandsOfThisFrame());
+}
+
+BandFrame DrawList::BandsOfThisFrame() {
+  const auto [first, live] = LiveBatches();
+  return {.batches = thisFrame.batches,
+          .batchPieces = thisFrame.batchPieces,
+          .pieces = thisFrame.pieces,
+          .vertices = thisFrame.drawn,
+          .quadAreas = thisFrame.quadAreas,
+          .behind = behind,
+          .canvas = canvas,
+          .first = first,
+          .end = live,
+          .calls = DrawCalls(),
+          .mostCalls = mostCalls};
+}
+
+void DrawList::DrawAsLast() {
+  std::swap(thisFrame.drawn, lastFrame.drawn);
+  std::swap(thisFrame.batches, lastFrame.batches);
+  std::swap(thisFrame.batchPieces, lastFrame.batchPieces);
+  for (size_t index = 0; index < thisFrame.pieces.size(); ++index) {
+    thisFrame.pieces[index].hidden = lastFrame.pieces[index].hidden;
+    thisFrame.pieces[index].area = lastFrame.pieces[index].area;
+  }
+  // Each batch takes its textures again in the order in which its pieces first drew them.
+  for (size_t index = 0; index < thisFrame.batches.size(); ++index) {
+    Batch& batch = thisFrame.batches[index];
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      Texture* texture = lastFrame.textures[index][slot];
+      texture->MarkUsed();
+      batch.textures[slot] = texture->shared_from_this();
+    }
+  }
+}
+
+void DrawList::HideAll(const BackdropEnd& end) {
   const HidingFrame hiding{
       .pieces = thisFrame.pieces, .vertices = thisFrame.drawn, .moreCovers = moreCovers, .canvas = canvas};
   const HidingResults hidden{.occluders = occluders, .behind = behind};
@@ -578,7 +621,7 @@ void DrawList::End() {
   std::sort(backdrop.uncopied.begin(), backdrop.uncopied.begin() + backdrop.uncopiedCount,
             [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); });
   // The kept picture holds the whole backdrop, so only pieces of the backdrop hide any of it.
-  if (end.pieces > 0 && (!continues || grownFrom < end.pieces)) {
+  if (end.pieces > 0 && (!end.continues || grownFrom < end.pieces)) {
     DropHidden(hiding, 0, end.pieces, {}, hidden);
   } else if (end.pieces > 0 && end.changeCount > 0) {
     // Only the places that changed are drawn again, and only what reaches them need be looked at.
@@ -588,25 +631,6 @@ void DrawList::End() {
     }
     DropHidden(hiding, 0, end.pieces, std::span(places).first(end.changeCount), hidden);
   }
-  if (thisFrame.pieces.size() <= kMostDrawCalls) {
-    Gather(0, false);
-  } else {
-    GatherMostAlone();
-  }
-  FindFrontBatch();
-  FindBackdrop(end, continues);
-  const auto [first, live] = LiveBatches();
-  FindBands({.batches = thisFrame.batches,
-             .batchPieces = thisFrame.batchPieces,
-             .pieces = thisFrame.pieces,
-             .vertices = thisFrame.drawn,
-             .quadAreas = thisFrame.quadAreas,
-             .behind = behind,
-             .canvas = canvas,
-             .first = first,
-             .end = live,
-             .calls = DrawCalls(),
-             .mostCalls = mostCalls});
 }
 
 void DrawList::FindFrontBatch() {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/time.h"
 
 namespace pellor {
 
 class Texture;
 struct BackdropEnd;
+struct BandFrame;
 
 struct MeshVertex {
   Vec2 position{0};
@@ -144,14 +144,14 @@ class DrawList {
   /// The places where the backdrop may end that are weighed, at most.
   static constexpr int kMostEnds = 8;
   /// Seconds. For so long after the kept backdrop gave pieces back, a piece must have stayed as it was for as long for
-  /// it to be taken in again: about a quarter of a second, longer than the pause between the steps of what moves in
-  /// steps, as a counter or a tile dropping into the rack, so that it is not taken in only to be given back. Twelve of
-  /// the game's fixed steps reach it and eleven fall short.
-  static constexpr float kLeastStillSeconds = 0.23f;
+  /// it to be taken in again: about a fifth of a second, longer than the pause between the steps of what moves in
+  /// steps, as a counter or a tile dropping into the rack, so that it is not taken in only to be given back. Twelve
+  /// frames of a screen that shows 60 a second reach it, and eleven fall short.
+  static constexpr float kLeastStillSeconds = 0.19f;
   /// Seconds. The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for
-  /// so long, a few frames, so that a front that changes every frame or two is not drawn into its picture for nothing;
-  /// and only where that saves this many screens of pixels a frame.
-  static constexpr float kLeastFrontSeconds = 0.05f;
+  /// so long, three frames of a screen that shows 60 a second, so that a front that changes every frame or two is not
+  /// drawn into its picture for nothing; and only where that saves this many screens of pixels a frame.
+  static constexpr float kLeastFrontSeconds = 0.045f;
   static constexpr float kLeastFrontSaving = 0.25f;
   /// The places of a front, made to overlap nowhere, at most; past that, it is laid over the rectangle around them.
   static constexpr size_t kMostFrontPlaces = 64;
@@ -324,9 +324,9 @@ class DrawList {
     std::vector<Quad> given;
   };
 
-  /// Empties the list for a frame that shows this much of the canvas, comes `seconds` after the frame before, and may
-  /// take so many draw calls.
-  void Begin(const Rect& visibleCanvas, float seconds = Time::kFixedDelta, int mostCalls = kMostFrameCalls);
+  /// Empties the list for a frame that shows this much of the canvas, comes `seconds` after the frame before (by
+  /// default, a frame of a screen that shows 60 a second), and may take so many draw calls.
+  void Begin(const Rect& visibleCanvas, float seconds = 1 / 60.0f, int mostCalls = kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
@@ -394,6 +394,14 @@ class DrawList {
   /// cut into runs of one texture and one kind.
   void FindRedraws(bool byKind);
   void FindFrontBatch();
+  /// Takes the last frame's quads as drawn, its batches and what hiding found of its pieces, for a frame made just as
+  /// it was.
+  void DrawAsLast();
+  /// Drops what opaque quads hide: of the pieces after the backdrop, and of the backdrop's where it is drawn again,
+  /// whole or only where it changed. Finds where the kept picture need not be copied.
+  void HideAll(const BackdropEnd& end);
+  /// What finding bands reads of the gathered frame.
+  BandFrame BandsOfThisFrame();
   /// The batches drawn straight onto the screen by a renderer that drew the frame before.
   std::pair<int, int> LiveBatches() const;
 
@@ -407,7 +415,7 @@ class DrawList {
   float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
   /// Since the frame before.
-  float seconds = Time::kFixedDelta;
+  float seconds = 0;
   /// Since the kept backdrop last gave pieces back, up to the frame before, up to `kLeastStillSeconds`.
   float secondsSinceGivenBack = kLeastStillSeconds;
   /// What the `Add` being painted has made so far.
