@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr Rect kCanvas{{0, 0}, {64, 64}};
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+/// The frames that a front must stay still for before it is kept, at the 60 a second that the list takes by default.
+const int kFrontFrames = static_cast<int>(std::ceil(DrawList::kLeastFrontSeconds * 60));
 
 std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
   return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});
@@ -685,7 +688,7 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
     // What moved in front is drawn straight, with what lies behind it, until it has stayed still again for a while;
     // what lies after it stays in front.
     if (front.still) {
-      EXPECT_EQ(front.quads, frame >= 20 && frame < 20 + DrawList::kLeastFrontFrames ? 6 : 3) << frame;
+      EXPECT_EQ(front.quads, frame >= 20 && frame < 20 + kFrontFrames ? 6 : 3) << frame;
     }
   }
   EXPECT_EQ(made, 3) << "made once, without what moved, and with it again";

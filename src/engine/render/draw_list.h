@@ -14,6 +14,8 @@
 namespace pellor {
 
 class Texture;
+struct BackdropEnd;
+struct BandFrame;
 
 struct MeshVertex {
   Vec2 position{0};
@@ -131,12 +133,8 @@ class DrawList {
   static constexpr size_t kMostChanges = tuning::kMostBackdropChanges;
   static constexpr int kMostFrameCalls = tuning::kMostFrameCalls;
   static constexpr int kMostEnds = tuning::kMostBackdropEnds;
-  /// For so many frames after the kept backdrop gave pieces back, a piece must have stayed as it was for so many
-  /// frames for it to be taken in again.
-  static constexpr int kLeastStillFrames = 12;
-  /// The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for so many
-  /// frames, and only where that saves `kLeastFrontSaving` screens of pixels a frame.
-  static constexpr int kLeastFrontFrames = 3;
+  static constexpr float kLeastStillSeconds = tuning::kLeastStillSeconds;
+  static constexpr float kLeastFrontSeconds = tuning::kLeastFrontSeconds;
   static constexpr float kLeastFrontSaving = tuning::kLeastFrontSaving;
   static constexpr size_t kMostFrontPlaces = tuning::kMostFrontPlaces;
   static constexpr size_t kMostFrontLaid = tuning::kMostFrontLaid;
@@ -212,6 +210,9 @@ class DrawList {
     /// Where it is laid over the frame, on the canvas; together they hold all of its quads.
     std::array<Rect, kMostFrontLaid> places{};
     int placeCount = 0;
+    /// The pieces it holds, and the area of its places, made to overlap nowhere.
+    size_t pieces = 0;
+    float laid = 0;
 
     std::span<const Rect> Places() const { return std::span(places).first(placeCount); }
   };
@@ -233,6 +234,44 @@ class DrawList {
     uint8_t bands = 0;
   };
 
+  /// Quads in a row that one cheap program can draw: what the stages of a frame weigh, hide, keep and gather.
+  struct Piece {
+    int firstQuad = 0;
+    int quadCount = 0;
+    Texture* texture = nullptr;
+    Program program = Program::Solid;
+    bool opaque = false;
+    std::optional<Material> effect;
+    /// On the canvas, roughly: it ranks the pieces.
+    float area = 0;
+    /// Wholly behind opaque quads; or some of its quads cut or folded there.
+    bool hidden = false;
+    bool cut = false;
+    /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
+    Rect cover{};
+    /// Around its quads as they were made.
+    Rect bounds{};
+    uint64_t textureSerial = 0;
+    /// Nothing more joins it.
+    bool closed = false;
+    /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
+    /// `kLeastStillSeconds`.
+    float still = 0;
+    /// Seconds since it and every piece drawn after it were first made as they are, up to `kLeastFrontSeconds`.
+    float tailStill = 0;
+
+    /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
+    bool Alike(const Piece& other, bool asOpaque = true) const {
+      return textureSerial == other.textureSerial && program == other.program &&
+             (!asOpaque || opaque == other.opaque) && effect == other.effect;
+    }
+  };
+
+  /// A place on the canvas that a piece hides.
+  struct PieceRect {
+    size_t piece = 0;
+    Rect hidden;
+  };
   /// What a caller's quads of one `Add` were made from in a frame, and where they went. Given again in the next frame
   /// with the same quads drawn alike, the list copies the vertices that it made then instead of making them again.
   class Memo {
@@ -264,8 +303,9 @@ class DrawList {
     std::vector<Quad> given;
   };
 
-  /// Empties the list for a frame that shows this much of the canvas and may take so many draw calls.
-  void Begin(const Rect& visibleCanvas, int mostCalls = kMostFrameCalls);
+  /// Empties the list for a frame that shows this much of the canvas, comes `seconds` after the frame before (by
+  /// default, a frame of a screen that shows 60 a second), and may take so many draw calls.
+  void Begin(const Rect& visibleCanvas, float seconds = 1 / 60.0f, int mostCalls = kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
@@ -298,59 +338,12 @@ class DrawList {
   /// graphics chip shades each pixel of the screen.
   double Overdraw() const;
   const Rect& VisibleCanvas() const { return canvas; }
-  /// Four to a quad, on the canvas.
-  std::span<const Vertex> Vertices() const { return vertices; }
-  std::span<const Batch> Batches() const { return batches; }
+  /// Four to a quad, on the canvas: as drawn once the list has ended, and as made until then.
+  std::span<const Vertex> Vertices() const { return ended ? thisFrame.drawn : thisFrame.made; }
+  std::span<const Batch> Batches() const { return thisFrame.batches; }
 
  private:
   struct Brush;
-
-  /// Quads in a row that one cheap program can draw.
-  struct Piece {
-    int firstQuad = 0;
-    int quadCount = 0;
-    Texture* texture = nullptr;
-    Program program = Program::Solid;
-    bool opaque = false;
-    std::optional<Material> effect;
-    /// On the canvas, roughly: it ranks the pieces.
-    float area = 0;
-    /// Wholly behind opaque quads; or some of its quads cut or folded there.
-    bool hidden = false;
-    bool cut = false;
-    /// Where what it draws lets nothing behind show through, on the canvas, beyond its opaque quads; empty if nowhere.
-    Rect cover{};
-    /// Around its quads as they were made.
-    Rect bounds{};
-    uint64_t textureSerial = 0;
-    /// Nothing more joins it.
-    bool closed = false;
-    /// The frames before this one in which it was made as it is, as far as they were looked at.
-    mutable int still = 0;
-    /// The frames before this one in which it and every piece drawn after it were made as they are.
-    mutable int tailStill = 0;
-
-    /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
-    bool Alike(const Piece& other, bool asOpaque = true) const {
-      return textureSerial == other.textureSerial && program == other.program &&
-             (!asOpaque || opaque == other.opaque) && effect == other.effect;
-    }
-  };
-
-  /// Where the backdrop might end, and what keeping it would cost.
-  struct BackdropEnd {
-    size_t pieces = 0;
-    /// Pixels shaded a frame, over the screen's.
-    float cost = 0;
-    std::array<Rect, kMostChanges> changes{};
-    int changeCount = 0;
-    /// Whether it draws on the picture kept in the frame before.
-    bool continues = false;
-    /// Where the pieces kept in the frame before end in this one, where it continues.
-    size_t grownFrom = 0;
-    /// Whether every piece of the frame, behind a cover or not, is as it was made the frame before, and none is gone.
-    bool unchanged = false;
-  };
 
   static Brush PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque);
   void Paint(const Brush& brush, std::span<const Quad> quads, const Affine& transform);
@@ -370,32 +363,24 @@ class DrawList {
   /// Whether a quad drawn so may join the piece.
   static bool Joins(const Piece& last, const Brush& brush, bool opaque);
   Piece& NewPiece(const Brush& brush, bool opaque, int quad);
-  /// Drops the quads of the pieces from `fromPiece` up to `toPiece` that opaque ones among them hide, and cuts off the
-  /// part of a quad that one hides across its whole width or height. Given places, only what reaches them is looked at.
-  void DropHidden(size_t fromPiece, size_t toPiece, std::span<const Rect> within = {});
   /// Gives the number of draw calls, and makes them unless `count` alone is asked for, which stops once past
   /// `kMostDrawCalls`. The pieces at least as large as `alone` keep a draw call of their own.
   int Gather(float alone, bool count);
   /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
   void GatherMostAlone();
-  /// Weighs where the backdrop could end against the frame before, and gives the best place with what changed before
-  /// it; at 0 pieces, nothing is kept.
-  BackdropEnd ChooseBackdrop() const;
-  /// Keeps the quad as it was made, before it is cut or folded.
-  void Remember(int quad, bool folded);
-  /// Whether so many quads from `now` are as they were made from `then` in the frame before.
-  bool SameQuads(int now, int then, int count) const;
   void FindBackdrop(const BackdropEnd& end, bool continues);
   /// Finds the runs of the backdrop's batches that reach each change; by kind, a batch that shares the full shader is
   /// cut into runs of one texture and one kind.
   void FindRedraws(bool byKind);
-  /// Finds the still pieces at the end of the frame, after the backdrop's end, that are worth keeping as a front.
-  void ChooseFront(size_t backdropEnd);
   void FindFrontBatch();
-  /// Finds, for each batch drawn straight onto the screen, whether it is worth drawing around what hides it.
-  void FindBands();
-  /// The calls more that drawing batches in bands takes, of those drawn straight onto the screen.
-  int BandCalls() const;
+  /// Takes the last frame's quads as drawn, its batches and what hiding found of its pieces, for a frame made just as
+  /// it was.
+  void DrawAsLast();
+  /// Drops what opaque quads hide: of the pieces after the backdrop, and of the backdrop's where it is drawn again,
+  /// whole or only where it changed. Finds where the kept picture need not be copied.
+  void HideAll(const BackdropEnd& end);
+  /// What finding bands reads of the gathered frame.
+  BandFrame BandsOfThisFrame();
   /// The batches drawn straight onto the screen by a renderer that drew the frame before.
   std::pair<int, int> LiveBatches() const;
 
@@ -408,8 +393,10 @@ class DrawList {
   /// The area of a quad that makes its picture a piece of its own.
   float leastApartArea = 0;
   int mostCalls = kMostFrameCalls;
-  /// Since the kept backdrop last gave pieces back, up to `kLeastStillFrames`.
-  int framesSinceGivenBack = kLeastStillFrames;
+  /// Since the frame before.
+  float seconds = 0;
+  /// Since the kept backdrop last gave pieces back, up to the frame before, up to `kLeastStillSeconds`.
+  float secondsSinceGivenBack = kLeastStillSeconds;
   /// What the `Add` being painted has made so far.
   struct Painted {
     /// The pieces when it began.
@@ -425,71 +412,42 @@ class DrawList {
   Rect clip;
   /// The clip without the sides that the screen's edge cuts for free.
   Rect cut;
-  std::vector<Vertex> vertices;
-  /// Each quad's, on the screen, as made; and the frame before's.
-  std::vector<float> quadAreas, lastQuadAreas;
-  std::vector<Piece> pieces;
-  /// The frame before's, as they were made; and as they were drawn, where it reused those of the frame before it.
-  std::vector<Vertex> lastVertices, drawnBefore;
-  /// A quad that hiding cut or folded, as it was made and, if cut, as it was drawn.
-  struct CutQuad {
-    int quad = 0;
-    bool folded = false;
-    std::array<Vertex, 4> made, drawn;
-  };
-  /// In the order they were cut.
-  std::vector<CutQuad> cutQuads;
-  /// Quads drawn from a texture slot other than the first.
-  struct SlotRun {
-    int firstQuad = 0;
-    int quadCount = 0;
-    uint8_t slot = 0;
-  };
-  std::vector<SlotRun> slotRuns;
-  /// How the last frame ended: not at all, by cutting and gathering its quads, or by reusing the quads as drawn of the
-  /// frame before.
-  enum class Ending : uint8_t { None, Cut, Reused };
-  Ending ending = Ending::None;
-  /// Whether `drawnBefore` holds the quads as drawn.
-  bool drawnAside = false;
   std::vector<float> areas;
   /// How many of the largest pieces had a call of their own in the last frame that needed to choose.
   int mostAlone = 0;
   std::vector<Rect> occluders;
-  /// A place on the canvas that a piece hides.
-  struct PieceRect {
-    size_t piece = 0;
-    Rect hidden;
-  };
   /// Looked at from the back, the pieces at which the largest place that what is drawn after them hides, a unit inside,
   /// grew, and what it grew to: it is that for the pieces before each.
   std::vector<PieceRect> behind;
   /// The parts beyond its cover that pieces were told they hide, in the order of the pieces.
   std::vector<PieceRect> moreCovers;
-  /// Weighing where the backdrop ends: what each piece adds to drawing the changes again, the sums of those before
-  /// each, and the bounds of each run of `kPieceRun` pieces in a row.
-  static constexpr size_t kPieceRun = 8;
-  mutable std::vector<float> redrawnAreas, redrawnSums;
-  mutable std::vector<Rect> pieceRuns;
   /// The first piece after the backdrop, and the first it took in since the frame before.
   size_t afterBackdrop = 0, grownFrom = 0;
   Backdrop backdrop;
   Front front;
-  /// The first piece of the front, or the number of pieces if there is none; and how many the front held in the frame
-  /// before.
-  size_t frontFrom = 0, lastFrontCount = 0;
-  /// The area of the front's places, made to overlap nowhere.
-  float frontLaid = 0;
+  /// The first piece of the front, or the number of pieces if there is none.
+  size_t frontFrom = 0;
   /// How many pieces the last frame kept; 0 if none.
   size_t lastKept = 0;
-  Rect lastCanvas{};
-  std::vector<Piece> lastPieces;
-  std::vector<Batch> batches;
-  std::vector<Batch> lastBatches;
-  /// The textures that the last frame's batches held, by slot.
-  std::vector<std::array<Texture*, kTextureSlots>> lastTextures;
-  /// The first piece of each batch.
-  std::vector<size_t> batchPieces, lastBatchPieces;
+  /// What a frame made. The last frame's is what this one is weighed against, and where nothing changed, it is drawn
+  /// again as it was; `Begin` swaps the two.
+  struct FrameRecord {
+    /// The canvas it showed.
+    Rect canvas{};
+    /// Its quads as they were made, which the next frame is matched with; and as they were drawn, once hiding cut or
+    /// folded some and gathering gave them their texture slots.
+    std::vector<Vertex> made, drawn;
+    /// Each quad's, on the screen, as made.
+    std::vector<float> quadAreas;
+    std::vector<Piece> pieces;
+    std::vector<Batch> batches;
+    /// The first piece of each batch.
+    std::vector<size_t> batchPieces;
+    /// By batch and slot, the textures that its batches held, once the frame after it began.
+    std::vector<std::array<Texture*, kTextureSlots>> textures;
+  };
+  FrameRecord thisFrame, lastFrame;
+  bool ended = false;
 };
 
 }  // namespace pellor

@@ -133,6 +133,16 @@ inline constexpr float kLeastBackdropGain = 0.25f;
 inline constexpr size_t kMostBackdropChanges = 6;
 /// The places where the backdrop may end that are weighed, at most. Each costs the processor a pass over the changes.
 inline constexpr int kMostBackdropEnds = 8;
+/// Seconds. For so long after the kept backdrop gave pieces back, a piece must have stayed as it was for as long for it
+/// to be taken in again: about a fifth of a second, longer than the pause between the steps of what moves in steps, as
+/// a counter or a tile dropping into the rack, so that it is not taken in only to be given back. Twelve frames of a
+/// screen that shows 60 a second reach it, and eleven fall short. Lowered, the backdrop takes in and gives back what
+/// moves in steps, and is drawn again each time.
+inline constexpr float kLeastStillSeconds = 0.19f;
+/// Seconds. The last pieces of a frame are laid over it as a kept front only once they have stayed as they were for so
+/// long, three frames of a screen that shows 60 a second, so that a front that changes every frame or two is not drawn
+/// into its picture for nothing.
+inline constexpr float kLeastFrontSeconds = 0.045f;
 /// Screens of pixels a frame: the last pieces of a frame are laid over it as a kept front only where that saves this
 /// much, for it costs a second picture of the screen.
 inline constexpr float kLeastFrontSaving = 0.25f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/screen.h"
 
@@ -113,11 +114,8 @@ void Scene::LateUpdate() {
 
 void Scene::Draw(DrawList& list) {
   Rect currentClip = Screen::Canvas();
-  if (mostDrawCalls > 0) {
-    list.Begin(currentClip, mostDrawCalls);
-  } else {
-    list.Begin(currentClip);
-  }
+  // Stillness is counted in the time the player sees pass, whatever the game's speed.
+  list.Begin(currentClip, Time::UnscaledDelta(), mostDrawCalls > 0 ? mostDrawCalls : DrawList::kMostFrameCalls);
   SceneWalk::Run(
       *root,
       [&](Node& node, const Placement& placement, const Rect& clip) {
