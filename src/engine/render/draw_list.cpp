@@ -1162,6 +1162,7 @@ void DrawList::End() {
     }
     FindFrontBatch();
     FindBackdrop(end, continues);
+    PlanSteps();
     return;
   }
   // A still frame after this one takes its quads aside, into memory that is best found now.
@@ -1199,6 +1200,7 @@ void DrawList::End() {
   FindFrontBatch();
   FindBackdrop(end, continues);
   FindBands();
+  PlanSteps();
 }
 
 void DrawList::FindFrontBatch() {
