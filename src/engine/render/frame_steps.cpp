@@ -169,6 +169,12 @@ void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
   } else {
     DrawBatches(list, first, count, true);
   }
+  // A renderer with no mipmaps filters every texture from its full size.
+  if (renderer.mipmaps != Mipmaps::None) ChooseFilters(list);
+  if constexpr (kValidate) Validate(list);
+}
+
+void FrameSteps::ChooseFilters(const DrawList& list) {
   const Step* last = nullptr;
   for (Step& step : steps) {
     if (step.kind != Step::Kind::Draw) continue;
@@ -178,7 +184,6 @@ void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
     step.throughMipmaps = same ? last->throughMipmaps : ThroughMipmaps(list, step);
     last = &step;
   }
-  if constexpr (kValidate) Validate(list);
 }
 
 uint8_t FrameSteps::ThroughMipmaps(const DrawList& list, const Step& step) const {
@@ -256,43 +261,49 @@ void FrameSteps::KeepBackdrop(const DrawList& list, bool whole) {
 
 void FrameSteps::CopyBackdrop(const DrawList& list) {
   // The screen but for the pixels whose centres lie where it need not be copied.
-  std::array<Rect, DrawList::kMostOccluders> holes;
-  size_t holeCount = 0;
-  for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
-    if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
-      holes[holeCount++] = hole;
-  }
-  std::array<Rect, DrawList::kMostCopied> parts;
-  const size_t count = Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  const auto find = [&](std::span<Rect> parts) {
+    std::array<Rect, DrawList::kMostOccluders> holes;
+    size_t holeCount = 0;
+    for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
+      if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
+        holes[holeCount++] = hole;
+    }
+    return Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  };
+  const std::span<const Rect> parts =
+      copied.From(list.KeptBackdrop().Uncopied(), list.VisibleCanvas(), viewport, DrawList::kMostCopied, find);
   steps.push_back({.kind = Step::Kind::Copy,
                    .target = DrawTarget::Backdrop,
                    .blend = false,
                    .program = Program::Copy,
                    .firstRect = static_cast<int>(rects.size()),
-                   .rectCount = static_cast<int>(count)});
-  rects.insert(rects.end(), parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count));
+                   .rectCount = static_cast<int>(parts.size())});
+  rects.insert(rects.end(), parts.begin(), parts.end());
 }
 
 void FrameSteps::LayFront(const DrawList& list) {
   // Each place is taken out to whole pixels, so that it holds every pixel that the front's quads reach; laid twice, a
   // pixel would blend twice, so the places are then made to overlap nowhere.
   const Rect& canvas = list.VisibleCanvas();
-  const Vec2 scale = Vec2(viewport) / canvas.Size();
-  std::array<Rect, DrawList::kMostFrontLaid> pixels;
-  size_t placed = 0;
-  for (const Rect& place : list.KeptFront().Places()) {
-    pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
-                        glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
-  }
-  std::array<Rect, DrawList::kMostFrontPlaces> apart;
-  const size_t count = Apart(std::span(pixels).first(placed), apart);
-  if (count == 0) return;
+  const auto find = [&](std::span<Rect> apart) {
+    const Vec2 scale = Vec2(viewport) / canvas.Size();
+    std::array<Rect, DrawList::kMostFrontLaid> pixels;
+    size_t placed = 0;
+    for (const Rect& place : list.KeptFront().Places()) {
+      pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
+                          glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
+    }
+    return Apart(std::span(pixels).first(placed), apart);
+  };
+  const std::span<const Rect> apart =
+      laid.From(list.KeptFront().Places(), canvas, viewport, DrawList::kMostFrontPlaces, find);
+  if (apart.empty()) return;
   steps.push_back({.kind = Step::Kind::Copy,
                    .target = DrawTarget::Front,
                    .program = Program::Copy,
                    .firstRect = static_cast<int>(rects.size()),
-                   .rectCount = static_cast<int>(count)});
-  rects.insert(rects.end(), apart.begin(), apart.begin() + static_cast<std::ptrdiff_t>(count));
+                   .rectCount = static_cast<int>(apart.size())});
+  rects.insert(rects.end(), apart.begin(), apart.end());
 }
 
 double FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels) {

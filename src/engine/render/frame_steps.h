@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -96,6 +97,33 @@ struct RenderCounts {
   void Add(Program program, double covered);
 };
 
+/// Rectangles on the screen found from others on the canvas, kept with what they were found from: those seldom change
+/// from frame to frame, and finding them again costs more than the rest of a frame's steps.
+class FoundRects {
+ public:
+  /// Those found from these rectangles, on a canvas shown on so many pixels, by `find`: it writes up to `most` to the
+  /// span that it is given, and gives how many. It is asked again only where what they are found from differs.
+  template <typename Find>
+  std::span<const Rect> From(std::span<const Rect> rects, const Rect& canvas, glm::ivec2 pixels, size_t most,
+                             const Find& find) {
+    if (!found || !std::ranges::equal(rects, from) || canvas != shown || pixels != viewport) {
+      from.assign(rects.begin(), rects.end());
+      shown = canvas;
+      viewport = pixels;
+      parts.resize(most);
+      parts.resize(find(std::span<Rect>(parts)));
+      found = true;
+    }
+    return parts;
+  }
+
+ private:
+  bool found = false;
+  std::vector<Rect> from, parts;
+  Rect shown{};
+  glm::ivec2 viewport{0};
+};
+
 /// The steps of a frame, for a renderer that holds these pictures: it keeps the backdrop and front that the list tells
 /// of, draws into them only where they changed, and lays them on the screen. A renderer does them in order and decides
 /// nothing.
@@ -126,6 +154,8 @@ class FrameSteps {
   void KeepBackdrop(const DrawList& list, bool whole);
   void CopyBackdrop(const DrawList& list);
   void LayFront(const DrawList& list);
+  /// Tells each draw step which of its textures to filter through their mipmaps.
+  void ChooseFilters(const DrawList& list);
   /// The slots of the step's batch whose textures its quads shrink somewhere, and that have mipmaps.
   uint8_t ThroughMipmaps(const DrawList& list, const Step& step) const;
   /// Checks that every step keeps to the screen and to the list's quads and batches.
@@ -133,6 +163,7 @@ class FrameSteps {
 
   RendererState renderer;
   KeptPictures leaves;
+  FoundRects copied, laid;
   glm::ivec2 viewport{0};
   std::vector<Step> steps;
   std::vector<Rect> rects;
