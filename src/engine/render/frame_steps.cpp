@@ -131,6 +131,14 @@ void FrameSteps::Validate(const DrawList& list) const {
   }
 }
 
+FrameSteps::FrameSteps()
+    : copied(DrawList::kMostOccluders, DrawList::kMostCopied),
+      laid(DrawList::kMostFrontLaid, DrawList::kMostFrontPlaces) {
+  // A step for each call that a frame may take, and as many again for the clears and copies around them.
+  steps.reserve(2 * DrawList::kMostFrameCalls);
+  rects.reserve(DrawList::kMostCopied + DrawList::kMostFrontPlaces);
+}
+
 void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
   renderer = state;
   leaves = state.pictures;

@@ -101,6 +101,11 @@ struct RenderCounts {
 /// from frame to frame, and finding them again costs more than the rest of a frame's steps.
 class FoundRects {
  public:
+  /// Takes the memory for so many rectangles to be found from so many, so that finding them takes none.
+  FoundRects(size_t mostFrom, size_t most) {
+    from.reserve(mostFrom);
+    parts.reserve(most);
+  }
   /// Those found from these rectangles, on a canvas shown on so many pixels, by `find`: it writes up to `most` to the
   /// span that it is given, and gives how many. It is asked again only where what they are found from differs.
   template <typename Find>
@@ -129,6 +134,8 @@ class FoundRects {
 /// nothing.
 class FrameSteps {
  public:
+  /// Takes the memory that a frame's steps take, so that planning a frame seldom takes any.
+  FrameSteps();
   /// Plans the frame for the renderer.
   void Plan(const DrawList& list, const RendererState& renderer);
   std::span<const Step> Steps() const { return steps; }
