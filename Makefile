@@ -25,6 +25,7 @@ test: setup
 bench: all
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target pellor-bench
 	@$(BUILD)/pellor-bench
+	@tools/counted_shading.sh $(BUILD)/pellor-drive
 
 # One player's whole life, past the last level; then KILLS sudden deaths.
 soak: setup all

@@ -96,7 +96,7 @@ void WindowLoop::FollowRequests() {
   typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void WindowLoop::Show(const DrawList& list) {
+void WindowLoop::Show(DrawList& list) {
   if (minimized) return;
   window.Render(list);
   window.Present();

@@ -15,7 +15,7 @@ class WindowLoop {
   /// Waits until the next frame is due, passes on the events, and gives the seconds since the last frame.
   float BeginFrame();
   /// Shows the frame, unless the game is in the background.
-  void Show(const DrawList& list);
+  void Show(DrawList& list);
 
  private:
   void PumpEvents();

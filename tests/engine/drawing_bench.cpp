@@ -62,13 +62,9 @@ void RunFrames(benchmark::State& state, Engine& engine) {
   int64_t allocated = 0;
   for (auto _ : state) allocated += frame();
   // The calls that a renderer which drew the frame before issues for it.
-  FrameSteps steps;
-  KeptPictures pictures;
-  constexpr glm::ivec2 kPixels{1080, 1920};
-  steps.Plan(list, kPixels, pictures);
+  list.PlanAgain({.pixels = {1080, 1920}});
   frame();
-  steps.Plan(list, kPixels, pictures);
-  const int calls = steps.Counts(list, false).drawCalls;
+  const int calls = list.Planned().Counts(list, false).drawCalls;
   state.counters["draw_calls"] = calls;
   state.counters["quads"] = list.Vertices().size() / 4;
   state.counters["allocations"] = allocated;

@@ -626,47 +626,67 @@ TEST(DrawnAround, ABatchDrawnAroundWhatHidesItGivesThePictureOfDrawingItWhole) {
   }
 }
 
+/// A still backdrop with something turning over it, and layers in front of that, one of which moves once, at the
+/// twentieth frame: a frame in which a list keeps a backdrop and a front.
+class StillAndTurning {
+ public:
+  StillAndTurning() {
+    Bitmap patterned{{4, 4}, {}};
+    for (int index = 0; index < 16; ++index) {
+      for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 128 + index * 8}) {
+        patterned.bytes.push_back(static_cast<uint8_t>(channel * (128 + index * 8) / 255));
+      }
+    }
+    picture = Texture::FromBitmap(patterned);
+  }
+
+  void Draw(DrawList& list, int frame) const {
+    list.Begin(kCanvas);
+    const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
+                         const Material& material = {}) {
+      // The patterned picture has see-through texels, and so hides nothing.
+      AddWhole(list, texture == picture.get(), texture, area, tint, place, material);
+    };
+    add(picture.get(), kCanvas, kWhite);
+    add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));
+    // Turning behind what is in front, every frame.
+    add(picture.get(), {{-40, -6}, {40, 6}}, WithAlpha(kWhite, 0.8f),
+        {Direction(frame * 9.0f), Direction(90 + frame * 9.0f), {32, 32}});
+    // In front: layers of see-through, added and opaque colour.
+    const float shift = frame >= 20 ? 3.5f : 0;
+    for (int layer = 0; layer < 6; ++layer) {
+      const Vec2 corner(4.3f + layer * 3, 8.6f + layer * 2 + (layer == 2 ? shift : 0));
+      add(layer % 2 ? picture.get() : other.get(), {corner, corner + Vec2(40, 30)},
+          WithAlpha(Rgb(layer == 3 ? 0xffffff : 0xffc080), 0.3f + layer * 0.1f));
+    }
+    add(nullptr, {{10, 12}, {30, 20}}, Rgb(0x2040ff));
+    add(picture.get(), {{30, 30}, {50, 50}}, kWhite, {}, {.shading = Shading::Additive});
+    list.End();
+  }
+
+ private:
+  std::shared_ptr<Texture> picture, other = Swatch(30, 200, 90);
+};
+
+/// Whether any of the steps draws into a kept picture or copies one.
+bool KeepsAPicture(const FrameSteps& plan) {
+  return std::ranges::any_of(plan.Steps(), [](const Step& step) {
+    return (step.kind == Step::Kind::Into || step.kind == Step::Kind::Copy) && step.target != DrawTarget::Screen;
+  });
+}
+
 TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
   constexpr glm::ivec2 kPixels{45, 52};
   const std::unique_ptr<Window> kept = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
-  Bitmap patterned{{4, 4}, {}};
-  for (int index = 0; index < 16; ++index) {
-    for (const int channel : {index * 16, 255 - index * 9, (index * 53) % 256, 128 + index * 8}) {
-      patterned.bytes.push_back(static_cast<uint8_t>(channel * (128 + index * 8) / 255));
-    }
-  }
-  const auto picture = Texture::FromBitmap(patterned), other = Swatch(30, 200, 90);
+  const StillAndTurning scene;
   DrawList keeping;
   int laid = 0, made = 0;
   uint64_t generation = 0;
   double keptOverdraw = 0, drawnOverdraw = 0;
   for (int frame = 0; frame < 30; ++frame) {
-    const auto draw = [&](DrawList& list) {
-      list.Begin(kCanvas);
-      const auto add = [&](Texture* texture, const Rect& area, const Color& tint, const Affine& place = {},
-                           const Material& material = {}) {
-        // The patterned picture has see-through texels, and so hides nothing.
-        AddWhole(list, texture == picture.get(), texture, area, tint, place, material);
-      };
-      add(picture.get(), kCanvas, kWhite);
-      add(nullptr, kCanvas, WithAlpha(Rgb(0x000000), 0.5f));
-      // Turning behind what is in front, every frame.
-      add(picture.get(), {{-40, -6}, {40, 6}}, WithAlpha(kWhite, 0.8f),
-          {Direction(frame * 9.0f), Direction(90 + frame * 9.0f), {32, 32}});
-      // In front: layers of see-through, added and opaque colour, one of which moves once, at the twentieth frame.
-      const float shift = frame >= 20 ? 3.5f : 0;
-      for (int layer = 0; layer < 6; ++layer) {
-        const Vec2 corner(4.3f + layer * 3, 8.6f + layer * 2 + (layer == 2 ? shift : 0));
-        add(layer % 2 ? picture.get() : other.get(), {corner, corner + Vec2(40, 30)},
-            WithAlpha(Rgb(layer == 3 ? 0xffffff : 0xffc080), 0.3f + layer * 0.1f));
-      }
-      add(nullptr, {{10, 12}, {30, 20}}, Rgb(0x2040ff));
-      add(picture.get(), {{30, 30}, {50, 50}}, kWhite, {}, {.shading = Shading::Additive});
-      list.End();
-    };
-    draw(keeping);
+    scene.Draw(keeping, frame);
     DrawList fresh;
-    draw(fresh);
+    scene.Draw(fresh, frame);
     ASSERT_FALSE(fresh.KeptFront().still);
     kept->Render(keeping);
     drawn->Render(fresh);
@@ -694,6 +714,34 @@ TEST(KeptFront, LayingStillPiecesOverTheFrameGivesThePicturesOfDrawingThem) {
   EXPECT_EQ(made, 3) << "made once, without what moved, and with it again";
   EXPECT_GT(laid, 15);
   EXPECT_LT(keptOverdraw, drawnOverdraw - 1);
+}
+
+TEST(KeptPictures, AFrameWhosePictureCannotBeMadeIsDrawnWholeWithoutIt) {
+  constexpr glm::ivec2 kPixels{45, 52};
+  const std::unique_ptr<Window> refusing = Window::Offscreen(kPixels), drawn = Window::Offscreen(kPixels);
+  refusing->RefusePictures();
+  const StillAndTurning scene;
+  DrawList keeping;
+  int still = 0, asked = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    scene.Draw(keeping, frame);
+    asked += KeepsAPicture(keeping.Planned());
+    still += keeping.KeptBackdrop().still && keeping.KeptFront().still;
+    DrawList fresh;
+    scene.Draw(fresh, frame);
+    refusing->Render(keeping);
+    drawn->Render(fresh);
+    EXPECT_FALSE(KeepsAPicture(keeping.Planned())) << "frame " << frame;
+    EXPECT_EQ(refusing->ReadPixels().bytes, drawn->ReadPixels().bytes) << "frame " << frame;
+    const auto draws = std::ranges::count(keeping.Planned().Steps(), Step::Kind::Draw, &Step::kind);
+    EXPECT_EQ(refusing->Counts().drawCalls, draws) << "frame " << frame;
+  }
+  EXPECT_GT(still, 20) << "the list would keep both";
+  // Told that a picture could not be made, the list plans the frames that follow without it.
+  EXPECT_LE(asked, 2) << "once for the backdrop and once for the front";
+  // At another size, a picture is asked for again.
+  keeping.PlanAgain({.pixels = kPixels + 1, .pictures = refusing->State().pictures});
+  EXPECT_TRUE(KeepsAPicture(keeping.Planned()));
 }
 
 TEST_F(RenderTest, WhatMovesBehindAnOpaqueCoverChangesNothingKept) {

@@ -196,6 +196,7 @@ DRIVE_COMMAND(stats) {
   answer["cpu_ms_max"] = Percentile(stats.frameMilliseconds, 1);
   answer["draw_calls_max"] = stats.mostDrawCalls;
   answer["shaded_max"] = stats.mostShaded;
+  answer["shaded_mean"] = stats.frameMilliseconds.empty() ? 0 : stats.shaded / stats.frameMilliseconds.size();
   // The frames' costs are let go first, so as not to count in the heap.
   stats.frameMilliseconds = {};
   answer["errors"] = stats.errors;

@@ -81,6 +81,9 @@ void Driver::MakeGame() {
   });
   Engine::onStepEnded = &NoteStepEnd;
   launched = false;
+  // The list plans each frame's steps for a renderer on a screen of the driver's size, as if it drew every frame; it
+  // counts them, and holds no texture.
+  list.DrawOn({.pixels = options.size});
 }
 
 void Driver::Restart(const std::function<void()>& whileClosed) {
@@ -134,12 +137,21 @@ void Driver::RunFrames(int count) {
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
-    steps.Plan(list, options.size, pictures);
-    counts = steps.Counts(list);
+    counts = list.Planned().Counts(list);
     counts.pixels /= static_cast<double>(options.size.x) * options.size.y;
     stats.mostDrawCalls = std::max(stats.mostDrawCalls, counts.drawCalls);
     stats.mostShaded = std::max(stats.mostShaded, counts.pixels);
+    stats.shaded += counts.pixels;
     if (onDrawn) onDrawn(list, counts);
+    if (options.show) {
+      if (!shown) {
+        shown = Window::Open("pellor-drive", options.size);
+        // The virtual clock paces the frames.
+        shown->SetVerticalSync(false);
+      }
+      shown->Render(list);
+      shown->Present();
+    }
   }
 }
 
@@ -221,7 +233,6 @@ void Driver::Back() {
 int Driver::Shot(const std::filesystem::path& file) {
   if (!window) window = Window::Offscreen(options.size);
   game->Draw(list);
-  steps.Plan(list, options.size, pictures);
   window->Render(list);
   window->SavePng(file);
   return window->Counts().drawCalls;

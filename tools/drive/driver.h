@@ -32,6 +32,8 @@ struct DriverOptions {
   std::string language;
   /// Frames that cost more are described in `DriverStats::slowFrames`.
   double slowFrameMilliseconds = 30;
+  /// Draws every frame in a window on the display and shows it, so that the graphics driver sees each as the game's.
+  bool show = false;
 };
 
 /// What happened since the driver last handed these out.
@@ -42,6 +44,8 @@ struct DriverStats {
   int mostDrawCalls = 0;
   /// The most pixels that its calls covered in a frame, over the screen's.
   double mostShaded = 0;
+  /// Those pixels summed over the frames.
+  double shaded = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
   /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
@@ -110,10 +114,10 @@ class Driver : public Object {
   DriverOptions options;
   Json settings = Json::object();
   std::unique_ptr<Window> window;
+  /// Where every frame is shown, with `DriverOptions::show`.
+  std::unique_ptr<Window> shown;
   std::unique_ptr<Game> game;
   DrawList list;
-  FrameSteps steps;
-  KeptPictures pictures;
   RenderCounts counts;
   bool launched = false;
 };

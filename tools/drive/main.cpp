@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   app.add_option("--language", options.language, "The device's language, such as German");
   app.add_option("--slow-frame-ms", options.slowFrameMilliseconds, "Describe each frame that costs more")
       ->capture_default_str();
+  app.add_flag("--show", options.show, "Draw and show every frame in a window on the display, as the game does");
   app.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
   CLI11_PARSE(app, argc, argv);
 

@@ -571,6 +571,7 @@ void DrawList::End() {
   FindBackdrop(end, end.continues);
   // Drawn as the last, its batches keep their bands.
   if (!asLast) FindBands(BandsOfThisFrame());
+  PlanSteps();
 }
 
 BandFrame DrawList::BandsOfThisFrame() {

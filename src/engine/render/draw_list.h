@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_steps.h"
 #include "engine/render/tuning.h"
 
 namespace pellor {
@@ -327,8 +328,19 @@ class DrawList {
   void AddField(Texture& field, std::span<const Quad> quads, const Affine& transform, const Color& tint,
                 const FieldEdge& edge, Memo* memo = nullptr);
 
-  /// Gathers the frame into draw calls.
+  /// Gathers the frame into draw calls, and plans the steps of the renderer that draws it.
   void End();
+
+  /// Tells the list of the renderer that draws the frames that follow, for the steps that `End` plans. Until told
+  /// again, the list takes it that the renderer did each frame's steps.
+  void DrawOn(const RendererState& renderer) { drawer = renderer; }
+  /// Plans the ended frame's steps again, for this renderer.
+  void PlanAgain(const RendererState& renderer) {
+    drawer = renderer;
+    PlanSteps();
+  }
+  /// Once the list has ended: what its renderer does for the frame, in order.
+  const FrameSteps& Planned() const { return steps; }
 
   /// Once the list has ended: the calls that a renderer which drew the frame before makes.
   int DrawCalls() const;
@@ -343,6 +355,13 @@ class DrawList {
   std::span<const Batch> Batches() const { return thisFrame.batches; }
 
  private:
+  void PlanSteps() {
+    steps.Plan(*this, drawer);
+    drawer.pictures = steps.Leaves();
+  }
+
+  RendererState drawer;
+  FrameSteps steps;
   struct Brush;
 
   static Brush PlainBrush(Texture* texture, const Color& tint, const Material& material, bool opaque);

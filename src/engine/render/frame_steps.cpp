@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 namespace pellor {
 namespace {
@@ -41,7 +47,49 @@ double AreaWithin(const std::array<Vec2, 4>& quad, const Rect& within) {
 
 double AreaOf(const Rect& rect) { return rect.Empty() ? 0 : static_cast<double>(rect.Size().x) * rect.Size().y; }
 
+/// Whether any triangle of the quads of this texture slot takes more than one texel across a pixel, along either axis
+/// of the screen. A picture that none does is magnified wherever it is drawn, so filtering its full size alone gives
+/// the same pixels as filtering through its mipmaps, and costs the graphics chip less. The shader leans half a level to
+/// the sharper mipmap, which leaves room for a driver that puts the scale up to the square root of two too high; the
+/// software driver works it out exactly.
+bool Shrinks(std::span<const DrawList::Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2 texels) {
+  // Past rounding, a picture drawn at its own size still counts as not shrunk.
+  constexpr float kMostSquaredScale = 1.0001f;
+  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+    const std::span<const DrawList::Vertex, 4> quad = corners.subspan(first).first<4>();
+    if (quad[0].slot != slot) continue;
+    for (const std::array<int, 3>& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+      const DrawList::Vertex& origin = quad[triangle[0]];
+      const glm::mat2 places((quad[triangle[1]].position - origin.position) * pixelsPerUnit,
+                             (quad[triangle[2]].position - origin.position) * pixelsPerUnit);
+      // A triangle folded flat covers no pixel.
+      if (glm::determinant(places) == 0) continue;
+      const glm::mat2 texelsAlong =
+          glm::mat2((quad[triangle[1]].uv - origin.uv) * texels, (quad[triangle[2]].uv - origin.uv) * texels) *
+          glm::inverse(places);
+      if (std::max(glm::dot(texelsAlong[0], texelsAlong[0]), glm::dot(texelsAlong[1], texelsAlong[1])) >
+          kMostSquaredScale) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+void RenderCounts::Add(Program program, double covered) {
+  ++drawCalls;
+  pixels += covered;
+  if (program == Program::Mixed) fullShaderPixels += covered;
+}
+
+bool HasMipmaps(const Texture& texture, Mipmaps mipmaps) {
+  const glm::ivec2 size = texture.Size();
+  return mipmaps != Mipmaps::None && !texture.IsPatchwork() &&
+         (mipmaps == Mipmaps::AnySize ||
+          (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y)));
+}
 
 Rect PixelsWithin(const Rect& part, const Rect& canvas, glm::ivec2 viewport) {
   const Vec2 scale = Vec2(viewport) / canvas.Size();
@@ -83,16 +131,28 @@ void FrameSteps::Validate(const DrawList& list) const {
   }
 }
 
-void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pictures) {
-  viewport = pixels;
+FrameSteps::FrameSteps()
+    : copied(DrawList::kMostOccluders, DrawList::kMostCopied),
+      laid(DrawList::kMostFrontLaid, DrawList::kMostFrontPlaces) {
+  // A step for each call that a frame may take, and as many again for the clears and copies around them.
+  steps.reserve(2 * DrawList::kMostFrameCalls);
+  rects.reserve(DrawList::kMostCopied + DrawList::kMostFrontPlaces);
+}
+
+void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
+  renderer = state;
+  leaves = state.pictures;
+  viewport = state.pixels;
   steps.clear();
   rects.clear();
-  Into(Target::Screen, 0);
+  Into(DrawTarget::Screen, 0);
   steps.push_back({.kind = Step::Kind::Clear});
   const int count = static_cast<int>(list.Batches().size());
+  // A picture that could not be made is asked for again only at another size.
+  const auto usable = [&](const KeptPictures::Held& held) { return held.usable || held.size != viewport; };
   const DrawList::Backdrop& backdrop = list.KeptBackdrop();
   int first = 0;
-  if (KeptPictures::Held& kept = pictures.backdrop; backdrop.still && backdrop.batches > 0 && kept.usable) {
+  if (KeptPictures::Held& kept = leaves.backdrop; backdrop.still && backdrop.batches > 0 && usable(kept)) {
     // A picture that is not the one kept in the frame before is drawn whole; one that is, only where it changed.
     const bool whole = kept.size != viewport || kept.generation == 0 ||
                        (kept.generation != backdrop.generation && kept.generation != backdrop.previous);
@@ -104,12 +164,12 @@ void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pic
     first = backdrop.batches;
   }
   const DrawList::Front& front = list.KeptFront();
-  if (KeptPictures::Held& laid = pictures.front; front.still && front.batches >= first && laid.usable) {
+  if (KeptPictures::Held& laid = leaves.front; front.still && front.batches >= first && usable(laid)) {
     if (laid.size != viewport || laid.generation != front.generation) {
-      Into(Target::Front, front.generation);
+      Into(DrawTarget::Front, front.generation);
       steps.push_back({.kind = Step::Kind::Clear, .clearToNothing = true});
       DrawBatches(list, front.batches, count, false);
-      Into(Target::Screen, 0);
+      Into(DrawTarget::Screen, 0);
       laid = {viewport, front.generation};
     }
     DrawBatches(list, first, front.batches, true);
@@ -117,7 +177,39 @@ void FrameSteps::Plan(const DrawList& list, glm::ivec2 pixels, KeptPictures& pic
   } else {
     DrawBatches(list, first, count, true);
   }
+  // A renderer with no mipmaps filters every texture from its full size.
+  if (renderer.mipmaps != Mipmaps::None) ChooseFilters(list);
   if constexpr (kValidate) Validate(list);
+}
+
+void FrameSteps::ChooseFilters(const DrawList& list) {
+  const Step* last = nullptr;
+  for (Step& step : steps) {
+    if (step.kind != Step::Kind::Draw) continue;
+    // The bands of a batch draw the same quads.
+    const bool same = last && last->batch == step.batch && last->firstQuad == step.firstQuad &&
+                      last->quadCount == step.quadCount && last->slot == step.slot && last->program == step.program;
+    step.throughMipmaps = same ? last->throughMipmaps : ThroughMipmaps(list, step);
+    last = &step;
+  }
+}
+
+uint8_t FrameSteps::ThroughMipmaps(const DrawList& list, const Step& step) const {
+  const DrawList::Batch& batch = list.Batches()[step.batch];
+  const std::span<const DrawList::Vertex> quads =
+      list.Vertices().subspan(static_cast<size_t>(step.firstQuad) * 4, static_cast<size_t>(step.quadCount) * 4);
+  const Vec2 pixelsPerUnit = Vec2(viewport) / list.VisibleCanvas().Size();
+  // A run of one slot's texture is drawn with it alone, from the first slot.
+  const int slots = step.slot >= 0 ? (step.program == Program::Solid ? 0 : 1) : batch.textureCount;
+  uint8_t through = 0;
+  for (int slot = 0; slot < slots; ++slot) {
+    const int quadSlot = step.slot >= 0 ? step.slot : slot;
+    const Texture& texture = *batch.textures[quadSlot];
+    if (HasMipmaps(texture, renderer.mipmaps) && Shrinks(quads, quadSlot, pixelsPerUnit, Vec2(texture.Size()))) {
+      through |= static_cast<uint8_t>(1 << slot);
+    }
+  }
+  return through;
 }
 
 void FrameSteps::DrawBatches(const DrawList& list, int first, int end, bool onScreen) {
@@ -144,11 +236,11 @@ void FrameSteps::DrawBatches(const DrawList& list, int first, int end, bool onSc
 
 void FrameSteps::KeepBackdrop(const DrawList& list, bool whole) {
   const DrawList::Backdrop& backdrop = list.KeptBackdrop();
-  Into(Target::Backdrop, backdrop.generation);
+  Into(DrawTarget::Backdrop, backdrop.generation);
   if (whole) {
     steps.push_back({.kind = Step::Kind::Clear});
     DrawBatches(list, 0, backdrop.batches, false);
-    Into(Target::Screen, 0);
+    Into(DrawTarget::Screen, 0);
     return;
   }
   // What it took in is drawn over what it was, and then what changed is drawn again within scissors, which clear and
@@ -172,48 +264,54 @@ void FrameSteps::KeepBackdrop(const DrawList& list, bool whole) {
                        .scissor = scissor});
     }
   }
-  Into(Target::Screen, 0);
+  Into(DrawTarget::Screen, 0);
 }
 
 void FrameSteps::CopyBackdrop(const DrawList& list) {
   // The screen but for the pixels whose centres lie where it need not be copied.
-  std::array<Rect, DrawList::kMostOccluders> holes;
-  size_t holeCount = 0;
-  for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
-    if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
-      holes[holeCount++] = hole;
-  }
-  std::array<Rect, DrawList::kMostCopied> parts;
-  const size_t count = Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  const auto find = [&](std::span<Rect> parts) {
+    std::array<Rect, DrawList::kMostOccluders> holes;
+    size_t holeCount = 0;
+    for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
+      if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
+        holes[holeCount++] = hole;
+    }
+    return Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
+  };
+  const std::span<const Rect> parts =
+      copied.From(list.KeptBackdrop().Uncopied(), list.VisibleCanvas(), viewport, DrawList::kMostCopied, find);
   steps.push_back({.kind = Step::Kind::Copy,
-                   .target = Target::Backdrop,
+                   .target = DrawTarget::Backdrop,
                    .blend = false,
                    .program = Program::Copy,
                    .firstRect = static_cast<int>(rects.size()),
-                   .rectCount = static_cast<int>(count)});
-  rects.insert(rects.end(), parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count));
+                   .rectCount = static_cast<int>(parts.size())});
+  rects.insert(rects.end(), parts.begin(), parts.end());
 }
 
 void FrameSteps::LayFront(const DrawList& list) {
   // Each place is taken out to whole pixels, so that it holds every pixel that the front's quads reach; laid twice, a
   // pixel would blend twice, so the places are then made to overlap nowhere.
   const Rect& canvas = list.VisibleCanvas();
-  const Vec2 scale = Vec2(viewport) / canvas.Size();
-  std::array<Rect, DrawList::kMostFrontLaid> pixels;
-  size_t placed = 0;
-  for (const Rect& place : list.KeptFront().Places()) {
-    pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
-                        glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
-  }
-  std::array<Rect, DrawList::kMostFrontPlaces> apart;
-  const size_t count = Apart(std::span(pixels).first(placed), apart);
-  if (count == 0) return;
+  const auto find = [&](std::span<Rect> apart) {
+    const Vec2 scale = Vec2(viewport) / canvas.Size();
+    std::array<Rect, DrawList::kMostFrontLaid> pixels;
+    size_t placed = 0;
+    for (const Rect& place : list.KeptFront().Places()) {
+      pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
+                          glm::min(glm::ceil((place.max - canvas.min) * scale), Vec2(viewport))};
+    }
+    return Apart(std::span(pixels).first(placed), apart);
+  };
+  const std::span<const Rect> apart =
+      laid.From(list.KeptFront().Places(), canvas, viewport, DrawList::kMostFrontPlaces, find);
+  if (apart.empty()) return;
   steps.push_back({.kind = Step::Kind::Copy,
-                   .target = Target::Front,
+                   .target = DrawTarget::Front,
                    .program = Program::Copy,
                    .firstRect = static_cast<int>(rects.size()),
-                   .rectCount = static_cast<int>(count)});
-  rects.insert(rects.end(), apart.begin(), apart.begin() + static_cast<std::ptrdiff_t>(count));
+                   .rectCount = static_cast<int>(apart.size())});
+  rects.insert(rects.end(), apart.begin(), apart.end());
 }
 
 double FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels) {

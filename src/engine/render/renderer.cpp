@@ -4,10 +4,7 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <glm/mat2x2.hpp>
-#include <glm/matrix.hpp>
 #include <string_view>
 
 namespace pellor {
@@ -43,38 +40,11 @@ void PointAttributesAt(int firstQuad) {
   point(Shader::kStyle, 3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
 }
 
-/// Whether any triangle of the quads of this texture slot takes more than one texel across a pixel, along either axis
-/// of the screen. A picture that none does is magnified wherever it is drawn, so filtering its full size alone gives
-/// the same pixels as filtering through its mipmaps, and costs the graphics chip less. The shader leans half a level to
-/// the sharper mipmap, which leaves room for a driver that puts the scale up to the square root of two too high; the
-/// software driver works it out exactly.
-bool Shrinks(std::span<const Vertex> corners, int slot, Vec2 pixelsPerUnit, Vec2 texels) {
-  // Past rounding, a picture drawn at its own size still counts as not shrunk.
-  constexpr float kMostSquaredScale = 1.0001f;
-  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
-    const std::span<const Vertex, 4> quad = corners.subspan(first).first<4>();
-    if (quad[0].slot != slot) continue;
-    for (const std::array<int, 3>& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-      const Vertex& origin = quad[triangle[0]];
-      const glm::mat2 places((quad[triangle[1]].position - origin.position) * pixelsPerUnit,
-                             (quad[triangle[2]].position - origin.position) * pixelsPerUnit);
-      // A triangle folded flat covers no pixel.
-      if (glm::determinant(places) == 0) continue;
-      const glm::mat2 texelsAlong =
-          glm::mat2((quad[triangle[1]].uv - origin.uv) * texels, (quad[triangle[2]].uv - origin.uv) * texels) *
-          glm::inverse(places);
-      if (std::max(glm::dot(texelsAlong[0], texelsAlong[0]), glm::dot(texelsAlong[1], texelsAlong[1])) >
-          kMostSquaredScale) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-Renderer::Renderer() : mipmapsAnySize(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
+Renderer::Renderer()
+    : mipmaps(DriverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos ? Mipmaps::AnySize
+                                                                                              : Mipmaps::PowersOfTwo) {
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -102,22 +72,14 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &indexBuffer);
 }
 
-void Renderer::Render(const DrawList& list, glm::ivec2 pixelSize) {
+bool Renderer::Render(const DrawList& list) {
   FreeDeadTextures();
-  viewport = pixelSize;
+  const FrameSteps& plan = list.Planned();
+  viewport = plan.For().pixels;
   glViewport(0, 0, viewport.x, viewport.y);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   GLint screen = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  // A picture that cannot be drawn into is left out, and the frame planned again without it.
-  while (!Execute(list, static_cast<GLuint>(screen))) {
-  }
-  pictures.backdrop.usable = pictures.front.usable = true;
-}
-
-bool Renderer::Execute(const DrawList& list, GLuint screen) {
-  const KeptPictures before = pictures;
-  steps.Plan(list, viewport, pictures);
   counts = {};
   bool blending = true;
   const auto blend = [&](bool on) {
@@ -125,21 +87,23 @@ bool Renderer::Execute(const DrawList& list, GLuint screen) {
     blending = on;
     on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   };
-  for (const Step& step : steps.Steps()) {
+  for (const Step& step : plan.Steps()) {
     switch (step.kind) {
-      case Step::Kind::Into:
-        if (step.target == Target::Screen) {
-          glBindFramebuffer(GL_FRAMEBUFFER, screen);
+      case Step::Kind::Into: {
+        if (step.target == DrawTarget::Screen) {
+          glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
           break;
         }
-        if (!Into(step.target == Target::Backdrop ? kept : front)) {
-          glBindFramebuffer(GL_FRAMEBUFFER, screen);
-          pictures = before;
-          (step.target == Target::Backdrop ? pictures.backdrop : pictures.front) = {.usable = false};
+        KeptPictures::Held& picture = step.target == DrawTarget::Backdrop ? held.backdrop : held.front;
+        if (refusePictures || !Into(step.target == DrawTarget::Backdrop ? kept : front)) {
+          glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+          picture = {.size = viewport, .usable = false};
           blend(true);
           return false;
         }
+        picture = {viewport, step.generation};
         break;
+      }
       case Step::Kind::Clear:
         if (!step.scissor.Empty()) Scissor(step.scissor);
         if (step.clearToNothing) glClearColor(0, 0, 0, 0);
@@ -150,12 +114,12 @@ bool Renderer::Execute(const DrawList& list, GLuint screen) {
       case Step::Kind::Draw:
         blend(step.blend);
         if (!step.scissor.Empty()) Scissor(step.scissor);
-        Draw(list, step, step.scissor);
+        Draw(list, step);
         if (!step.scissor.Empty()) glDisable(GL_SCISSOR_TEST);
         break;
       case Step::Kind::Copy:
         blend(step.blend);
-        Copy(step.target == Target::Backdrop ? kept : front, steps.Rects().subspan(step.firstRect, step.rectCount));
+        Copy(step.target == DrawTarget::Backdrop ? kept : front, plan.Rects().subspan(step.firstRect, step.rectCount));
         break;
     }
   }
@@ -247,19 +211,19 @@ void Renderer::Copy(const KeptPicture& picture, std::span<const Rect> rects) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void Renderer::Draw(const DrawList& list, const Step& step, const Rect& scissor) {
+void Renderer::Draw(const DrawList& list, const Step& step) {
   DrawList::Batch batch = list.Batches()[step.batch];
   batch.firstQuad = step.firstQuad;
   batch.quadCount = step.quadCount;
+  batch.program = step.program;
   if (step.slot >= 0) {
-    // A run of one texture of a batch that shares the full shader, drawn by the program of its kind.
-    batch.program = step.program;
+    // A run of one texture of a batch that shares the full shader, drawn with that texture alone.
     batch.textures[0] = batch.textures[step.slot];
     batch.textureCount = step.program == Program::Solid ? 0 : 1;
   }
   for (int slot = 0; slot < batch.textureCount; ++slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
-    Bind(list, batch, slot, step.slot >= 0 ? step.slot : slot);
+    Bind(batch.textures[slot], (step.throughMipmaps >> slot & 1) != 0);
   }
   if constexpr (kValidate) {
     if (batch.opaque) ValidateOpaque(list, batch);
@@ -268,7 +232,7 @@ void Renderer::Draw(const DrawList& list, const Step& step, const Rect& scissor)
   PointAttributesAt(batch.firstQuad);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
   counts.Add(batch.program,
-             countPixels ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, scissor, viewport) : 0);
+             countPixels ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, step.scissor, viewport) : 0);
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -289,8 +253,7 @@ void Renderer::FreeDeadTextures() {
   });
 }
 
-void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot) {
-  const std::shared_ptr<Texture>& texture = batch.textures[slot];
+void Renderer::Bind(const std::shared_ptr<Texture>& texture, bool throughMipmaps) {
   Upload& upload = uploads[texture];
   const bool isNew = upload.name == 0;
   if (isNew) glGenTextures(1, &upload.name);
@@ -303,15 +266,9 @@ void Renderer::Bind(const DrawList& list, const DrawList::Batch& batch, int slot
   }
   upload.patchCount = texture->Patches().size();
 
-  if (!upload.mipmapped) return;
-  const Vec2 texels(texture->Size());
-  const Vec2 pixelsPerUnit = Vec2(viewport) / list.VisibleCanvas().Size();
-  const bool shrunk = Shrinks(
-      list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4),
-      quadSlot, pixelsPerUnit, texels);
-  if (shrunk != upload.throughMipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    upload.throughMipmaps = shrunk;
+  if (upload.mipmapped && throughMipmaps != upload.throughMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, throughMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    upload.throughMipmaps = throughMipmaps;
   }
 }
 
@@ -328,7 +285,7 @@ bool Renderer::UploadWhole(Texture& texture, Upload& upload) const {
       for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) upload.alpha.push_back(bytes[alpha]);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    mipmapped = mipmapsAnySize || (std::has_single_bit<unsigned>(size.x) && std::has_single_bit<unsigned>(size.y));
+    mipmapped = HasMipmaps(texture, mipmaps);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -20,7 +20,13 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  void Render(const DrawList& list, glm::ivec2 pixelSize);
+  /// Does the steps that the list planned for this renderer. Gives false where a kept picture cannot be drawn into:
+  /// the frame is then to be planned again, for what `State` tells, and rendered whole.
+  bool Render(const DrawList& list);
+  /// What the renderer tells a list of itself on a screen of so many pixels, for the steps that the list plans.
+  RendererState State(glm::ivec2 pixelSize) const { return {pixelSize, mipmaps, held}; }
+  /// Acts from now on as a driver that can draw into no picture of the screen, for tests.
+  void RefusePictures() { refusePictures = true; }
   /// What the last frame issued. Its pixels are counted only once asked for.
   const RenderCounts& Counts() const { return counts; }
   void CountPixels(bool count) { countPixels = count; }
@@ -45,11 +51,8 @@ class Renderer {
     glm::ivec2 size{0};
   };
 
-  /// Plans the frame and does its steps; gives false, and leaves out what it could not draw into, where a kept picture
-  /// cannot be drawn into.
-  bool Execute(const DrawList& list, unsigned screen);
-  /// Draws the step's quads within the scissor that is set, and counts them.
-  void Draw(const DrawList& list, const Step& step, const Rect& scissor);
+  /// Draws the step's quads within its scissor, and counts them.
+  void Draw(const DrawList& list, const Step& step);
   /// Copies the picture pixel for pixel over the rectangles.
   void Copy(const KeptPicture& picture, std::span<const Rect> rects);
   /// Makes the picture's framebuffer and texture the size of the screen, and binds the framebuffer. Gives whether it
@@ -59,20 +62,20 @@ class Renderer {
   /// Checks that the pictures of an opaque batch have no see-through texel where its quads draw them.
   void ValidateOpaque(const DrawList& list, const DrawList::Batch& batch);
   void FreeDeadTextures();
-  /// Binds the texture of one of the batch's slots, filtered from its nearest mipmap only if the batch shrinks it
-  /// anywhere: its quads are those that carry `quadSlot`.
-  void Bind(const DrawList& list, const DrawList::Batch& batch, int slot, int quadSlot);
+  /// Binds the texture, filtered from its nearest mipmap or from its full size alone.
+  void Bind(const std::shared_ptr<Texture>& texture, bool throughMipmaps);
   /// Gives whether it has mipmaps.
   bool UploadWhole(Texture& texture, Upload& upload) const;
   const Shader& ShaderFor(const DrawList::Batch& batch);
 
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
-  bool mipmapsAnySize = false;
+  Mipmaps mipmaps = Mipmaps::PowersOfTwo;
   glm::ivec2 viewport{0};
   KeptPicture kept, front;
-  KeptPictures pictures;
-  FrameSteps steps;
+  /// What the pictures hold, as the steps done so far left them.
+  KeptPictures held;
+  bool refusePictures = false;
   RenderCounts counts;
   bool countPixels = false;
   std::map<std::tuple<Program, Shading, int>, Shader> shaders;

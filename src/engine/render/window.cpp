@@ -45,11 +45,11 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-std::unique_ptr<Window> Window::Open(const std::string& title) {
+std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size) {
   if (NoDisplayIsNamed()) throw std::runtime_error(kNoDisplay);
   std::unique_ptr<Window> made(new Window);
   if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
-  made->Create(title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  made->Create(title, size.x > 0 ? size : OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(made->window, kSmallestSize.x, kSmallestSize.y);
   made->SetVerticalSync(true);
   return made;
@@ -106,10 +106,18 @@ void Window::SetVerticalSync(bool enabled) {
   SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
-void Window::Render(const DrawList& list) {
+void Window::Render(DrawList& list) {
   MakeCurrent();
-  renderer->Render(list, PixelSize());
+  if (list.Planned().For() != State()) list.PlanAgain(State());
+  // A picture that cannot be drawn into is left out from then on, and the frame drawn again whole without it: with
+  // both left out, nothing is drawn into but the screen.
+  for (int tries = 0; tries < 3 && !renderer->Render(list); ++tries) list.PlanAgain(State());
+  list.DrawOn(State());
 }
+
+RendererState Window::State() const { return renderer->State(PixelSize()); }
+
+void Window::RefusePictures() { renderer->RefusePictures(); }
 
 const RenderCounts& Window::Counts() const { return renderer->Counts(); }
 

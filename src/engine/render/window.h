@@ -19,8 +19,8 @@ class Renderer;
 /// fails here throws, with a message of one line.
 class Window {
  public:
-  /// A resizable window, at the largest 9:16 size that suits the desktop.
-  static std::unique_ptr<Window> Open(const std::string& title);
+  /// A resizable window, of so many pixels or, given none, at the largest 9:16 size that suits the desktop.
+  static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size = {0, 0});
   /// A surface of this many pixels that needs no display. Making one takes a while, so wait until a picture is wanted.
   static std::unique_ptr<Window> Offscreen(glm::ivec2 pixelSize);
 
@@ -32,7 +32,14 @@ class Window {
   Vec2 ToPixels(Vec2 windowPoint) const;
   void SetVerticalSync(bool enabled);
 
-  void Render(const DrawList& list);
+  /// Does the steps that the list planned, planning them again first where they are for another screen or for
+  /// pictures that the renderer does not hold, and where a kept picture cannot be drawn into; then tells the list what
+  /// the renderer holds, for the next frame.
+  void Render(DrawList& list);
+  /// What the renderer tells a list of itself.
+  RendererState State() const;
+  /// Acts from now on as a driver that can draw into no picture of the screen, for tests.
+  void RefusePictures();
   /// What the renderer issued for the last frame; its pixels only once asked for, as an offscreen window does.
   const RenderCounts& Counts() const;
   void CountPixels(bool count);
