@@ -69,12 +69,12 @@ TEST(MatchPieces, APieceThatComesOrGoesLeavesThoseAfterItMatched) {
 TEST(MatchPieces, StillnessGrowsBySecondsUpToWhatIsNeededAndStartsAgainWhenAPieceChanges) {
   Made last, now;
   last.Piece(kBack).Piece(kLeft);
-  last.pieces[0].still = DrawList::kLeastStillSeconds - 0.05f;
+  last.pieces[0].still = tuning::kLeastStillSeconds - 0.05f;
   last.pieces[1].still = 0.3f;
   now.Piece(kBack).Piece(kMiddle);
   BackdropMatch match;
   MatchPieces(Frames(now, last), match);
-  EXPECT_FLOAT_EQ(now.pieces[0].still, DrawList::kLeastStillSeconds);
+  EXPECT_FLOAT_EQ(now.pieces[0].still, tuning::kLeastStillSeconds);
   EXPECT_EQ(now.pieces[1].still, 0);
 }
 

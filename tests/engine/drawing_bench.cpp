@@ -68,7 +68,7 @@ void RunFrames(benchmark::State& state, Engine& engine) {
   state.counters["draw_calls"] = calls;
   state.counters["quads"] = list.Vertices().size() / 4;
   state.counters["allocations"] = allocated;
-  if (calls > DrawList::kMostDrawCalls) state.SkipWithError("The frame took too many draw calls");
+  if (calls > tuning::kMostDrawCalls) state.SkipWithError("The frame took too many draw calls");
   if (allocated > 0) state.SkipWithError("A frame allocated memory");
 }
 

@@ -29,7 +29,7 @@ size_t Choose(MadePieces& now, const MadePieces& last, DrawList::Front& front, f
 TEST(ChooseFront, LastPiecesThatStayedStillLongEnoughAreLaidWhereTheyAreAndStayTheSameFrontWhileTheyStay) {
   DrawList::Front front;
   MadePieces last = Layers();
-  const float step = DrawList::kLeastFrontSeconds / 2;
+  const float step = tuning::kLeastFrontSeconds / 2;
   size_t from = 0;
   int frame = 0;
   for (; frame < 4 && !front.still; ++frame) {
@@ -61,7 +61,7 @@ TEST(ChooseFront, AFrontThatSavesLessThanItsShareIsNotKept) {
   // One layer saves nothing: laying it costs as much as drawing it.
   MadePieces last, now;
   last.Piece(kScreen).Piece({{0, 0}, {100, 50}});
-  last.pieces[1].tailStill = DrawList::kLeastFrontSeconds;
+  last.pieces[1].tailStill = tuning::kLeastFrontSeconds;
   now.Piece(kScreen).Piece({{0, 0}, {100, 50}});
   EXPECT_EQ(Choose(now, last, front, 0.02f), 2u);
   EXPECT_FALSE(front.still);

@@ -18,7 +18,7 @@ namespace {
 constexpr Rect kCanvas{{0, 0}, {64, 64}};
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 /// The frames that a front must stay still for before it is kept, at the 60 a second that the list takes by default.
-const int kFrontFrames = static_cast<int>(std::ceil(DrawList::kLeastFrontSeconds * 60));
+const int kFrontFrames = static_cast<int>(std::ceil(tuning::kLeastFrontSeconds * 60));
 
 std::shared_ptr<Texture> Swatch(uint8_t red, uint8_t green, uint8_t blue) {
   return Texture::FromBitmap({{1, 1}, {red, green, blue, 255}});
@@ -130,7 +130,7 @@ TEST_F(RenderTest, LargePiecesTakeACheapProgramAndSmallOnesShareEightTexturesACa
   list.End();
   const auto batches = list.Batches();
   ASSERT_GE(batches.size(), 3u);
-  EXPECT_LE(list.DrawCalls(), DrawList::kMostDrawCalls);
+  EXPECT_LE(list.DrawCalls(), tuning::kMostDrawCalls);
   EXPECT_EQ(batches.front().program, Program::Picture);
   EXPECT_EQ(batches.back().program, Program::Solid);
   for (const DrawList::Batch& batch : batches) {

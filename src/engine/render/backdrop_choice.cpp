@@ -75,7 +75,7 @@ void HideChanges(const FramesAsMade& frames, const Piece& piece, BackdropPlace& 
       CutBehind(rect, piece.cover);
       return rect.Empty() || Covers(piece.cover, rect);
     });
-  } else if (piece.opaque && piece.area >= DrawList::kLeastOccluder * AreaOf(frames.canvas)) {
+  } else if (piece.opaque && piece.area >= tuning::kLeastOccluder * AreaOf(frames.canvas)) {
     // An opaque piece, and the part of a change that one of its quads hides across the change's whole width or height,
     // as the middle of a panel hides most of what moves behind it.
     const auto quads = frames.vertices.subspan(piece.firstQuad * 4, piece.quadCount * 4);
@@ -159,7 +159,7 @@ class Redrawn {
   std::span<const Piece> pieces;
   Rect canvas;
   size_t weighedPieces = 0;
-  std::array<Rect, DrawList::kMostChanges> weighedChanges{};
+  std::array<Rect, tuning::kMostBackdropChanges> weighedChanges{};
   int weighedChangeCount = 0;
   // Kept from frame to frame for their memory.
   static thread_local std::vector<float> areas, sums;
@@ -203,7 +203,7 @@ void MatchPieces(const FramesAsMade& frames, BackdropMatch& match) {
     const bool added = present && !matched && index + 1 < count && Alike(frames, pieces[index + 1], lastPieces[then]);
     const bool changed = present && !matched;
     const bool pastKept = mayContinue && then >= lastKept;
-    if (index > 0 && (!present || changed || atKept) && (ends < DrawList::kMostEnds || atKept)) {
+    if (index > 0 && (!present || changed || atKept) && (ends < tuning::kMostBackdropEnds || atKept)) {
       ++ends;
       match.places.push_back({.pieces = index, .before = before, .grows = pastKept && settled});
     }
@@ -215,13 +215,13 @@ void MatchPieces(const FramesAsMade& frames, BackdropMatch& match) {
       match.differing.push_back({.piece = index, .then = then, .changed = changed, .added = added, .gone = gone});
       match.unchanged = false;
     }
-    if (ends >= DrawList::kMostEnds && (!mayContinue || then > lastKept)) {
+    if (ends >= tuning::kMostBackdropEnds && (!mayContinue || then > lastKept)) {
       match.unchanged = false;
       break;
     }
     Piece& piece = pieces[index];
-    piece.still = changed ? 0 : std::min(lastPieces[then].still + frames.seconds, DrawList::kLeastStillSeconds);
-    if (pastKept && frames.wary) settled = settled && (changed || piece.still >= DrawList::kLeastStillSeconds);
+    piece.still = changed ? 0 : std::min(lastPieces[then].still + frames.seconds, tuning::kLeastStillSeconds);
+    if (pastKept && frames.wary) settled = settled && (changed || piece.still >= tuning::kLeastStillSeconds);
     if (!added) ++then;
     before += piece.area;
     match.looked = index + 1;
@@ -278,12 +278,12 @@ BackdropEnd WeighEnds(const FramesAsMade& frames, const BackdropMatch& match) {
   // back.
   const float drawn = total / screen;
   const bool givesWay =
-      mayContinue && grown.pieces > 0 && best.pieces < match.keptNow && best.cost < grown.cost - DrawList::kLeastGain;
+      mayContinue && grown.pieces > 0 && best.pieces < match.keptNow && best.cost < grown.cost - tuning::kLeastBackdropGain;
   BackdropEnd chosen;
   if (mayContinue && grown.pieces > 0 && !givesWay && grown.cost < drawn) {
     chosen = grown;
     chosen.continues = true;
-  } else if (best.cost <= drawn - DrawList::kLeastSaving || givesWay) {
+  } else if (best.cost <= drawn - tuning::kLeastBackdropSaving || givesWay) {
     chosen = best;
   }
   chosen.unchanged = match.unchanged;

@@ -49,7 +49,7 @@ struct BackdropPlace {
   /// Whether the kept backdrop may grow to here: what it takes in has stayed as it is long enough.
   bool grows = false;
   /// Where the frame differs from the last before it, once collected.
-  std::array<Rect, DrawList::kMostChanges> changes{};
+  std::array<Rect, tuning::kMostBackdropChanges> changes{};
   int changeCount = 0;
 };
 
@@ -72,7 +72,7 @@ struct BackdropEnd {
   size_t pieces = 0;
   /// Pixels shaded a frame, over the screen's.
   float cost = 0;
-  std::array<Rect, DrawList::kMostChanges> changes{};
+  std::array<Rect, tuning::kMostBackdropChanges> changes{};
   int changeCount = 0;
   /// Whether it draws on the picture kept in the frame before.
   bool continues = false;
@@ -94,7 +94,7 @@ void MatchPieces(const FramesAsMade& frames, BackdropMatch& match);
 void CollectChanges(const FramesAsMade& frames, BackdropMatch& match);
 /// Weighs each place, as a copy of the screen and drawing again what changed before it and all after it, and chooses
 /// one. The kept backdrop grows to take in what came to rest, and gives way to a new one only if that saves
-/// `kLeastGain`; a new one is kept only if it saves `kLeastSaving`. At 0 pieces, nothing is kept.
+/// `kLeastBackdropGain`; a new one is kept only if it saves `kLeastBackdropSaving`. At 0 pieces, nothing is kept.
 BackdropEnd WeighEnds(const FramesAsMade& frames, const BackdropMatch& match);
 /// The three in turn.
 BackdropEnd ChooseBackdrop(const FramesAsMade& frames);

@@ -30,14 +30,14 @@ void FindBands(const BandFrame& frame) {
     if (step == frame.behind.rend()) break;
     const Rect& hidden = step->hidden;
     // Large pictures take calls of their own, and are worth it; small pieces gathered with others seldom are.
-    if (batch.program == Program::Mixed || AreaOf(hidden) < DrawList::kLeastBandSaving * screen) continue;
+    if (batch.program == Program::Mixed || AreaOf(hidden) < tuning::kLeastBandSaving * screen) continue;
     // Bands above and below it, and beside it.
     const int bands = (hidden.min.y > canvas.min.y) + (hidden.max.y < canvas.max.y) + (hidden.min.x > canvas.min.x) +
                       (hidden.max.x < canvas.max.x);
     if (bands == 0 || calls + bands - 1 > frame.mostCalls) continue;
     // A quad's area is that on the screen, and lies roughly evenly over its bounds there; so does a piece's, unless
     // hiding cut or folded some of its quads, whose bounds are then looked at as they are now where that could tell.
-    const float least = DrawList::kLeastBandSaving * screen * static_cast<float>(std::max(bands - 1, 1));
+    const float least = tuning::kLeastBandSaving * screen * static_cast<float>(std::max(bands - 1, 1));
     const auto share = [&](const Rect& bounds, float area) {
       const Rect seen = bounds.Intersect(canvas);
       return AreaOf(seen) > 0 ? area * AreaOf(seen.Intersect(hidden)) / AreaOf(seen) : 0.0f;

@@ -13,7 +13,9 @@
 #include "engine/render/bands.h"
 #include "engine/render/canvas_rects.h"
 #include "engine/render/frame_steps.h"
+#include "engine/render/gather.h"
 #include "engine/render/hiding.h"
+#include "engine/render/kept_backdrop.h"
 #include "engine/render/kept_front.h"
 #include "engine/render/texture.h"
 
@@ -89,14 +91,6 @@ void CopyVertices(std::span<const DrawList::Vertex> from, std::vector<DrawList::
   }
 }
 
-/// Gives the quads' corners the texture slot. It runs over thousands of corners a frame, and so a quad at a time.
-void SetSlot(std::vector<DrawList::Vertex>& vertices, int firstQuad, int quadCount, uint8_t slot) {
-  DrawList::Vertex* corner = vertices.data() + static_cast<size_t>(firstQuad) * 4;
-  for (const DrawList::Vertex* end = corner + static_cast<size_t>(quadCount) * 4; corner != end; corner += 4) {
-    corner[0].slot = corner[1].slot = corner[2].slot = corner[3].slot = slot;
-  }
-}
-
 }  // namespace
 
 /// What the quads of one `Add` have in common.
@@ -141,7 +135,7 @@ void DrawList::Begin(const Rect& visibleCanvas, float seconds, int mostCalls) {
   canvasBefore = canvas;
   canvas = visibleCanvas;
   canvasAsBefore = std::memcmp(&canvas, &canvasBefore, sizeof canvas) == 0;
-  leastApartArea = kLeastApart * AreaOf(canvas);
+  leastApartArea = tuning::kLeastApart * AreaOf(canvas);
   this->mostCalls = mostCalls;
   // The clock may jump back; stillness never does.
   this->seconds = std::max(seconds, 0.0f);
@@ -422,115 +416,6 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   piece.bounds = Around(piece.bounds, bounds);
 }
 
-void DrawList::FindBackdrop(const BackdropEnd& end, bool continues) {
-  static std::atomic<uint64_t> generations;
-  backdrop.changeCount = 0;
-  backdrop.redraws.clear();
-  if (end.pieces == 0) {
-    backdrop.still = false;
-    backdrop.quads = backdrop.batches = 0;
-    backdrop.previous = 0;
-    lastKept = 0;
-    return;
-  }
-  if (!continues) {
-    backdrop.previous = 0;
-    backdrop.generation = ++generations;
-  } else {
-    backdrop.previous = backdrop.generation;
-    for (const Rect& change : std::span(end.changes).first(end.changeCount)) {
-      // The graphics chip rounds corners to a fraction of a pixel, so each change takes in a little more.
-      const Rect seen = Rect{change.min - kMargin, change.max + kMargin}.Intersect(canvas);
-      if (!seen.Empty()) backdrop.changes[backdrop.changeCount++] = seen;
-    }
-    if (backdrop.changeCount > 0 || grownFrom < end.pieces) backdrop.generation = ++generations;
-  }
-  const auto quadsBefore = [&](size_t piece) {
-    return piece > 0 ? thisFrame.pieces[piece - 1].firstQuad + thisFrame.pieces[piece - 1].quadCount : 0;
-  };
-  backdrop.quads = quadsBefore(end.pieces);
-  backdrop.still = true;
-  backdrop.batches = 0;
-  while (backdrop.batches < static_cast<int>(thisFrame.batches.size()) &&
-         thisFrame.batches[backdrop.batches].firstQuad < backdrop.quads) {
-    ++backdrop.batches;
-  }
-  backdrop.grownBatch = backdrop.batches;
-  if (continues && grownFrom < end.pieces) {
-    const int grownQuads = quadsBefore(grownFrom);
-    backdrop.grownBatch = 0;
-    while (backdrop.grownBatch < backdrop.batches && thisFrame.batches[backdrop.grownBatch].firstQuad < grownQuads) {
-      ++backdrop.grownBatch;
-    }
-  }
-  lastKept = end.pieces;
-  // Changes are drawn again piece by piece if the frame may take the calls, and otherwise by the runs of its batches,
-  // joined until drawing them again adds no more calls than the frame may take.
-  FindRedraws(true);
-  const int most = std::max(static_cast<int>(thisFrame.batches.size()) + 1, mostCalls);
-  if (DrawCalls() > most) FindRedraws(false);
-  while (backdrop.changeCount > 1 && DrawCalls() > most) {
-    JoinCheapest(backdrop.changes, backdrop.changeCount);
-    FindRedraws(false);
-  }
-  if (DrawCalls() > most) {
-    // Taking in so much at once would take too many calls: the kept picture is drawn whole instead.
-    backdrop.previous = 0;
-    backdrop.changeCount = 0;
-    backdrop.redraws.clear();
-    backdrop.grownBatch = backdrop.batches;
-  }
-}
-
-void DrawList::FindRedraws(bool byKind) {
-  backdrop.redraws.clear();
-  const float leastCover = kLeastOccluder * AreaOf(canvas);
-  for (int change = 0; change < backdrop.changeCount; ++change) {
-    // A piece is drawn again if it reaches any pixel of the change.
-    const Rect area{backdrop.changes[change].min - kMargin, backdrop.changes[change].max + kMargin};
-    // What lies behind the last opaque piece that covers the whole change, with room for the rounding of its edges,
-    // is painted over, and need not be drawn.
-    size_t from = 0;
-    const Rect covered{area.min - kMargin, area.max + kMargin};
-    for (size_t index = afterBackdrop; index-- > 0;) {
-      const Piece& piece = thisFrame.pieces[index];
-      if (!piece.hidden && Covers(piece.cover, covered)) {
-        from = index;
-        break;
-      }
-      if (!piece.opaque || piece.hidden || piece.area < leastCover || !Covers(piece.bounds, covered)) continue;
-      const auto quads = std::span<const Vertex>(thisFrame.drawn).subspan(piece.firstQuad * 4, piece.quadCount * 4);
-      if (CoverWhole(quads, covered)) {
-        from = index;
-        break;
-      }
-    }
-    for (int batch = 0; batch < backdrop.batches; ++batch) {
-      const size_t last = static_cast<size_t>(batch) + 1 < thisFrame.batchPieces.size()
-                              ? thisFrame.batchPieces[batch + 1]
-                              : thisFrame.pieces.size();
-      if (last <= from) continue;
-      const Program shared = thisFrame.batches[batch].program;
-      Backdrop::Redraw* run = nullptr;
-      for (size_t index = std::max(thisFrame.batchPieces[batch], from); index < last; ++index) {
-        const Piece& piece = thisFrame.pieces[index];
-        if (piece.hidden || !Reaches(piece.bounds, area)) continue;
-        // A piece of one texture needs only the program of its kind, which costs the graphics chip less than the
-        // full shader's chain of textures; one that greys or plays an effect keeps the batch's.
-        const Program program =
-            byKind && shared == Program::Mixed && piece.program != Program::Mixed ? piece.program : shared;
-        const uint8_t slot = program == shared ? 0 : thisFrame.drawn[static_cast<size_t>(piece.firstQuad) * 4].slot;
-        if (run && run->program == program && run->slot == slot) {
-          run->quadCount = piece.firstQuad + piece.quadCount - run->firstQuad;
-        } else {
-          run = &backdrop.redraws.emplace_back(
-              Backdrop::Redraw{change, batch, piece.firstQuad, piece.quadCount, program, slot});
-        }
-      }
-    }
-  }
-}
-
 void DrawList::End() {
   ended = true;
   thisFrame.batches.clear();
@@ -544,12 +429,12 @@ void DrawList::End() {
       .canvas = canvas,
       .seconds = seconds,
       .lastKept = lastKept,
-      .wary = secondsSinceGivenBack < kLeastStillSeconds};
+      .wary = secondsSinceGivenBack < tuning::kLeastStillSeconds};
   const BackdropEnd end = ChooseBackdrop(made);
   frontFrom = ChooseFront(made, end.pieces, front);
   secondsSinceGivenBack = !end.continues && lastKept > 0 && end.pieces > 0
                               ? 0
-                              : std::min(secondsSinceGivenBack + seconds, kLeastStillSeconds);
+                              : std::min(secondsSinceGivenBack + seconds, tuning::kLeastStillSeconds);
   afterBackdrop = end.pieces;
   grownFrom = end.continues ? end.grownFrom : end.pieces;
   // Every quad as it was made the frame before, the quads as they were cut and gathered then stand.
@@ -561,21 +446,30 @@ void DrawList::End() {
     // Hiding and gathering change the quads as drawn; those as made are kept to weigh the next frame against.
     CopyVertices(thisFrame.made, thisFrame.drawn);
     HideAll(end);
-    if (thisFrame.pieces.size() <= kMostDrawCalls) {
-      Gather(0, false);
-    } else {
-      GatherMostAlone();
-    }
+    const GatherFrame gathering{.pieces = thisFrame.pieces,
+                                .vertices = thisFrame.drawn,
+                                .afterBackdrop = afterBackdrop,
+                                .grownFrom = grownFrom,
+                                .frontFrom = frontFrom};
+    mostAlone = GatherMostAlone(gathering, mostAlone, areas, {thisFrame.batches, thisFrame.batchPieces});
   }
   FindFrontBatch();
-  FindBackdrop(end, end.continues);
+  lastKept = FindKeptBackdrop({.pieces = thisFrame.pieces,
+                               .batches = thisFrame.batches,
+                               .batchPieces = thisFrame.batchPieces,
+                               .vertices = thisFrame.drawn,
+                               .canvas = canvas,
+                               .grownFrom = grownFrom,
+                               .mostCalls = mostCalls,
+                               .front = &front},
+                              end, end.continues, backdrop);
   // Drawn as the last, its batches keep their bands.
   if (!asLast) FindBands(BandsOfThisFrame());
   PlanSteps();
 }
 
 BandFrame DrawList::BandsOfThisFrame() {
-  const auto [first, live] = LiveBatches();
+  const auto [first, live] = LiveBatches(static_cast<int>(thisFrame.batches.size()), backdrop, front);
   return {.batches = thisFrame.batches,
           .batchPieces = thisFrame.batchPieces,
           .pieces = thisFrame.pieces,
@@ -626,7 +520,7 @@ void DrawList::HideAll(const BackdropEnd& end) {
     DropHidden(hiding, 0, end.pieces, {}, hidden);
   } else if (end.pieces > 0 && end.changeCount > 0) {
     // Only the places that changed are drawn again, and only what reaches them need be looked at.
-    std::array<Rect, kMostChanges> places;
+    std::array<Rect, tuning::kMostBackdropChanges> places;
     for (int change = 0; change < end.changeCount; ++change) {
       places[change] = {end.changes[change].min - kMargin, end.changes[change].max + kMargin};
     }
@@ -643,136 +537,7 @@ void DrawList::FindFrontBatch() {
   }
 }
 
-std::pair<int, int> DrawList::LiveBatches() const {
-  const int count = static_cast<int>(thisFrame.batches.size());
-  const int first = backdrop.still ? std::min(backdrop.batches, count) : 0;
-  return {first, front.still ? std::max(first, std::min(front.batches, count)) : count};
-}
-
-int DrawList::DrawCalls() const {
-  const auto [first, live] = LiveBatches();
-  int all = static_cast<int>(thisFrame.batches.size()) + BandCalls(thisFrame.batches, first, live);
-  // The front is laid over the frame in one call, once drawn; its batches are drawn only when it is new.
-  if (front.still && front.kept) all = front.batches;
-  if (front.still) ++all;
-  if (!backdrop.still) return all;
-  // The copy of the kept picture, and the whole backdrop once when it is new.
-  if (backdrop.previous == 0) return all + 1;
-  return 1 + backdrop.batches - backdrop.grownBatch + static_cast<int>(backdrop.redraws.size()) + all -
-         backdrop.batches;
-}
-
-void DrawList::GatherMostAlone() {
-  areas.clear();
-  for (const Piece& piece : thisFrame.pieces) areas.push_back(piece.area);
-  std::ranges::partial_sort(areas, areas.begin() + kMostDrawCalls, std::greater{});
-  const auto fits = [&](int alone) { return areas[alone - 1] > 0 && Gather(areas[alone - 1], true) <= kMostDrawCalls; };
-  // Gathering is greedy, and a piece alone only forbids calls that would hold it with others, so one more piece alone
-  // never takes fewer calls: the most that fit are found by halving. Frames tend to be alike, and the last frame's
-  // answer is tried first, so that most frames count once and gather once.
-  constexpr int kMostAlone = kMostDrawCalls - 1;
-  int low = 0, high = kMostAlone;
-  const int guess = std::clamp(mostAlone, 0, kMostAlone);
-  if (guess < kMostAlone && fits(guess + 1)) {
-    low = guess + 1;
-  } else {
-    high = guess - 1;
-    // The guess is then the answer if it fits at all; none alone is the answer of last resort.
-    if (guess == 0) {
-      Gather(kFar, false);
-      return;
-    }
-    if (areas[guess - 1] > 0 && Gather(areas[guess - 1], false) <= kMostDrawCalls) return;
-    thisFrame.batches.clear();
-    thisFrame.batchPieces.clear();
-  }
-  while (low < high) {
-    const int alone = (low + high + 1) / 2;
-    if (fits(alone)) {
-      low = alone;
-    } else {
-      high = alone - 1;
-    }
-  }
-  mostAlone = low;
-  Gather(low > 0 ? areas[low - 1] : kFar, false);
-}
-
-int DrawList::Gather(float alone, bool count) {
-  int calls = 0, quads = 0, held = 0;
-  bool gathering = false;
-  std::array<Texture*, kTextureSlots> textures{};
-  const std::optional<Material>* effect = nullptr;
-  Batch* batch = nullptr;
-  // The piece whose kind all in the call share, if they do; and the last piece in the call.
-  const Piece* kind = nullptr;
-  size_t lastTaken = thisFrame.pieces.size();
-  const auto sameKind = [](const Piece& one, const Piece& other) {
-    return one.texture == other.texture && one.program == other.program && one.opaque == other.opaque &&
-           one.effect == other.effect;
-  };
-  for (size_t index = 0; index < thisFrame.pieces.size(); ++index) {
-    const Piece& piece = thisFrame.pieces[index];
-    // The backdrop ends a call, so that it can be drawn apart.
-    if (index == afterBackdrop || index == grownFrom || index == frontFrom) gathering = false, kind = nullptr;
-    if (piece.hidden) {
-      // Its quads are folded away; a call that gathers others may take them in passing, as they lie in between.
-      gathering = gathering && quads + piece.quadCount <= kMaxBatchQuads;
-      if (gathering) {
-        quads += piece.quadCount;
-        if (!count) batch->quadCount += piece.quadCount;
-        lastTaken = index;
-      }
-      continue;
-    }
-    const bool ownCall = piece.area >= alone;
-    int slot = 0;
-    while (slot < held && textures[slot] != piece.texture) ++slot;
-    // A piece drawn just as the call before it is drawn, right after it, goes with it even where it would be alone;
-    // so does an opaque one after see-through ones, as the middle of a frame after its border, which blending leaves
-    // as it is.
-    const bool alike = kind && lastTaken + 1 == index &&
-                       (sameKind(*kind, piece) || (piece.opaque && !kind->opaque && kind->Alike(piece, false))) &&
-                       quads + piece.quadCount <= kMaxBatchQuads;
-    const bool joins =
-        alike || (gathering && !ownCall && *effect == piece.effect && quads + piece.quadCount <= kMaxBatchQuads &&
-                  (!piece.texture || slot < held || held < kTextureSlots));
-    lastTaken = index;
-    if (joins && !alike) kind = kind && sameKind(*kind, piece) ? kind : nullptr;
-    if (!joins) {
-      kind = &piece;
-      // Counting, it is enough to know that the frame takes too many.
-      if (++calls > kMostDrawCalls && count) return calls;
-      gathering = !ownCall;
-      quads = held = slot = 0;
-      effect = &piece.effect;
-      if (!count) {
-        thisFrame.batchPieces.push_back(index);
-        batch = &thisFrame.batches.emplace_back(Batch{
-            .firstQuad = piece.firstQuad, .effect = piece.effect, .program = piece.program, .opaque = piece.opaque});
-      }
-    } else if (!count) {
-      // Pieces that differ only in their opacity keep their program.
-      if (piece.program != batch->program || slot != 0) batch->program = Program::Mixed;
-      batch->opaque = batch->opaque && piece.opaque;
-    }
-    quads += piece.quadCount;
-    const bool newTexture = piece.texture && slot == held;
-    if (newTexture) textures[held++] = piece.texture;
-    if (count) continue;
-
-    batch->quadCount += piece.quadCount;
-    if (newTexture) {
-      piece.texture->MarkUsed();
-      batch->textures[batch->textureCount++] = piece.texture->shared_from_this();
-    }
-    // A piece's thisFrame.drawn share their slot, which is 0 as they are made, so one tells whether all need it.
-    const auto slotByte = static_cast<uint8_t>(slot);
-    if (thisFrame.drawn[piece.firstQuad * 4].slot != slotByte)
-      SetSlot(thisFrame.drawn, piece.firstQuad, piece.quadCount, slotByte);
-  }
-  return calls;
-}
+int DrawList::DrawCalls() const { return DrawCallsOf(thisFrame.batches, backdrop, front); }
 
 double DrawList::Overdraw() const {
   const float visible = canvas.Size().x * canvas.Size().y;
@@ -788,7 +553,7 @@ double DrawList::Overdraw() const {
   if (backdrop.still) {
     // The kept picture is copied but where what is drawn over it hides it; before that, it is drawn whole when new, or
     // what it took in is drawn over it and what changed is drawn again.
-    std::array<Rect, kMostCopied> copied;
+    std::array<Rect, tuning::kMostCopied> copied;
     shaded = 0;
     for (const Rect& part : std::span(copied).first(Subtract(canvas, backdrop.Uncopied(), copied))) {
       shaded += AreaOf(part);
@@ -815,7 +580,7 @@ double DrawList::Overdraw() const {
   const size_t live = front.still ? static_cast<size_t>(front.quads) * 4 : thisFrame.drawn.size();
   for (; first + 3 < live; first += 4) shaded += covered(first, canvas);
   // What a batch drawn in bands leaves out.
-  const auto [firstLive, endLive] = LiveBatches();
+  const auto [firstLive, endLive] = LiveBatches(static_cast<int>(thisFrame.batches.size()), backdrop, front);
   for (const Batch& batch : std::span(thisFrame.batches).subspan(firstLive, endLive - firstLive)) {
     if (batch.hidden.Empty()) continue;
     for (size_t quad = batch.firstQuad * 4; quad < static_cast<size_t>(batch.firstQuad + batch.quadCount) * 4;
@@ -828,7 +593,7 @@ double DrawList::Overdraw() const {
     if (!front.kept) {
       for (; first + 3 < thisFrame.drawn.size(); first += 4) shaded += covered(first, canvas);
     }
-    std::array<Rect, kMostFrontPlaces> apart;
+    std::array<Rect, tuning::kMostFrontPlaces> apart;
     for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) {
       shaded += AreaOf(place.Intersect(canvas));
     }

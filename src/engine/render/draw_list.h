@@ -123,23 +123,6 @@ class DrawList {
   static constexpr int kTextureSlots = 8;
   /// What 16-bit indices can reach.
   static constexpr int kMaxBatchQuads = 16384;
-  // What each of these weighs, in what unit, is told in tuning.h.
-  static constexpr int kMostDrawCalls = tuning::kMostDrawCalls;
-  static constexpr size_t kMostOccluders = tuning::kMostOccluders;
-  static constexpr size_t kMostCopied = tuning::kMostCopied;
-  static constexpr float kLeastOccluder = tuning::kLeastOccluder;
-  static constexpr float kLeastApart = tuning::kLeastApart;
-  static constexpr float kLeastSaving = tuning::kLeastBackdropSaving;
-  static constexpr float kLeastGain = tuning::kLeastBackdropGain;
-  static constexpr size_t kMostChanges = tuning::kMostBackdropChanges;
-  static constexpr int kMostFrameCalls = tuning::kMostFrameCalls;
-  static constexpr int kMostEnds = tuning::kMostBackdropEnds;
-  static constexpr float kLeastStillSeconds = tuning::kLeastStillSeconds;
-  static constexpr float kLeastFrontSeconds = tuning::kLeastFrontSeconds;
-  static constexpr float kLeastFrontSaving = tuning::kLeastFrontSaving;
-  static constexpr size_t kMostFrontPlaces = tuning::kMostFrontPlaces;
-  static constexpr size_t kMostFrontLaid = tuning::kMostFrontLaid;
-  static constexpr float kLeastBandSaving = tuning::kLeastBandSaving;
 
   enum class Source : uint8_t { Solid, Picture, Field };
 
@@ -172,7 +155,7 @@ class DrawList {
     /// `batches` if none.
     int grownBatch = 0;
     /// Where they differ from `previous`, on the canvas.
-    std::array<Rect, kMostChanges> changes{};
+    std::array<Rect, tuning::kMostBackdropChanges> changes{};
     int changeCount = 0;
     /// A run of quads of one of their batches, drawn again within a change since it reaches it. Where the batch shares
     /// the full shader among several textures, a run of one texture and one kind is drawn by the program of its kind,
@@ -189,7 +172,7 @@ class DrawList {
     std::vector<Redraw> redraws;
     /// Where the kept picture need not be copied to the screen, since opaque quads drawn after it in the frame hide it
     /// there: the largest first.
-    std::array<Rect, kMostOccluders> uncopied{};
+    std::array<Rect, tuning::kMostOccluders> uncopied{};
     int uncopiedCount = 0;
 
     std::span<const Rect> Changes() const { return std::span(changes).first(changeCount); }
@@ -209,7 +192,7 @@ class DrawList {
     /// Whether it is as it was in the frame before, which kept it too.
     bool kept = false;
     /// Where it is laid over the frame, on the canvas; together they hold all of its quads.
-    std::array<Rect, kMostFrontLaid> places{};
+    std::array<Rect, tuning::kMostFrontLaid> places{};
     int placeCount = 0;
     /// The pieces it holds, and the area of its places, made to overlap nowhere.
     size_t pieces = 0;
@@ -256,9 +239,9 @@ class DrawList {
     /// Nothing more joins it.
     bool closed = false;
     /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
-    /// `kLeastStillSeconds`.
+    /// `tuning::kLeastStillSeconds`.
     float still = 0;
-    /// Seconds since it and every piece drawn after it were first made as they are, up to `kLeastFrontSeconds`.
+    /// Seconds since it and every piece drawn after it were first made as they are, up to `tuning::kLeastFrontSeconds`.
     float tailStill = 0;
 
     /// Whether the two are drawn alike, wherever they lie; or would be, but for their opacity.
@@ -306,7 +289,7 @@ class DrawList {
 
   /// Empties the list for a frame that shows this much of the canvas, comes `seconds` after the frame before (by
   /// default, a frame of a screen that shows 60 a second), and may take so many draw calls.
-  void Begin(const Rect& visibleCanvas, float seconds = 1 / 60.0f, int mostCalls = kMostFrameCalls);
+  void Begin(const Rect& visibleCanvas, float seconds = 1 / 60.0f, int mostCalls = tuning::kMostFrameCalls);
   /// What follows is cut to this part of the canvas.
   void SetClip(const Rect& area);
   const Rect& Clip() const { return clip; }
@@ -382,15 +365,6 @@ class DrawList {
   /// Whether a quad drawn so may join the piece.
   static bool Joins(const Piece& last, const Brush& brush, bool opaque);
   Piece& NewPiece(const Brush& brush, bool opaque, int quad);
-  /// Gives the number of draw calls, and makes them unless `count` alone is asked for, which stops once past
-  /// `kMostDrawCalls`. The pieces at least as large as `alone` keep a draw call of their own.
-  int Gather(float alone, bool count);
-  /// Gathers with as many of the largest pieces alone as keep to the most draw calls.
-  void GatherMostAlone();
-  void FindBackdrop(const BackdropEnd& end, bool continues);
-  /// Finds the runs of the backdrop's batches that reach each change; by kind, a batch that shares the full shader is
-  /// cut into runs of one texture and one kind.
-  void FindRedraws(bool byKind);
   void FindFrontBatch();
   /// Takes the last frame's quads as drawn, its batches and what hiding found of its pieces, for a frame made just as
   /// it was.
@@ -400,8 +374,6 @@ class DrawList {
   void HideAll(const BackdropEnd& end);
   /// What finding bands reads of the gathered frame.
   BandFrame BandsOfThisFrame();
-  /// The batches drawn straight onto the screen by a renderer that drew the frame before.
-  std::pair<int, int> LiveBatches() const;
 
   Rect canvas;
   /// This frame's, of all lists' frames, and the frame before's with its canvas.
@@ -411,11 +383,11 @@ class DrawList {
   bool canvasAsBefore = false;
   /// The area of a quad that makes its picture a piece of its own.
   float leastApartArea = 0;
-  int mostCalls = kMostFrameCalls;
+  int mostCalls = tuning::kMostFrameCalls;
   /// Since the frame before.
   float seconds = 0;
-  /// Since the kept backdrop last gave pieces back, up to the frame before, up to `kLeastStillSeconds`.
-  float secondsSinceGivenBack = kLeastStillSeconds;
+  /// Since the kept backdrop last gave pieces back, up to the frame before, up to `tuning::kLeastStillSeconds`.
+  float secondsSinceGivenBack = tuning::kLeastStillSeconds;
   /// What the `Add` being painted has made so far.
   struct Painted {
     /// The pieces when it began.

@@ -132,11 +132,11 @@ void FrameSteps::Validate(const DrawList& list) const {
 }
 
 FrameSteps::FrameSteps()
-    : copied(DrawList::kMostOccluders, DrawList::kMostCopied),
-      laid(DrawList::kMostFrontLaid, DrawList::kMostFrontPlaces) {
+    : copied(tuning::kMostOccluders, tuning::kMostCopied),
+      laid(tuning::kMostFrontLaid, tuning::kMostFrontPlaces) {
   // A step for each call that a frame may take, and as many again for the clears and copies around them.
-  steps.reserve(2 * DrawList::kMostFrameCalls);
-  rects.reserve(DrawList::kMostCopied + DrawList::kMostFrontPlaces);
+  steps.reserve(2 * tuning::kMostFrameCalls);
+  rects.reserve(tuning::kMostCopied + tuning::kMostFrontPlaces);
 }
 
 void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
@@ -270,7 +270,7 @@ void FrameSteps::KeepBackdrop(const DrawList& list, bool whole) {
 void FrameSteps::CopyBackdrop(const DrawList& list) {
   // The screen but for the pixels whose centres lie where it need not be copied.
   const auto find = [&](std::span<Rect> parts) {
-    std::array<Rect, DrawList::kMostOccluders> holes;
+    std::array<Rect, tuning::kMostOccluders> holes;
     size_t holeCount = 0;
     for (const Rect& uncopied : list.KeptBackdrop().Uncopied()) {
       if (const Rect hole = PixelsWithin(uncopied, list.VisibleCanvas(), viewport); !hole.Empty())
@@ -279,7 +279,7 @@ void FrameSteps::CopyBackdrop(const DrawList& list) {
     return Subtract({{0, 0}, Vec2(viewport)}, std::span(holes).first(holeCount), parts);
   };
   const std::span<const Rect> parts =
-      copied.From(list.KeptBackdrop().Uncopied(), list.VisibleCanvas(), viewport, DrawList::kMostCopied, find);
+      copied.From(list.KeptBackdrop().Uncopied(), list.VisibleCanvas(), viewport, tuning::kMostCopied, find);
   steps.push_back({.kind = Step::Kind::Copy,
                    .target = DrawTarget::Backdrop,
                    .blend = false,
@@ -295,7 +295,7 @@ void FrameSteps::LayFront(const DrawList& list) {
   const Rect& canvas = list.VisibleCanvas();
   const auto find = [&](std::span<Rect> apart) {
     const Vec2 scale = Vec2(viewport) / canvas.Size();
-    std::array<Rect, DrawList::kMostFrontLaid> pixels;
+    std::array<Rect, tuning::kMostFrontLaid> pixels;
     size_t placed = 0;
     for (const Rect& place : list.KeptFront().Places()) {
       pixels[placed++] = {glm::max(glm::floor((place.min - canvas.min) * scale), Vec2(0)),
@@ -304,7 +304,7 @@ void FrameSteps::LayFront(const DrawList& list) {
     return Apart(std::span(pixels).first(placed), apart);
   };
   const std::span<const Rect> apart =
-      laid.From(list.KeptFront().Places(), canvas, viewport, DrawList::kMostFrontPlaces, find);
+      laid.From(list.KeptFront().Places(), canvas, viewport, tuning::kMostFrontPlaces, find);
   if (apart.empty()) return;
   steps.push_back({.kind = Step::Kind::Copy,
                    .target = DrawTarget::Front,

@@ -93,7 +93,7 @@ void DropHidden(const HidingFrame& frame, size_t fromPiece, size_t toPiece, std:
   // The other covers of the pieces looked at, from the back.
   size_t more = moreCovers.size();
   while (more > 0 && moreCovers[more - 1].piece >= toPiece) --more;
-  const float leastOccluder = DrawList::kLeastOccluder * canvas.Size().x * canvas.Size().y;
+  const float leastOccluder = tuning::kLeastOccluder * canvas.Size().x * canvas.Size().y;
   const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
   // What lies outside every place looked at is left as it is, and hides nothing.
   const auto looked = [&](const Rect& bounds) {
@@ -119,7 +119,7 @@ void DropHidden(const HidingFrame& frame, size_t fromPiece, size_t toPiece, std:
         ++other;
       }
     }
-    if (occluders.size() < DrawList::kMostOccluders) {
+    if (occluders.size() < tuning::kMostOccluders) {
       occluders.push_back(joined);
     } else if (Rect& smallest = *std::ranges::min_element(occluders, {}, size); size(smallest) < size(joined)) {
       smallest = joined;

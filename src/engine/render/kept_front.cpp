@@ -20,18 +20,18 @@ size_t ChooseFront(const FramesAsMade& frames, size_t backdropEnd, DrawList::Fro
     DrawList::Piece& now = pieces[count - 1 - matched];
     const DrawList::Piece& then = lastPieces[lastCount - 1 - matched];
     if (!MadeAlike(frames, now, then)) break;
-    now.tailStill = std::min(then.tailStill + frames.seconds, DrawList::kLeastFrontSeconds);
+    now.tailStill = std::min(then.tailStill + frames.seconds, tuning::kLeastFrontSeconds);
     ++matched;
   }
   size_t from = count;
-  while (from > backdropEnd && pieces[from - 1].tailStill >= DrawList::kLeastFrontSeconds) --from;
+  while (from > backdropEnd && pieces[from - 1].tailStill >= tuning::kLeastFrontSeconds) --from;
   size_t held = count - from;
   const bool was = front.still;
   front.still = false;
   float area = 0;
   for (size_t index = from; index < count; ++index) area += pieces[index].area;
   // It cannot save more than it shades.
-  if (area < DrawList::kLeastFrontSaving * screen) held = 0;
+  if (area < tuning::kLeastFrontSaving * screen) held = 0;
   // What it holds was matched with the frame before; it is the same front if it held just as many pieces then, and
   // lies in the same places.
   const bool same = was && held > 0 && front.pieces == held;
@@ -42,10 +42,10 @@ size_t ChooseFront(const FramesAsMade& frames, size_t backdropEnd, DrawList::Fro
       if (!seen.Empty()) AddChange(front.places, front.placeCount, seen, true);
     }
     front.laid = 0;
-    std::array<Rect, DrawList::kMostFrontPlaces> apart;
+    std::array<Rect, tuning::kMostFrontPlaces> apart;
     for (const Rect& place : std::span(apart).first(Apart(front.Places(), apart))) front.laid += AreaOf(place);
   }
-  if (held == 0 || area - front.laid < DrawList::kLeastFrontSaving * screen) {
+  if (held == 0 || area - front.laid < tuning::kLeastFrontSaving * screen) {
     front.placeCount = 0;
     front.pieces = 0;
     return count;

@@ -193,7 +193,7 @@ void Renderer::Copy(const KeptPicture& picture, std::span<const Rect> rects) {
   const auto corner = [](Vec2 position) {
     return Vertex{position * 2.0f, {}, {}, {255, 255, 255, 255}, 0, DrawList::Source::Picture, 0};
   };
-  std::array<Vertex, DrawList::kMostFrontPlaces * 4> corners;
+  std::array<Vertex, tuning::kMostFrontPlaces * 4> corners;
   size_t count = 0;
   for (const Rect& rect : rects.first(std::min(rects.size(), corners.size() / 4))) {
     for (const Vec2 at : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {

@@ -115,7 +115,7 @@ void Scene::LateUpdate() {
 void Scene::Draw(DrawList& list) {
   Rect currentClip = Screen::Canvas();
   // Stillness is counted in the time the player sees pass, whatever the game's speed.
-  list.Begin(currentClip, Time::UnscaledDelta(), mostDrawCalls > 0 ? mostDrawCalls : DrawList::kMostFrameCalls);
+  list.Begin(currentClip, Time::UnscaledDelta(), mostDrawCalls > 0 ? mostDrawCalls : tuning::kMostFrameCalls);
   SceneWalk::Run(
       *root,
       [&](Node& node, const Placement& placement, const Rect& clip) {

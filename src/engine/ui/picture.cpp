@@ -265,7 +265,7 @@ const std::vector<Quad>& Picture::MakeMesh(const Placement& placement) {
                         Screen::PixelsPerUnit();
     // One smaller than the least occluder would hide too little to pay for telling it, frame after frame.
     const glm::ivec2 screen = Screen::PixelSize();
-    const bool large = pixels.x * pixels.y >= DrawList::kLeastOccluder * static_cast<float>(screen.x * screen.y);
+    const bool large = pixels.x * pixels.y >= tuning::kLeastOccluder * static_cast<float>(screen.x * screen.y);
     if (large &&
         glm::all(glm::lessThanEqual(sprite->texels * sprite->solid.Size(), pixels * tuning::kMostSolidShrink))) {
       solidPart = part.Intersect(FilledPart(area.Intersect(placement.rect), fillFrom, amount));
