@@ -144,8 +144,10 @@ const Json* Settings::FindValid(std::string_view key, std::string_view expected,
 const Json* Settings::FindNumber(std::string_view key, std::string_view expected, const Json& fallback,
                                  bool (*valid)(const Json&)) const {
   const Json* value = FindValid(key, expected, fallback, valid);
+  // Some are read every frame, and most are not set.
+  if (!value) return value;
   const Limit* limit = LimitOf(key);
-  if (!value || Within(limit, value->get<double>())) return value;
+  if (Within(limit, value->get<double>())) return value;
   Reject(key, Describe(*limit), fallback);
   return nullptr;
 }

@@ -66,6 +66,21 @@ TEST(MatchPieces, APieceThatComesOrGoesLeavesThoseAfterItMatched) {
   }
 }
 
+TEST(MatchPieces, APieceCopiedFromTheLastFramesPieceInItsPlaceIsAsItWasAndOneCopiedFromAnotherIsLookedAt) {
+  Made last, now;
+  last.Piece(kBack).Piece(kLeft).Piece(kRight);
+  // The first piece's quads were copied from the last frame's third: they are not those of its first.
+  now.Piece(kRight).Piece(kLeft).Piece(kRight);
+  now.pieces[0].copiedFrom = 2;
+  now.pieces[1].copiedFrom = 1;
+  BackdropMatch match;
+  MatchPieces(Frames(now, last), match);
+  ASSERT_FALSE(match.differing.empty());
+  EXPECT_EQ(match.differing[0].piece, 0u);
+  EXPECT_TRUE(match.differing[0].changed);
+  EXPECT_EQ(match.differing.size(), 1u) << "the copy of the piece in its place is as it was";
+}
+
 TEST(MatchPieces, StillnessGrowsBySecondsUpToWhatIsNeededAndStartsAgainWhenAPieceChanges) {
   Made last, now;
   last.Piece(kBack).Piece(kLeft);

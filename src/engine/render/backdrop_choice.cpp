@@ -26,10 +26,10 @@ bool SameQuads(const FramesAsMade& frames, int now, int then, int count) {
                      sizeof(Vertex) * 4 * count) == 0;
 }
 
-/// Called for every piece of a frame.
+/// Called for every piece of a frame. Quads that memos copied from `then`'s, as they lie, are its quads.
 [[gnu::always_inline]] inline bool Alike(const FramesAsMade& frames, const Piece& now, const Piece& then) {
   return now.Alike(then) && now.quadCount == then.quadCount &&
-         SameQuads(frames, now.firstQuad, then.firstQuad, now.quadCount);
+         (now.copiedFrom == then.firstQuad || SameQuads(frames, now.firstQuad, then.firstQuad, now.quadCount));
 }
 
 Rect BoundsOfQuad(std::span<const Vertex> vertices, int quad) {

@@ -248,6 +248,11 @@ bool DrawList::Recall(const Brush& brush, const Affine& transform, const Materia
                       : nullptr;
   if (count > 0 && memo.together && (joined ? joined->quadCount : 0) + count <= kMaxBatchQuads) {
     Piece& piece = joined ? *joined : NewPiece(brush, memo.opaqueQuads, first);
+    // Copied in a row with what it joins, the piece is still a copy of the frame before's quads.
+    piece.copiedFrom = !joined ? memo.firstQuad
+                       : piece.copiedFrom >= 0 && piece.copiedFrom + piece.quadCount == memo.firstQuad
+                           ? piece.copiedFrom
+                           : -1;
     piece.quadCount += count;
     if (joined) {
       for (int quad = first; quad < first + count; ++quad) piece.area += thisFrame.quadAreas[quad];
@@ -411,6 +416,7 @@ void DrawList::Emit(const Brush& brush, const Quad& quad, const Rect& bounds) {
   painted.large = painted.large || large;
   painted.bounds = Around(painted.bounds, bounds);
   painted.opaqueQuads += opaque;
+  piece.copiedFrom = -1;
   ++piece.quadCount;
   piece.area += area;
   piece.bounds = Around(piece.bounds, bounds);

@@ -236,6 +236,9 @@ class DrawList {
     /// Around its quads as they were made.
     Rect bounds{};
     uint64_t textureSerial = 0;
+    /// Where all its quads were copied by memos, in a row, from the frame before's quads as made: the first of those.
+    /// -1 where any of its quads was made anew. Matching needs then compare no vertex to know it is as it was there.
+    int copiedFrom = -1;
     /// Nothing more joins it.
     bool closed = false;
     /// Seconds since it was first made as it is, as far as the frames before were looked at, up to
