@@ -108,6 +108,8 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
+  // Some are read every frame, and most are not set.
+  if (!Find(key)) return fallback;
   const Json* value = FindNumber(key, "a number", fallback, [](const Json& json) {
     return json.is_number() && std::abs(json.get<double>()) <= INT_MAX;
   });
@@ -144,7 +146,6 @@ const Json* Settings::FindValid(std::string_view key, std::string_view expected,
 const Json* Settings::FindNumber(std::string_view key, std::string_view expected, const Json& fallback,
                                  bool (*valid)(const Json&)) const {
   const Json* value = FindValid(key, expected, fallback, valid);
-  // Some are read every frame, and most are not set.
   if (!value) return value;
   const Limit* limit = LimitOf(key);
   if (Within(limit, value->get<double>())) return value;

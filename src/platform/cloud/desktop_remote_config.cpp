@@ -24,7 +24,11 @@ Number ToNumber(const std::string& text) {
 
 void DesktopRemoteConfig::SetDefaults(Owner owner, Json values, OutcomeCallback done) {
   AnswerAsSet(owner, "remote_config.defaults", Reach::Local, [this, values, done](const Outcome& outcome) {
-    if (outcome.Done()) defaults = values;
+    if (!outcome.Done()) return Invoke(done, outcome);
+    defaults.clear();
+    if (values.is_object()) {
+      for (const auto& [key, value] : values.items()) defaults.emplace(key, value);
+    }
     Invoke(done, outcome);
   });
 }
@@ -62,7 +66,7 @@ const Json* DesktopRemoteConfig::Find(std::string_view key) const {
   const Json* fetched = activated ? Settings::Instance().Find({setting.data(), setting.size()}) : nullptr;
   if (fetched) return fetched;
   const auto installed = defaults.find(key);
-  return installed != defaults.end() ? &*installed : nullptr;
+  return installed != defaults.end() ? &installed->second : nullptr;
 }
 
 }  // namespace pellor

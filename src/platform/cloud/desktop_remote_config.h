@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/cloud/remote_config.h"
 
 namespace pellor {
@@ -17,7 +20,8 @@ class DesktopRemoteConfig final : public RemoteConfigService {
  private:
   const Json* Find(std::string_view key) const;
 
-  Json defaults = Json::object();
+  /// By key: screens look some up every frame, and an object of ordered json is searched key by key.
+  std::map<std::string, Json, std::less<>> defaults;
   bool activated = false;
 };
 
