@@ -11,7 +11,6 @@ namespace pellor::bake {
 namespace {
 
 // What each of these weighs, in what unit, is told in tuning.h.
-constexpr int64_t kLeastSaving = tuning::kLeastPartsSaving;
 constexpr int kBins = tuning::kFanSectors;
 constexpr int kWidestSector = tuning::kWidestFanSector;
 constexpr double kQuadPixels = tuning::kBakedFanQuadPixels;
@@ -437,7 +436,7 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
   const std::array<int, 4> around = Tightened(counts, {0, 0, raster.width, raster.height}, margin);
   int64_t inParts = 0;
   for (const auto& part : drawn.parts) inParts += area(part);
-  if (drawn.parts.size() > 1 && (area(around) - inParts < kLeastSaving || inParts > area(around) * 4 / 5)) {
+  if (drawn.parts.size() > 1 && (area(around) - inParts < tuning::kLeastPartsSaving || inParts > area(around) * 4 / 5)) {
     drawn.parts = {around};
   }
   if (drawn.parts.empty()) return drawn;
@@ -453,9 +452,9 @@ DrawnParts FindDrawnParts(const Raster& raster, int cell, int margin, size_t mos
   // Kept only where it shades clearly fewer pixels than the rectangles, with what its extra quads cost.
   double inRectangles = 0, inFan = 0;
   for (const auto& part : drawn.parts) inRectangles += static_cast<double>(area(part)) + kQuadPixels;
-  if (inRectangles >= kLeastSaving) {
+  if (inRectangles >= tuning::kLeastPartsSaving) {
     const std::vector<Polygon> fan = FanAround(raster, Reaches(raster, margin), kQuadPixels, inFan);
-    if (inFan <= inRectangles * kMostFanShare && inRectangles - inFan >= kLeastSaving) drawn.fan = corners(fan);
+    if (inFan <= inRectangles * kMostFanShare && inRectangles - inFan >= tuning::kLeastPartsSaving) drawn.fan = corners(fan);
   }
   // Drawn close, a picture of a few pixels may cover much of the screen, so whether its fan pays is left to the game,
   // which knows how large it is drawn; here it need only be clearly tighter.
