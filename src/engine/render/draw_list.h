@@ -63,17 +63,19 @@ struct ShadingTraits {
   bool fullShader;
 };
 
-constexpr ShadingTraits TraitsOf(Shading shading) {
-  switch (shading) {
-    case Shading::Plain: return {.hides = true, .trims = true, .effect = false, .fullShader = false};
-    case Shading::Additive: return {.hides = false, .trims = true, .effect = false, .fullShader = false};
+/// By shading, in the order of `Shading`. A table, since it is read for every picture drawn.
+inline constexpr std::array<ShadingTraits, 5> kShadingTraits{{
+    /* Plain */ {.hides = true, .trims = true, .effect = false, .fullShader = false},
+    /* Additive */ {.hides = false, .trims = true, .effect = false, .fullShader = false},
     // Greyed by any amount, a picture takes the full shader.
-    case Shading::Grey: return {.hides = true, .trims = true, .effect = false, .fullShader = true};
-    case Shading::Dissolve:
-    case Shading::Highlight: return {.hides = false, .trims = false, .effect = true, .fullShader = true};
-  }
-  return {};
-}
+    /* Grey */ {.hides = true, .trims = true, .effect = false, .fullShader = true},
+    /* Dissolve */ {.hides = false, .trims = false, .effect = true, .fullShader = true},
+    /* Highlight */ {.hides = false, .trims = false, .effect = true, .fullShader = true},
+}};
+
+static_assert(kShadingTraits.size() == static_cast<size_t>(Shading::Highlight) + 1, "a row for every shading");
+
+constexpr ShadingTraits TraitsOf(Shading shading) { return kShadingTraits[static_cast<size_t>(shading)]; }
 
 struct Material {
   Shading shading = Shading::Plain;
