@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/routine.h"
 #include "framework/core/kestrum_component.h"
 #include "framework/data/table_fields.h"
 #include "framework/game_manager.h"
@@ -33,8 +35,11 @@ class DataTableComponent final : public KestrumComponent {
   }
 
   bool HasDataTable(std::string_view name) const { return tables.contains(name); }
-  /// Reads a table ahead of its use, in a later frame, and says whether that went well.
+  /// Reads a table ahead of its use, from the next frame on, and says whether that went well. A large table is parsed
+  /// over several frames, so that none of them stalls.
   void ReadData(Owner owner, std::string name, std::function<void(bool)> onEnded);
+  /// Of a table's text, parsed in a frame by `ReadData`: about a millisecond's work on a slow phone.
+  static constexpr size_t kBytesAFrame = 16 * 1024;
 
  private:
   struct Entry {
@@ -44,7 +49,10 @@ class DataTableComponent final : public KestrumComponent {
     std::shared_ptr<void> table;
   };
 
+  Routine ReadInParts(std::string name, std::function<void(bool)> onEnded);
   Entry& Read(std::string_view name);
+  Entry& Keep(std::string_view name, bool found, std::optional<Json> source);
+  static std::string ReadingTheTable(std::string_view name);
   static bool Convert(std::string_view name, Entry& entry, const std::function<void(const Json&)>& fill);
 
   std::map<std::string, Entry, std::less<>> tables;
