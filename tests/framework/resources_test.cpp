@@ -137,5 +137,26 @@ TEST_F(Resources, ALargeTableReadAheadTakesSeveralFramesAndReadsAsAtOnce) {
   EXPECT_EQ(tables.GetDataTable<DTClimbBeanstalkTaskData>(), asked);
 }
 
+TEST_F(Resources, OnlyTablesTooLargeForAFrameAreReadAheadAndAskingForOneWaitsForIt) {
+  DataTableComponent& tables = *GameManager::DataTable;
+  tables.ReadLargeAhead({"DTBGID", "DTClimbBeanstalkTaskData"});
+  RunFrames(12);
+  EXPECT_TRUE(tables.HasDataTable("DTClimbBeanstalkTaskData"));
+  EXPECT_FALSE(tables.HasDataTable("DTBGID"));
+  std::vector<std::optional<bool>> read(2);
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[0] = success; });
+  RunFrames(1);
+  EXPECT_EQ(read[0], true);
+
+  tables.DestroyDataTable<DTClimbBeanstalkTaskData>();
+  tables.ReadLargeAhead({"DTClimbBeanstalkTaskData"});
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[1] = success; });
+  RunFrames(4);
+  EXPECT_FALSE(read[1]);
+  RunFrames(8);
+  EXPECT_EQ(read[1], true);
+  EXPECT_GT(tables.GetDataTable<DTClimbBeanstalkTaskData>()->ClimbBeanstalkTaskDatas.size(), 1000u);
+}
+
 }  // namespace
 }  // namespace pellor

@@ -7,15 +7,42 @@
 namespace pellor {
 
 void DataTableComponent::ReadData(Owner owner, std::string name, std::function<void(bool)> onEnded) {
-  Launch(this, ReadInParts(std::move(name), Guarded(std::move(owner), std::move(onEnded))));
+  Launch(this, ReadWhenAsked(std::move(name), Guarded(std::move(owner), std::move(onEnded))));
 }
 
-Routine DataTableComponent::ReadInParts(std::string name, std::function<void(bool)> onEnded) {
+void DataTableComponent::ReadLargeAhead(const std::vector<std::string>& names) {
+  std::vector<std::string> large;
+  for (const std::string& name : names) {
+    if (tables.contains(name) || readingAhead.contains(name) || !Assets::KindOf(name)) continue;
+    std::error_code unreadable;
+    const std::optional<std::filesystem::path> file = Assets::FileOf(name);
+    if (file && std::filesystem::file_size(*file, unreadable) > kBytesAFrame && !unreadable) {
+      readingAhead.insert(name);
+      large.push_back(name);
+    }
+  }
+  if (!large.empty()) Launch(this, ReadAhead(std::move(large)));
+}
+
+Routine DataTableComponent::ReadWhenAsked(std::string name, std::function<void(bool)> onEnded) {
   co_await NextFrame();
-  std::optional<std::string> text;
-  if (!tables.contains(name)) text = Assets::ReadText(name);
+  co_await Until([this, &name] { return !readingAhead.contains(name); });
+  if (!tables.contains(name)) co_await ReadInParts(name);
+  const auto known = tables.find(name);
+  onEnded(known != tables.end() && known->second.readable);
+}
+
+Routine DataTableComponent::ReadAhead(std::vector<std::string> names) {
+  for (const std::string& name : names) {
+    co_await ReadInParts(name);
+    readingAhead.erase(name);
+  }
+}
+
+Routine DataTableComponent::ReadInParts(std::string name) {
+  const std::optional<std::string> text = Assets::ReadText(name);
   std::optional<JsonInParts> json;
-  if (text) json.emplace(std::move(*text));
+  if (text) json.emplace(*text);
   std::optional<Json> source;
   // A table asked for meanwhile has been read whole, and that reading stands.
   while (json && !tables.contains(name)) {
@@ -31,8 +58,7 @@ Routine DataTableComponent::ReadInParts(std::string name, std::function<void(boo
     }
     co_await NextFrame();
   }
-  const auto known = tables.find(name);
-  onEnded((known != tables.end() ? known->second : Keep(name, text.has_value(), std::move(source))).readable);
+  if (!tables.contains(name)) Keep(name, text.has_value(), std::move(source));
 }
 
 DataTableComponent::Entry& DataTableComponent::Read(std::string_view name) {
