@@ -121,7 +121,7 @@ void ResidentMemory(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Fatal);
   const std::vector<std::string> screens = Catalogue();
   Worst resident;
-  float longest = 0;
+  Worst longest;
   for (auto _ : state) {
     const TemporaryDirectory profile;
     Driver driver({.dataDirectory = profile.Path()});
@@ -136,12 +136,12 @@ void ResidentMemory(benchmark::State& state) {
       driver.Wait(1);
       resident.Offer(ResidentMbWithoutGraphicsDriver(), screen);
     }
-    longest = std::ranges::max(driver.stats.frameMilliseconds);
+    longest.Offer(driver.stats.longest.milliseconds, driver.stats.longest.where);
   }
   state.counters["resident_mb"] = resident.value;
   Report({"resident memory without the graphics driver", resident.value, kResidentMb, "MB", resident.where});
-  Report({fmt::format("start-up, {} levels and every screen: longest frame", kLevelsBeforeMeasuring), longest,
-          kLongestFrameMs, "ms"});
+  Report({fmt::format("start-up, {} levels and every screen: longest frame", kLevelsBeforeMeasuring), longest.value,
+          kLongestFrameMs, "ms", longest.where});
 }
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -99,5 +99,64 @@ TEST_F(Resources, AFaultyTableIsNamedAndEmpty) {
   EXPECT_TRUE(log.Contains("DTNowhere is missing"));
 }
 
+struct ClimbRow {
+  int ActivityID = 0;
+  int PhaseID = 0;
+  int TargetNum = 0;
+  std::string Reward;
+  TABLE_FIELDS(ActivityID, PhaseID, TargetNum, Reward)
+  bool operator==(const ClimbRow&) const = default;
+};
+struct DTClimbBeanstalkTaskData {
+  std::vector<ClimbRow> ClimbBeanstalkTaskDatas;
+  TABLE_FIELDS(ClimbBeanstalkTaskDatas)
+};
+
+TEST_F(Resources, ALargeTableReadAheadTakesSeveralFramesAndReadsAsAtOnce) {
+  DataTableComponent& tables = *GameManager::DataTable;
+  const std::vector<ClimbRow> atOnce = tables.GetDataTable<DTClimbBeanstalkTaskData>()->ClimbBeanstalkTaskDatas;
+  ASSERT_GT(atOnce.size(), 1000u);
+  tables.DestroyDataTable<DTClimbBeanstalkTaskData>();
+
+  std::vector<std::optional<bool>> read(2);
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[0] = success; });
+  RunFrames(3);
+  EXPECT_FALSE(read[0]);
+  RunFrames(10);
+  EXPECT_EQ(read[0], true);
+  EXPECT_EQ(tables.GetDataTable<DTClimbBeanstalkTaskData>()->ClimbBeanstalkTaskDatas, atOnce);
+
+  // Asked for before the reading ahead is over, it is read there and then, and that reading stands.
+  tables.DestroyDataTable<DTClimbBeanstalkTaskData>();
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[1] = success; });
+  RunFrames(3);
+  const DTClimbBeanstalkTaskData* asked = tables.GetDataTable<DTClimbBeanstalkTaskData>();
+  EXPECT_EQ(asked->ClimbBeanstalkTaskDatas, atOnce);
+  RunFrames(10);
+  EXPECT_EQ(read[1], true);
+  EXPECT_EQ(tables.GetDataTable<DTClimbBeanstalkTaskData>(), asked);
+}
+
+TEST_F(Resources, OnlyTablesTooLargeForAFrameAreReadAheadAndAskingForOneWaitsForIt) {
+  DataTableComponent& tables = *GameManager::DataTable;
+  tables.ReadLargeAhead({"DTBGID", "DTClimbBeanstalkTaskData"});
+  RunFrames(12);
+  EXPECT_TRUE(tables.HasDataTable("DTClimbBeanstalkTaskData"));
+  EXPECT_FALSE(tables.HasDataTable("DTBGID"));
+  std::vector<std::optional<bool>> read(2);
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[0] = success; });
+  RunFrames(1);
+  EXPECT_EQ(read[0], true);
+
+  tables.DestroyDataTable<DTClimbBeanstalkTaskData>();
+  tables.ReadLargeAhead({"DTClimbBeanstalkTaskData"});
+  tables.ReadData(scope, "DTClimbBeanstalkTaskData", [&](bool success) { read[1] = success; });
+  RunFrames(4);
+  EXPECT_FALSE(read[1]);
+  RunFrames(8);
+  EXPECT_EQ(read[1], true);
+  EXPECT_GT(tables.GetDataTable<DTClimbBeanstalkTaskData>()->ClimbBeanstalkTaskDatas.size(), 1000u);
+}
+
 }  // namespace
 }  // namespace pellor

@@ -194,6 +194,7 @@ DRIVE_COMMAND(stats) {
   answer["cpu_ms_p50"] = Percentile(stats.frameMilliseconds, 0.5);
   answer["cpu_ms_p99"] = Percentile(stats.frameMilliseconds, 0.99);
   answer["cpu_ms_max"] = Percentile(stats.frameMilliseconds, 1);
+  answer["cpu_ms_max_where"] = stats.longest.where;
   answer["draw_calls_max"] = stats.mostDrawCalls;
   answer["shaded_max"] = stats.mostShaded;
   answer["shaded_mean"] = stats.frameMilliseconds.empty() ? 0 : stats.shaded / stats.frameMilliseconds.size();

@@ -137,6 +137,7 @@ void Driver::RunFrames(int count) {
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
+    if (cost > stats.longest.milliseconds) stats.longest = {cost, DescribeLongestFrame()};
     counts = list.Planned().Counts(list);
     counts.pixels /= static_cast<double>(options.size.x) * options.size.y;
     stats.mostDrawCalls = std::max(stats.mostDrawCalls, counts.drawCalls);
@@ -171,6 +172,16 @@ std::string Driver::DescribeSlowFrame(double milliseconds, const rusage& before)
   }
   return fmt::format("{:.1f} ms at frame {} (step {}; {}): {} ms", milliseconds, Time::FrameCount(),
                      GameManager::Process->CurrentProcessName(), fmt::join(Forms(), ", "), steps);
+}
+
+std::string Driver::DescribeLongestFrame() const {
+  std::pair<const char*, double> costliest{"", 0};
+  for (size_t step = 1; step < stepEnds.size(); ++step) {
+    const std::chrono::duration<double, std::milli> took = stepEnds[step].second - stepEnds[step - 1].second;
+    if (took.count() > costliest.second) costliest = {stepEnds[step].first, took.count()};
+  }
+  return fmt::format("frame {}, {} {:.1f} ms, under {}", Time::FrameCount(), costliest.first, costliest.second,
+                     fmt::join(Forms(), ", "));
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }

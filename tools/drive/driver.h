@@ -51,6 +51,12 @@ struct DriverStats {
   /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
   /// took.
   std::vector<std::string> slowFrames;
+  /// The costliest frame: its processor time, and where it came, as its number, its costliest step and the forms
+  /// showing.
+  struct LongestFrame {
+    double milliseconds = 0;
+    std::string where;
+  } longest;
 };
 
 /// Runs the real game with no display, on a virtual clock, and plays it as a finger would (docs/driver.md). Whatever
@@ -110,6 +116,7 @@ class Driver : public Object {
  private:
   void MakeGame();
   std::string DescribeSlowFrame(double milliseconds, const rusage& before) const;
+  std::string DescribeLongestFrame() const;
 
   DriverOptions options;
   Json settings = Json::object();

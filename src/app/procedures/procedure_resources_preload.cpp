@@ -45,9 +45,14 @@ constexpr const char* kTables[] = {
 void ProcedureResourcesPreload::OnEnter() {
   splash = GameManager::UI->GetUIForm<SplashLoadingMenuManager>();
   preloadTaskPool.AddAgent();
+  std::vector<std::string> tables;
   for (const char* table : kTables) {
-    if (!GameManager::DataTable->HasDataTable(table)) QueueTable(table);
+    if (!GameManager::DataTable->HasDataTable(table)) tables.emplace_back(table);
   }
+  // Those too large for a frame are parsed a part a frame from now on, ready by their turn, so that none stalls a frame
+  // and the splash keeps its pace.
+  GameManager::DataTable->ReadLargeAhead(tables);
+  for (const std::string& table : tables) QueueTable(table);
   Queue({.startAction = [] { GameManager::AppsFlyer->Init(); }});
   Queue({.startAction = [] { GameManager::Firebase->InitFirebaseApp(); },
          .checkCompleteAction = [] { return GameManager::Firebase->IsInitRemoteConfig(); },

@@ -279,12 +279,14 @@ bool Renderer::UploadWhole(Texture& texture, Upload& upload) const {
     const std::vector<uint8_t> blank(static_cast<size_t>(size.x) * size.y);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, blank.data());
   } else {
-    const auto [size, bytes] = texture.TakeBitmap();
+    Bitmap bitmap = texture.TakeBitmap();
+    const auto& [size, bytes] = bitmap;
     if constexpr (kValidate) {
       upload.size = size;
       for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) upload.alpha.push_back(bytes[alpha]);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    Texture::Free(std::move(bitmap));
     mipmapped = HasMipmaps(texture, mipmaps);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   }

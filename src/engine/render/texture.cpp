@@ -29,6 +29,9 @@ class Workers {
     return workers;
   }
 
+  /// Whether the workers are gone, at exit, so that no job can be posted.
+  static bool Closed() { return closed; }
+
   void Post(std::function<void()> job) {
     const std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));
@@ -39,14 +42,17 @@ class Workers {
   Workers() {
     for (std::jthread& thread : threads) thread = std::jthread([this](std::stop_token stop) { Work(stop); });
   }
+  ~Workers() { closed = true; }
 
   void Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (posted.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
-      const std::function<void()> job = std::move(jobs.front());
+      std::function<void()> job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();
       job();
+      // What the job holds, such as pixels to free, goes before the queue is locked again.
+      job = nullptr;
       lock.lock();
     }
     // SDL keeps an error message for each thread, and frees only those of threads that it started.
@@ -57,6 +63,7 @@ class Workers {
   std::condition_variable_any posted;
   std::deque<std::function<void()>> jobs;
   std::array<std::jthread, 2> threads;
+  static inline std::atomic<bool> closed = false;
 };
 
 uint64_t NextSerial() {
@@ -127,8 +134,17 @@ void Texture::MarkUsed() {
 void Texture::Evict() {
   residents.erase(*std::exchange(place, std::nullopt));
   residentBytes -= Bytes();
+  // Pixels decoded and never drawn are freed where they were made.
+  if (decoding && decoding->Done() && !Workers::Closed()) {
+    Workers::Instance().Post([dropped = std::move(decoding)] {});
+  }
   decoding = nullptr;
   taken = false;
+}
+
+void Texture::Free(Bitmap bitmap) {
+  if (Workers::Closed()) return;
+  Workers::Instance().Post([dropped = std::move(bitmap)] {});
 }
 
 size_t Texture::Bytes() const {

@@ -57,6 +57,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool Ready() const;
   /// Hands the pixels over, decoding them now if need be. A file that cannot be read is logged and comes out clear.
   Bitmap TakeBitmap();
+  /// Frees pixels on a worker. Handing a large block back to the system can cost the thread that does it milliseconds,
+  /// as the memory freed beside it is returned too, and a frame of the game should not pay that.
+  static void Free(Bitmap bitmap);
   /// Decodes the pixels again and leaves the texture as it was, for the checks of a validating build. A patchwork, or a
   /// file that cannot be read, gives none.
   Bitmap Pixels() const;

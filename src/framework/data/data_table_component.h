@@ -3,9 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/routine.h"
 #include "framework/core/kestrum_component.h"
 #include "framework/data/table_fields.h"
 #include "framework/game_manager.h"
@@ -33,8 +37,15 @@ class DataTableComponent final : public KestrumComponent {
   }
 
   bool HasDataTable(std::string_view name) const { return tables.contains(name); }
-  /// Reads a table ahead of its use, in a later frame, and says whether that went well.
+  /// Reads a table ahead of its use, from the next frame on, and says whether that went well. A large table is parsed
+  /// over several frames, so that none of them stalls.
   void ReadData(Owner owner, std::string name, std::function<void(bool)> onEnded);
+  /// Starts parsing now, one after the other and a part a frame, those of these tables that one frame cannot parse, so
+  /// that each is ready, or nearly, when `ReadData` comes to it.
+  void ReadLargeAhead(const std::vector<std::string>& names);
+  /// Of a table's text, parsed in a frame by `ReadData`. Parsing costs 35 to 60 µs a kilobyte on a desktop processor,
+  /// so this is about a millisecond.
+  static constexpr size_t kBytesAFrame = 16 * 1024;
 
  private:
   struct Entry {
@@ -44,10 +55,16 @@ class DataTableComponent final : public KestrumComponent {
     std::shared_ptr<void> table;
   };
 
+  Routine ReadWhenAsked(std::string name, std::function<void(bool)> onEnded);
+  Routine ReadAhead(std::vector<std::string> names);
+  Routine ReadInParts(std::string name);
   Entry& Read(std::string_view name);
+  Entry& Keep(std::string_view name, bool found, std::optional<Json> source);
+  static std::string ReadingTheTable(std::string_view name);
   static bool Convert(std::string_view name, Entry& entry, const std::function<void(const Json&)>& fill);
 
   std::map<std::string, Entry, std::less<>> tables;
+  std::set<std::string, std::less<>> readingAhead;
 };
 
 }  // namespace pellor
