@@ -54,6 +54,9 @@ ask 'wait 6'
 [[ $(readings) -gt 0 ]] || skip "the GL driver counts no shaded pixels (it is not the software one)"
 pixels=$(awk -F x '{ print $1 * $2 }' <<<"$size")
 echo "Shading counted by the graphics driver, pixels shaded per window pixel a frame, at $size:"
+echo "It shades each triangle a 4x4 block of pixels at a time, and counts every block the triangle covers a pixel of;"
+echo "the renderer's steps count those blocks too, beside the pixels that they cover, which the budgets read."
+printf '  %-12s %5s %12s %18s\n' '' driver 'steps, blocks' 'steps, pixels'
 # Reads a second of frames once the screen has settled.
 measure() {
   ask 'stats'
@@ -63,10 +66,12 @@ measure() {
   local to
   to=$(readings)
   ask 'stats'
-  local steps
+  local steps blocks
   steps=$(grep -o '"shaded_mean":[0-9.e+-]*' <<<"$answer" | cut -d: -f2)
-  sed -n "$((from + 1)),${to}p" "$work/counts/ps_invocations" | awk -v name="$1" -v pixels="$pixels" -v steps="$steps" \
-    '{ sum += $1 } END { printf "  %-12s %5.2f   the renderer'"'"'s steps %.2f\n", name, sum / NR / pixels, steps }'
+  blocks=$(grep -o '"blocks_shaded_mean":[0-9.e+-]*' <<<"$answer" | cut -d: -f2)
+  sed -n "$((from + 1)),${to}p" "$work/counts/ps_invocations" |
+    awk -v name="$1" -v pixels="$pixels" -v steps="$steps" -v blocks="$blocks" \
+      '{ sum += $1 } END { printf "  %-12s %5.2f %12.2f %18.2f\n", name, sum / NR / pixels, blocks, steps }'
 }
 measure home
 ask 'show NormalTurntable'

@@ -138,10 +138,13 @@ void Driver::RunFrames(int count) {
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
     counts = list.Planned().Counts(list);
-    counts.pixels /= static_cast<double>(options.size.x) * options.size.y;
+    const double screen = static_cast<double>(options.size.x) * options.size.y;
+    counts.pixels /= screen;
+    counts.blockPixels /= screen;
     stats.mostDrawCalls = std::max(stats.mostDrawCalls, counts.drawCalls);
     stats.mostShaded = std::max(stats.mostShaded, counts.pixels);
     stats.shaded += counts.pixels;
+    stats.blocksShaded += counts.blockPixels;
     if (onDrawn) onDrawn(list, counts);
     if (options.show) {
       if (!shown) {

@@ -109,7 +109,10 @@ bool Renderer::Render(const DrawList& list) {
         if (step.clearToNothing) glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         if (step.clearToNothing) glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-        if (!step.scissor.Empty()) glDisable(GL_SCISSOR_TEST);
+        if (!step.scissor.Empty()) {
+          glDisable(GL_SCISSOR_TEST);
+          if (countPixels) counts.AddClear(FrameSteps::Cleared(step.scissor, viewport));
+        }
         break;
       case Step::Kind::Draw:
         blend(step.blend);
@@ -207,7 +210,7 @@ void Renderer::Copy(const KeptPicture& picture, std::span<const Rect> rects) {
   ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
   PointAttributesAt(0);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  counts.Add(Program::Copy, countPixels ? FrameSteps::Covered(rects.first(count / 4), viewport) : 0);
+  counts.Add(Program::Copy, countPixels ? FrameSteps::Covered(rects.first(count / 4), viewport) : Coverage{});
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
@@ -231,8 +234,9 @@ void Renderer::Draw(const DrawList& list, const Step& step) {
   ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
   PointAttributesAt(batch.firstQuad);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-  counts.Add(batch.program,
-             countPixels ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, step.scissor, viewport) : 0);
+  counts.Add(batch.program, countPixels
+                                ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, step.scissor, viewport)
+                                : Coverage{});
 }
 
 Bitmap Renderer::ReadPixels() const {
