@@ -111,6 +111,8 @@ class Driver : public Object {
 
  private:
   void MakeGame();
+  /// Tells the list of the renderer that draws the frames, which holds these pictures unless it is the shown window.
+  void DrawOnOwnRenderer(const KeptPictures& held = {});
   std::string DescribeSlowFrame(double milliseconds, const rusage& before) const;
 
   DriverOptions options;

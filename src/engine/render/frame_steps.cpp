@@ -189,6 +189,7 @@ FrameSteps::FrameSteps()
 }
 
 void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
+  ++plans;
   renderer = state;
   leaves = state.pictures;
   viewport = state.pixels;

@@ -170,6 +170,8 @@ class FrameSteps {
   const RendererState& For() const { return renderer; }
   /// What the renderer's pictures hold once it has done the steps.
   const KeptPictures& Leaves() const { return leaves; }
+  /// How many times steps were planned, a frame planned again counted again.
+  uint64_t Plans() const { return plans; }
   /// What the steps cost, counted as a renderer counts what it issues. `countPixels` may be left off where only the
   /// calls are wanted.
   RenderCounts Counts(const DrawList& list, bool countPixels = true) const;
@@ -202,6 +204,7 @@ class FrameSteps {
 
   RendererState renderer;
   KeptPictures leaves;
+  uint64_t plans = 0;
   FoundRects copied, laid;
   glm::ivec2 viewport{0};
   std::vector<Step> steps;
