@@ -51,7 +51,7 @@ void ExpectCountedAsTold(const DrawList& list, const Window& window, int frame) 
   EXPECT_EQ(counts.drawCalls, list.DrawCalls()) << "frame " << frame;
   EXPECT_NEAR(counts.pixels / (pixels.x * pixels.y), list.Overdraw(), 0.05) << "frame " << frame;
   // What the graphics driver shades besides, as its steps count it.
-  const RenderCounts planned = list.Planned().Counts(list);
+  const RenderCounts planned = list.Planned().Counts(list, Counting::Blocks);
   EXPECT_EQ(counts.clearedPixels, planned.clearedPixels) << "frame " << frame;
   EXPECT_EQ(counts.blockPixels, planned.blockPixels) << "frame " << frame;
 }

@@ -147,7 +147,8 @@ void Driver::RunFrames(int count) {
     const double cost = ThreadMilliseconds() - start;
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
-    counts = list.Planned().Counts(list);
+    // What the software GL driver counts is asked for only of frames that it draws.
+    counts = list.Planned().Counts(list, options.show ? Counting::Blocks : Counting::Pixels);
     const double screen = static_cast<double>(options.size.x) * options.size.y;
     counts.pixels /= screen;
     counts.blockPixels /= screen;

@@ -46,7 +46,8 @@ struct DriverStats {
   double mostShaded = 0;
   /// Those pixels summed over the frames.
   double shaded = 0;
-  /// The pixels that the software GL driver counts as shaded for the same calls, summed over the frames.
+  /// The pixels that the software GL driver counts as shaded for the same calls, summed over the frames, where they are
+  /// shown.
   double blocksShaded = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;

@@ -364,14 +364,15 @@ void FrameSteps::LayFront(const DrawList& list) {
   rects.insert(rects.end(), apart.begin(), apart.end());
 }
 
-Coverage FrameSteps::Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight) {
+Coverage FrameSteps::Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight, bool blocks) {
+  if (!blocks) return {.pixels = AreaWithin(quad, within)};
   return {.pixels = AreaWithin(quad, within),
           .blockPixels = BlockPixels({quad[0], quad[1], quad[2]}, within, screenHeight) +
                          BlockPixels({quad[0], quad[2], quad[3]}, within, screenHeight)};
 }
 
-Coverage FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor,
-                             glm::ivec2 pixels) {
+Coverage FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels,
+                             bool blocks) {
   const Rect screen{{0, 0}, Vec2(pixels)};
   const Rect within = scissor.Empty() ? screen : scissor.Intersect(screen);
   const Rect& canvas = list.VisibleCanvas();
@@ -383,42 +384,43 @@ Coverage FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount,
     for (int corner = 0; corner < 4; ++corner) {
       corners[corner] = (vertices[static_cast<size_t>(quad) * 4 + corner].position - canvas.min) * scale;
     }
-    covered += Covered(corners, within, pixels.y);
+    covered += Covered(corners, within, pixels.y, blocks);
   }
   return covered;
 }
 
-Coverage FrameSteps::Covered(std::span<const Rect> rects, glm::ivec2 pixels) {
+Coverage FrameSteps::Covered(std::span<const Rect> rects, glm::ivec2 pixels, bool blocks) {
   const Rect screen{{0, 0}, Vec2(pixels)};
   Coverage covered;
   for (const Rect& rect : rects) {
-    covered +=
-        Covered({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, screen, pixels.y);
+    covered += Covered({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, screen,
+                       pixels.y, blocks);
   }
   return covered;
 }
 
-Coverage FrameSteps::Cleared(const Rect& scissor, glm::ivec2 pixels) {
+Coverage FrameSteps::Cleared(const Rect& scissor, glm::ivec2 pixels, bool blocks) {
   const Rect screen{{0, 0}, Vec2(pixels)};
   const Rect within = scissor.Intersect(screen);
   // Cleared whole, the picture is cleared without drawing.
   if (within.Empty() || within == screen) return {};
   return Covered({Vec2(within.max.x, within.min.y), within.max, Vec2(within.min.x, within.max.y), within.min}, within,
-                 pixels.y);
+                 pixels.y, blocks);
 }
 
-RenderCounts FrameSteps::Counts(const DrawList& list, bool countPixels) const {
+RenderCounts FrameSteps::Counts(const DrawList& list, Counting counting) const {
   RenderCounts counts;
+  const bool pixels = counting != Counting::Calls, blocks = counting == Counting::Blocks;
   for (const Step& step : steps) {
     if (step.kind == Step::Kind::Copy) {
       counts.Add(Program::Copy,
-                 countPixels ? Covered(Rects().subspan(step.firstRect, step.rectCount), viewport) : Coverage{});
+                 pixels ? Covered(Rects().subspan(step.firstRect, step.rectCount), viewport, blocks) : Coverage{});
     } else if (step.kind == Step::Kind::Clear && !step.scissor.Empty()) {
-      if (countPixels) counts.AddClear(Cleared(step.scissor, viewport));
+      if (pixels) counts.AddClear(Cleared(step.scissor, viewport, blocks));
     } else if (step.kind == Step::Kind::Draw) {
       // A batch that shares the full shader among several textures is drawn by it, whatever its pieces are.
       counts.Add(step.program,
-                 countPixels ? Covered(list, step.firstQuad, step.quadCount, step.scissor, viewport) : Coverage{});
+                 pixels ? Covered(list, step.firstQuad, step.quadCount, step.scissor, viewport, blocks) : Coverage{});
     }
   }
   return counts;

@@ -102,6 +102,15 @@ struct Coverage {
   }
 };
 
+/// What a count of a frame's steps takes in beside the calls.
+enum class Counting : uint8_t {
+  Calls,
+  /// The pixels that they cover and clear.
+  Pixels,
+  /// Those, and what the software GL driver counts as shaded, which takes the processor several times as long.
+  Blocks,
+};
+
 /// What a renderer did for a frame: the draw calls it issued, and the pixels they cover through its scissors.
 struct RenderCounts {
   int drawCalls = 0;
@@ -172,20 +181,21 @@ class FrameSteps {
   const KeptPictures& Leaves() const { return leaves; }
   /// How many times steps were planned, a frame planned again counted again.
   uint64_t Plans() const { return plans; }
-  /// What the steps cost, counted as a renderer counts what it issues. `countPixels` may be left off where only the
-  /// calls are wanted.
-  RenderCounts Counts(const DrawList& list, bool countPixels = true) const;
+  /// What the steps cost, counted as a renderer counts what it issues, of what is asked for beside the calls.
+  RenderCounts Counts(const DrawList& list, Counting counting = Counting::Pixels) const;
   /// What so many quads of the list from `firstQuad` cover within the scissor, on a screen of so many pixels; or within
-  /// the screen, given no scissor. Each quad is drawn as the triangles of its corners 0, 1, 2 and 0, 2, 3.
-  static Coverage Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels);
+  /// the screen, given no scissor. Each quad is drawn as the triangles of its corners 0, 1, 2 and 0, 2, 3. Its
+  /// `blockPixels` are counted only where `blocks` is given.
+  static Coverage Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels,
+                          bool blocks = true);
   /// What the rectangles cover of the screen, each drawn as two triangles split from its lower left corner.
-  static Coverage Covered(std::span<const Rect> rects, glm::ivec2 pixels);
+  static Coverage Covered(std::span<const Rect> rects, glm::ivec2 pixels, bool blocks = true);
   /// What a clear within the scissor covers of the screen. The graphics driver draws it as two triangles split from
   /// the scissor's lower right corner.
-  static Coverage Cleared(const Rect& scissor, glm::ivec2 pixels);
+  static Coverage Cleared(const Rect& scissor, glm::ivec2 pixels, bool blocks = true);
   /// What the quad of these corners, in pixels from the bottom left, covers within `within`, on a screen so many
   /// pixels high. `within` lies on whole pixels.
-  static Coverage Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight);
+  static Coverage Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight, bool blocks = true);
 
  private:
   void DrawBatches(const DrawList& list, int first, int end, bool onScreen);
