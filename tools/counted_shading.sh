@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/counted_shading.sh [DRIVER] prints, for the home screen, the lucky wheel and a level, the pixels that the
 # software GL driver itself counts as shaded (its fragment-shader invocations), a frame, over the window's pixels;
-# beside each, what the renderer's own steps cover a frame there, over the same frames.
+# beside each, the renderer's own steps over the same frames: counted as that driver shades, and the area they cover.
 # The driver shows every frame in a window of a virtual X server that this starts, on a profile at LEVEL (50) with every
 # guide seen and the network off, at SIZE (1080x1920). Where there is no Xvfb, or the GL driver counts nothing, it says
 # why and skips. `make bench` runs it.
@@ -54,6 +54,8 @@ ask 'wait 6'
 [[ $(readings) -gt 0 ]] || skip "the GL driver counts no shaded pixels (it is not the software one)"
 pixels=$(awk -F x '{ print $1 * $2 }' <<<"$size")
 echo "Shading counted by the graphics driver, pixels shaded per window pixel a frame, at $size:"
+echo "It shades a triangle in whole 4x4 blocks, and a clear within a scissor; the steps count so too, beside their area."
+printf '  %-12s %5s %12s %18s\n' '' driver 'steps so' "steps' area"
 # Reads a second of frames once the screen has settled.
 measure() {
   ask 'stats'
@@ -63,10 +65,12 @@ measure() {
   local to
   to=$(readings)
   ask 'stats'
-  local steps
+  local steps blocks
   steps=$(grep -o '"shaded_mean":[0-9.e+-]*' <<<"$answer" | cut -d: -f2)
-  sed -n "$((from + 1)),${to}p" "$work/counts/ps_invocations" | awk -v name="$1" -v pixels="$pixels" -v steps="$steps" \
-    '{ sum += $1 } END { printf "  %-12s %5.2f   the renderer'"'"'s steps %.2f\n", name, sum / NR / pixels, steps }'
+  blocks=$(grep -o '"blocks_shaded_mean":[0-9.e+-]*' <<<"$answer" | cut -d: -f2)
+  sed -n "$((from + 1)),${to}p" "$work/counts/ps_invocations" |
+    awk -v name="$1" -v pixels="$pixels" -v steps="$steps" -v blocks="$blocks" \
+      '{ sum += $1 } END { printf "  %-12s %5.2f %12.2f %18.2f\n", name, sum / NR / pixels, blocks, steps }'
 }
 measure home
 ask 'show NormalTurntable'

@@ -33,6 +33,9 @@ void Play(const Arguments& arguments) {
   DrawList list;
   while (!Application::Instance().QuitRequested()) {
     game.Tick(loop.BeginFrame());
+    // Planned for the window as it is, so that the first frame, and one after a resize or while minimised, is planned
+    // once.
+    list.DrawOn(window->State());
     game.Draw(list);
     if (!arguments.screenshot.empty() && Time::Now() >= arguments.screenshotAfter) {
       window->Render(list);

@@ -64,7 +64,7 @@ void RunFrames(benchmark::State& state, Engine& engine) {
   // The calls that a renderer which drew the frame before issues for it.
   list.PlanAgain({.pixels = {1080, 1920}});
   frame();
-  const int calls = list.Planned().Counts(list, false).drawCalls;
+  const int calls = list.Planned().Counts(list, Counting::Calls).drawCalls;
   state.counters["draw_calls"] = calls;
   state.counters["quads"] = list.Vertices().size() / 4;
   state.counters["allocations"] = allocated;

@@ -50,6 +50,10 @@ void ExpectCountedAsTold(const DrawList& list, const Window& window, int frame) 
   const Vec2 pixels(window.PixelSize());
   EXPECT_EQ(counts.drawCalls, list.DrawCalls()) << "frame " << frame;
   EXPECT_NEAR(counts.pixels / (pixels.x * pixels.y), list.Overdraw(), 0.05) << "frame " << frame;
+  // What the graphics driver shades besides, as its steps count it.
+  const RenderCounts planned = list.Planned().Counts(list, Counting::Blocks);
+  EXPECT_EQ(counts.clearedPixels, planned.clearedPixels) << "frame " << frame;
+  EXPECT_EQ(counts.blockPixels, planned.blockPixels) << "frame " << frame;
 }
 
 /// Makes the frame in the list that keeps what it can and in a new one, which keeps nothing, and draws each in its own
@@ -545,6 +549,48 @@ TEST(Savings, LargePiecesAreShadedByTheCheapPrograms) {
   ExpectCountedAsTold(list, *window, 0);
   EXPECT_EQ(window->Counts().pixels, 2 * 64 * 64 + 24 * 8);
   EXPECT_LE(window->Counts().fullShaderPixels, 24 * 8);
+}
+
+TEST(RenderCounts, WhatTheSoftwareDriverShadesIsCountedInItsBlocks) {
+  // Each as the software GL driver counted the fragments that it shaded for it, in a window of 1080 x 1920 pixels.
+  struct Case {
+    Rect quad;
+    double shaded;
+    Rect within{{0, 0}, {1080, 1920}};
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1080, 1920}}, 2082240},
+      {{{1, 1}, {2, 2}}, 16},
+      {{{4, 4}, {5, 5}}, 16},
+      {{{0, 0}, {2, 2}}, 32},
+      {{{0, 0}, {4, 4}}, 32},
+      {{{2, 2}, {6, 6}}, 96},
+      {{{0, 64}, {8, 72}}, 96},
+      {{{0, 0}, {64, 64}}, 4352},
+      {{{0, 0}, {128, 4}}, 896},
+      {{{0, 0}, {100, 100}}, 10400},
+      {{{0, 0}, {100, 100}}, 2912, {{0, 0}, {50, 50}}},
+  };
+  for (const Case& test : cases) {
+    const Rect& quad = test.quad;
+    const Coverage covered = FrameSteps::Covered(
+        {quad.min, Vec2(quad.max.x, quad.min.y), quad.max, Vec2(quad.min.x, quad.max.y)}, test.within, 1920);
+    EXPECT_EQ(covered.blockPixels, test.shaded) << quad.min.x << ", " << quad.min.y;
+    const Vec2 size = quad.Intersect(test.within).Size();
+    EXPECT_DOUBLE_EQ(covered.pixels, size.x * size.y);
+  }
+  // Its blocks lie from the top of the window, as a window 1918 pixels high shows.
+  EXPECT_EQ(
+      FrameSteps::Covered({Vec2(0, 1), Vec2(4, 1), Vec2(4, 3), Vec2(0, 3)}, {{0, 0}, {1080, 1918}}, 1918).blockPixels,
+      64);
+  EXPECT_EQ(
+      FrameSteps::Covered({Vec2(0, 4), Vec2(4, 4), Vec2(4, 6), Vec2(0, 6)}, {{0, 0}, {1080, 1918}}, 1918).blockPixels,
+      32);
+  // A clear within a scissor it draws as a rectangle, and one of the whole picture it does not shade.
+  EXPECT_EQ(FrameSteps::Cleared({{0, 0}, {50, 50}}, {1080, 1920}).blockPixels, 3104);
+  EXPECT_EQ(FrameSteps::Cleared({{3, 3}, {103, 103}}, {1080, 1920}).blockPixels, 11632);
+  EXPECT_EQ(FrameSteps::Cleared({{3, 3}, {103, 103}}, {1080, 1920}).pixels, 100 * 100);
+  EXPECT_EQ(FrameSteps::Cleared({{0, 0}, {1080, 1920}}, {1080, 1920}).blockPixels, 0);
 }
 
 TEST(Subtract, ThePartsCoverWhatNoHoleDoesOnceEach) {

@@ -197,7 +197,11 @@ DRIVE_COMMAND(stats) {
   answer["cpu_ms_max_where"] = stats.longest.where;
   answer["draw_calls_max"] = stats.mostDrawCalls;
   answer["shaded_max"] = stats.mostShaded;
-  answer["shaded_mean"] = stats.frameMilliseconds.empty() ? 0 : stats.shaded / stats.frameMilliseconds.size();
+  const auto mean = [&](double sum) {
+    return stats.frameMilliseconds.empty() ? 0 : sum / stats.frameMilliseconds.size();
+  };
+  answer["shaded_mean"] = mean(stats.shaded);
+  answer["blocks_shaded_mean"] = mean(stats.blocksShaded);
   // The frames' costs are let go first, so as not to count in the heap.
   stats.frameMilliseconds = {};
   answer["errors"] = stats.errors;

@@ -81,9 +81,13 @@ void Driver::MakeGame() {
   });
   Engine::onStepEnded = &NoteStepEnd;
   launched = false;
-  // The list plans each frame's steps for a renderer on a screen of the driver's size, as if it drew every frame; it
-  // counts them, and holds no texture.
-  list.DrawOn({.pixels = options.size});
+  DrawOnOwnRenderer();
+}
+
+void Driver::DrawOnOwnRenderer(const KeptPictures& held) {
+  // Each frame is planned once, for the renderer that draws it: the shown window's, or else one on a screen of the
+  // driver's size that draws every frame, counts what it would issue and holds no texture.
+  list.DrawOn(shown ? shown->State() : RendererState{.pixels = options.size, .pictures = held});
 }
 
 void Driver::Restart(const std::function<void()>& whileClosed) {
@@ -128,6 +132,12 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrames(int count) {
   if (!launched) Launch();
   for (; count > 0 && !Application::Instance().QuitRequested(); --count) {
+    if (options.show && !shown) {
+      shown = Window::Open("pellor-drive", options.size);
+      // The virtual clock paces the frames.
+      shown->SetVerticalSync(false);
+      DrawOnOwnRenderer();
+    }
     stepEnds.clear();
     const rusage before = ThreadUsage();
     NoteStepEnd("");
@@ -138,18 +148,17 @@ void Driver::RunFrames(int count) {
     stats.frameMilliseconds.push_back(static_cast<float>(cost));
     if (cost > options.slowFrameMilliseconds) stats.slowFrames.push_back(DescribeSlowFrame(cost, before));
     if (cost > stats.longest.milliseconds) stats.longest = {cost, DescribeLongestFrame()};
-    counts = list.Planned().Counts(list);
-    counts.pixels /= static_cast<double>(options.size.x) * options.size.y;
+    // What the software GL driver counts is asked for only of frames that it draws.
+    counts = list.Planned().Counts(list, options.show ? Counting::Blocks : Counting::Pixels);
+    const double screen = static_cast<double>(options.size.x) * options.size.y;
+    counts.pixels /= screen;
+    counts.blockPixels /= screen;
     stats.mostDrawCalls = std::max(stats.mostDrawCalls, counts.drawCalls);
     stats.mostShaded = std::max(stats.mostShaded, counts.pixels);
     stats.shaded += counts.pixels;
+    stats.blocksShaded += counts.blockPixels;
     if (onDrawn) onDrawn(list, counts);
-    if (options.show) {
-      if (!shown) {
-        shown = Window::Open("pellor-drive", options.size);
-        // The virtual clock paces the frames.
-        shown->SetVerticalSync(false);
-      }
+    if (shown) {
       shown->Render(list);
       shown->Present();
     }
@@ -243,9 +252,12 @@ void Driver::Back() {
 
 int Driver::Shot(const std::filesystem::path& file) {
   if (!window) window = Window::Offscreen(options.size);
+  list.DrawOn(window->State());
   game->Draw(list);
   window->Render(list);
   window->SavePng(file);
+  // The renderer that draws the frames took this one as drawn too.
+  DrawOnOwnRenderer(window->State().pictures);
   return window->Counts().drawCalls;
 }
 

@@ -46,6 +46,9 @@ struct DriverStats {
   double mostShaded = 0;
   /// Those pixels summed over the frames.
   double shaded = 0;
+  /// The pixels that the software GL driver counts as shaded for the same calls, summed over the frames, where they are
+  /// shown.
+  double blocksShaded = 0;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
   /// Each frame that cost more than `DriverOptions::slowFrameMilliseconds`, with what it did and how long each step
@@ -115,6 +118,8 @@ class Driver : public Object {
 
  private:
   void MakeGame();
+  /// Tells the list of the renderer that draws the frames, which holds these pictures unless it is the shown window.
+  void DrawOnOwnRenderer(const KeptPictures& held = {});
   std::string DescribeSlowFrame(double milliseconds, const rusage& before) const;
   std::string DescribeLongestFrame() const;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -45,7 +46,54 @@ double AreaWithin(const std::array<Vec2, 4>& quad, const Rect& within) {
   return std::abs(twice) * 0.5;
 }
 
-double AreaOf(const Rect& rect) { return rect.Empty() ? 0 : static_cast<double>(rect.Size().x) * rect.Size().y; }
+/// The software GL driver's blocks are this many pixels a side.
+constexpr int kShadedBlock = 4;
+
+/// `Coverage::blockPixels` of a triangle, within the whole pixels of `within`. A pixel whose centre lies on an edge is
+/// the triangle's where that is its left or bottom edge, so that two triangles that share an edge take each such pixel
+/// once between them.
+double BlockPixels(const std::array<Vec2, 3>& corners, const Rect& within, int screenHeight) {
+  const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  const int firstRow = std::max(static_cast<int>(std::ceil(low - 0.5f)), static_cast<int>(within.min.y));
+  const int endRow = std::min(static_cast<int>(std::ceil(high - 0.5f)), static_cast<int>(within.max.y));
+  // The blocks' columns that each row of a row of blocks covers, first and last.
+  std::array<glm::ivec2, kShadedBlock> spans;
+  size_t spanCount = 0;
+  int blockRow = -1;
+  int blocks = 0;
+  const auto countBlockRow = [&] {
+    std::sort(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(spanCount),
+              [](glm::ivec2 one, glm::ivec2 other) { return one.x < other.x; });
+    int counted = -1;
+    for (const glm::ivec2 span : std::span(spans).first(spanCount)) {
+      blocks += std::max(span.y - std::max(span.x - 1, counted), 0);
+      counted = std::max(counted, span.y);
+    }
+    spanCount = 0;
+  };
+  for (int row = firstRow; row < endRow; ++row) {
+    const float centre = static_cast<float>(row) + 0.5f;
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    for (size_t index = 0; index < corners.size(); ++index) {
+      const Vec2 from = corners[index], to = corners[(index + 1) % corners.size()];
+      if (centre < std::min(from.y, to.y) || centre >= std::max(from.y, to.y)) continue;
+      const float x = from.x + (to.x - from.x) * (centre - from.y) / (to.y - from.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const int firstColumn = std::max(static_cast<int>(std::ceil(left - 0.5f)), static_cast<int>(within.min.x));
+    const int endColumn = std::min(static_cast<int>(std::ceil(right - 0.5f)), static_cast<int>(within.max.x));
+    if (left >= right || firstColumn >= endColumn) continue;
+    // The driver lays its blocks from the top of the window.
+    if (const int fromTop = (screenHeight - 1 - row) / kShadedBlock; fromTop != blockRow) {
+      countBlockRow();
+      blockRow = fromTop;
+    }
+    spans[spanCount++] = {firstColumn / kShadedBlock, (endColumn - 1) / kShadedBlock};
+  }
+  countBlockRow();
+  return static_cast<double>(blocks) * kShadedBlock * kShadedBlock;
+}
 
 /// Whether any triangle of the quads of this texture slot takes more than one texel across a pixel, along either axis
 /// of the screen. A picture that none does is magnified wherever it is drawn, so filtering its full size alone gives
@@ -78,10 +126,11 @@ bool Shrinks(std::span<const DrawList::Vertex> corners, int slot, Vec2 pixelsPer
 
 }  // namespace
 
-void RenderCounts::Add(Program program, double covered) {
+void RenderCounts::Add(Program program, const Coverage& covered) {
   ++drawCalls;
-  pixels += covered;
-  if (program == Program::Mixed) fullShaderPixels += covered;
+  pixels += covered.pixels;
+  blockPixels += covered.blockPixels;
+  if (program == Program::Mixed) fullShaderPixels += covered.pixels;
 }
 
 bool HasMipmaps(const Texture& texture, Mipmaps mipmaps) {
@@ -140,6 +189,7 @@ FrameSteps::FrameSteps()
 }
 
 void FrameSteps::Plan(const DrawList& list, const RendererState& state) {
+  ++plans;
   renderer = state;
   leaves = state.pictures;
   viewport = state.pixels;
@@ -314,37 +364,63 @@ void FrameSteps::LayFront(const DrawList& list) {
   rects.insert(rects.end(), apart.begin(), apart.end());
 }
 
-double FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels) {
+Coverage FrameSteps::Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight, bool blocks) {
+  if (!blocks) return {.pixels = AreaWithin(quad, within)};
+  return {.pixels = AreaWithin(quad, within),
+          .blockPixels = BlockPixels({quad[0], quad[1], quad[2]}, within, screenHeight) +
+                         BlockPixels({quad[0], quad[2], quad[3]}, within, screenHeight)};
+}
+
+Coverage FrameSteps::Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels,
+                             bool blocks) {
   const Rect screen{{0, 0}, Vec2(pixels)};
   const Rect within = scissor.Empty() ? screen : scissor.Intersect(screen);
   const Rect& canvas = list.VisibleCanvas();
   const Vec2 scale = Vec2(pixels) / canvas.Size();
   const std::span<const DrawList::Vertex> vertices = list.Vertices();
-  double covered = 0;
+  Coverage covered;
   for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
     std::array<Vec2, 4> corners;
     for (int corner = 0; corner < 4; ++corner) {
       corners[corner] = (vertices[static_cast<size_t>(quad) * 4 + corner].position - canvas.min) * scale;
     }
-    covered += AreaWithin(corners, within);
+    covered += Covered(corners, within, pixels.y, blocks);
   }
   return covered;
 }
 
-double FrameSteps::Covered(std::span<const Rect> rects, glm::ivec2 pixels) {
-  double covered = 0;
-  for (const Rect& rect : rects) covered += AreaOf(rect.Intersect({{0, 0}, Vec2(pixels)}));
+Coverage FrameSteps::Covered(std::span<const Rect> rects, glm::ivec2 pixels, bool blocks) {
+  const Rect screen{{0, 0}, Vec2(pixels)};
+  Coverage covered;
+  for (const Rect& rect : rects) {
+    covered += Covered({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, screen,
+                       pixels.y, blocks);
+  }
   return covered;
 }
 
-RenderCounts FrameSteps::Counts(const DrawList& list, bool countPixels) const {
+Coverage FrameSteps::Cleared(const Rect& scissor, glm::ivec2 pixels, bool blocks) {
+  const Rect screen{{0, 0}, Vec2(pixels)};
+  const Rect within = scissor.Intersect(screen);
+  // Cleared whole, the picture is cleared without drawing.
+  if (within.Empty() || within == screen) return {};
+  return Covered({Vec2(within.max.x, within.min.y), within.max, Vec2(within.min.x, within.max.y), within.min}, within,
+                 pixels.y, blocks);
+}
+
+RenderCounts FrameSteps::Counts(const DrawList& list, Counting counting) const {
   RenderCounts counts;
+  const bool pixels = counting != Counting::Calls, blocks = counting == Counting::Blocks;
   for (const Step& step : steps) {
     if (step.kind == Step::Kind::Copy) {
-      counts.Add(Program::Copy, countPixels ? Covered(Rects().subspan(step.firstRect, step.rectCount), viewport) : 0);
+      counts.Add(Program::Copy,
+                 pixels ? Covered(Rects().subspan(step.firstRect, step.rectCount), viewport, blocks) : Coverage{});
+    } else if (step.kind == Step::Kind::Clear && !step.scissor.Empty()) {
+      if (pixels) counts.AddClear(Cleared(step.scissor, viewport, blocks));
     } else if (step.kind == Step::Kind::Draw) {
       // A batch that shares the full shader among several textures is drawn by it, whatever its pieces are.
-      counts.Add(step.program, countPixels ? Covered(list, step.firstQuad, step.quadCount, step.scissor, viewport) : 0);
+      counts.Add(step.program,
+                 pixels ? Covered(list, step.firstQuad, step.quadCount, step.scissor, viewport, blocks) : Coverage{});
     }
   }
   return counts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -85,16 +86,50 @@ struct RendererState {
   bool operator==(const RendererState&) const = default;
 };
 
-/// What a renderer did for a frame: the draw calls it issued, and the pixels they cover through its scissors, over the
-/// screen's.
+/// What a draw covers of the screen.
+struct Coverage {
+  /// Its area, in pixels.
+  double pixels = 0;
+  /// The pixels of the 4 x 4 blocks of the screen, laid from its top left, in which each of its triangles covers the
+  /// centre of a pixel, sixteen to a block. The software GL driver shades and counts a triangle's pixels a block at a
+  /// time, so this is what it counts as shaded: more than the area along every edge, and most for small quads and text.
+  double blockPixels = 0;
+
+  Coverage& operator+=(const Coverage& other) {
+    pixels += other.pixels;
+    blockPixels += other.blockPixels;
+    return *this;
+  }
+};
+
+/// What a count of a frame's steps takes in beside the calls.
+enum class Counting : uint8_t {
+  Calls,
+  /// The pixels that they cover and clear.
+  Pixels,
+  /// Those, and what the software GL driver counts as shaded, which takes the processor several times as long.
+  Blocks,
+};
+
+/// What a renderer did for a frame: the draw calls it issued, and the pixels they cover through its scissors.
 struct RenderCounts {
   int drawCalls = 0;
   double pixels = 0;
   /// Of those, the pixels that the full shader shaded, which cost the graphics chip most.
   double fullShaderPixels = 0;
+  /// The pixels cleared within scissors. A clear of part of a picture is no draw call, but the graphics driver draws it
+  /// as a rectangle, and so shades it.
+  double clearedPixels = 0;
+  /// What the software GL driver counts as shaded for the same calls and clears (`Coverage::blockPixels`).
+  double blockPixels = 0;
 
-  /// Counts a draw call by the program over so many pixels.
-  void Add(Program program, double covered);
+  /// Counts a draw call by the program over what it covers.
+  void Add(Program program, const Coverage& covered);
+  /// Counts a clear within a scissor.
+  void AddClear(const Coverage& covered) {
+    clearedPixels += covered.pixels;
+    blockPixels += covered.blockPixels;
+  }
 };
 
 /// Rectangles on the screen found from others on the canvas, kept with what they were found from: those seldom change
@@ -144,14 +179,23 @@ class FrameSteps {
   const RendererState& For() const { return renderer; }
   /// What the renderer's pictures hold once it has done the steps.
   const KeptPictures& Leaves() const { return leaves; }
-  /// What the steps cost, counted as a renderer counts what it issues. `countPixels` may be left off where only the
-  /// calls are wanted.
-  RenderCounts Counts(const DrawList& list, bool countPixels = true) const;
-  /// The pixels that so many quads of the list from `firstQuad` cover within the scissor, on a screen of so many
-  /// pixels; or within the screen, given no scissor.
-  static double Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels);
-  /// The pixels of the rectangles that lie on the screen.
-  static double Covered(std::span<const Rect> rects, glm::ivec2 pixels);
+  /// How many times steps were planned, a frame planned again counted again.
+  uint64_t Plans() const { return plans; }
+  /// What the steps cost, counted as a renderer counts what it issues, of what is asked for beside the calls.
+  RenderCounts Counts(const DrawList& list, Counting counting = Counting::Pixels) const;
+  /// What so many quads of the list from `firstQuad` cover within the scissor, on a screen of so many pixels; or within
+  /// the screen, given no scissor. Each quad is drawn as the triangles of its corners 0, 1, 2 and 0, 2, 3. Its
+  /// `blockPixels` are counted only where `blocks` is given.
+  static Coverage Covered(const DrawList& list, int firstQuad, int quadCount, const Rect& scissor, glm::ivec2 pixels,
+                          bool blocks = true);
+  /// What the rectangles cover of the screen, each drawn as two triangles split from its lower left corner.
+  static Coverage Covered(std::span<const Rect> rects, glm::ivec2 pixels, bool blocks = true);
+  /// What a clear within the scissor covers of the screen. The graphics driver draws it as two triangles split from
+  /// the scissor's lower right corner.
+  static Coverage Cleared(const Rect& scissor, glm::ivec2 pixels, bool blocks = true);
+  /// What the quad of these corners, in pixels from the bottom left, covers within `within`, on a screen so many
+  /// pixels high. `within` lies on whole pixels.
+  static Coverage Covered(const std::array<Vec2, 4>& quad, const Rect& within, int screenHeight, bool blocks = true);
 
  private:
   void DrawBatches(const DrawList& list, int first, int end, bool onScreen);
@@ -170,6 +214,7 @@ class FrameSteps {
 
   RendererState renderer;
   KeptPictures leaves;
+  uint64_t plans = 0;
   FoundRects copied, laid;
   glm::ivec2 viewport{0};
   std::vector<Step> steps;

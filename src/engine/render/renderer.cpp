@@ -109,7 +109,10 @@ bool Renderer::Render(const DrawList& list) {
         if (step.clearToNothing) glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         if (step.clearToNothing) glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-        if (!step.scissor.Empty()) glDisable(GL_SCISSOR_TEST);
+        if (!step.scissor.Empty()) {
+          glDisable(GL_SCISSOR_TEST);
+          if (countPixels) counts.AddClear(FrameSteps::Cleared(step.scissor, viewport));
+        }
         break;
       case Step::Kind::Draw:
         blend(step.blend);
@@ -127,18 +130,18 @@ bool Renderer::Render(const DrawList& list) {
   return true;
 }
 
-void Renderer::ValidateOpaque(const DrawList& list, const DrawList::Batch& batch) {
-  // Drawn without blending, an opaque batch must show no see-through texel: each quad's texels, those whose centres
-  // lie within its corners' uv.
+void Renderer::ValidateOpaque(const DrawList& list, const DrawList::Batch& batch, const Step& step) {
+  // Drawn without blending, an opaque batch must show no see-through texel: each quad's texels, those that filtering
+  // reads within its corners' uv, at its full size and at each level of mipmaps that the quad's scale reaches.
   const std::span<const Vertex> vertices =
       list.Vertices().subspan(static_cast<size_t>(batch.firstQuad) * 4, static_cast<size_t>(batch.quadCount) * 4);
+  const Vec2 pixelsPerUnit = Vec2(viewport) / list.VisibleCanvas().Size();
   for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
     const Vertex& corner = vertices[first];
     if (corner.source == DrawList::Source::Solid || corner.slot >= batch.textureCount) continue;
     const std::shared_ptr<Texture>& texture = batch.textures[corner.slot];
     const auto upload = uploads.find(texture);
-    if (upload == uploads.end() || upload->second.alpha.empty()) continue;
-    const Vec2 size(upload->second.size);
+    if (upload == uploads.end() || upload->second.alphas.Empty()) continue;
     Vec2 low = corner.uv, high = corner.uv, lowest = corner.position, highest = corner.position;
     for (size_t index = first; index < first + 4; ++index) {
       low = glm::min(low, vertices[index].uv), high = glm::max(high, vertices[index].uv);
@@ -146,14 +149,24 @@ void Renderer::ValidateOpaque(const DrawList& list, const DrawList::Batch& batch
     }
     // Hiding folds a quad to a point and leaves its uv as they were: it shows no texel.
     if (glm::any(glm::equal(lowest, highest))) continue;
-    const glm::ivec2 from = glm::max(glm::ivec2(glm::ceil(low * size - 0.5f)), 0);
-    const glm::ivec2 to = glm::min(glm::ivec2(glm::floor(high * size - 0.5f)), upload->second.size - 1);
-    if (!foundOpaque.emplace(texture.get(), from.x, from.y, to.x, to.y).second) continue;
-    for (int y = from.y; y <= to.y; ++y) {
-      for (int x = from.x; x <= to.x; ++x) {
-        if (upload->second.alpha[static_cast<size_t>(y) * upload->second.size.x + x] != 255) {
-          Invalid(fmt::format("a picture told to be opaque has a see-through texel at {}, {} of its page", x, y));
-        }
+    // The most texels that the quad takes across a pixel, along either of its sides.
+    const Vec2 texels(upload->second.size);
+    float texelsPerPixel = 0;
+    for (const size_t side : {first + 1, first + 3}) {
+      // A quad of three corners has a side of none.
+      if (const float pixels = glm::length((vertices[side].position - corner.position) * pixelsPerUnit); pixels > 0)
+        texelsPerPixel = std::max(texelsPerPixel, glm::length((vertices[side].uv - corner.uv) * texels) / pixels);
+    }
+    const int drawnSlot = step.slot >= 0 ? 0 : corner.slot;
+    const int coarsest = (step.throughMipmaps >> drawnSlot & 1) != 0
+                             ? std::min(CoarsestLevel(texelsPerPixel), upload->second.alphas.Count() - 1)
+                             : 0;
+    for (int level = 0; level <= coarsest; ++level) {
+      if (!foundOpaque.emplace(texture.get(), level, low.x, low.y, high.x, high.y).second) continue;
+      if (const std::optional<AlphaLevels::Texel> texel = upload->second.alphas.SeeThrough(level, {low, high}, 1)) {
+        Invalid(fmt::format("a picture told to be opaque has a see-through texel at {}, {} of its page{}, alpha {}",
+                            texel->at.x, texel->at.y, level == 0 ? "" : fmt::format("'s mipmap {}", level),
+                            texel->alpha));
       }
     }
   }
@@ -207,7 +220,7 @@ void Renderer::Copy(const KeptPicture& picture, std::span<const Rect> rects) {
   ShaderFor({.textureCount = 1, .program = Program::Copy}).Use(view, std::nullopt);
   PointAttributesAt(0);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  counts.Add(Program::Copy, countPixels ? FrameSteps::Covered(rects.first(count / 4), viewport) : 0);
+  counts.Add(Program::Copy, countPixels ? FrameSteps::Covered(rects.first(count / 4), viewport) : Coverage{});
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
@@ -226,13 +239,14 @@ void Renderer::Draw(const DrawList& list, const Step& step) {
     Bind(batch.textures[slot], (step.throughMipmaps >> slot & 1) != 0);
   }
   if constexpr (kValidate) {
-    if (batch.opaque) ValidateOpaque(list, batch);
+    if (batch.opaque) ValidateOpaque(list, batch, step);
   }
   ShaderFor(batch).Use(list.VisibleCanvas(), batch.effect);
   PointAttributesAt(batch.firstQuad);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-  counts.Add(batch.program,
-             countPixels ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, step.scissor, viewport) : 0);
+  counts.Add(batch.program, countPixels
+                                ? FrameSteps::Covered(list, batch.firstQuad, batch.quadCount, step.scissor, viewport)
+                                : Coverage{});
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -283,7 +297,7 @@ bool Renderer::UploadWhole(Texture& texture, Upload& upload) const {
     const auto& [size, bytes] = bitmap;
     if constexpr (kValidate) {
       upload.size = size;
-      for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) upload.alpha.push_back(bytes[alpha]);
+      upload.alphas = AlphaLevels(Bitmap{size, bytes});
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     Texture::Free(std::move(bitmap));

@@ -9,6 +9,7 @@
 #include "engine/render/frame_steps.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/validation.h"
 
 namespace pellor {
 
@@ -40,8 +41,9 @@ class Renderer {
     bool mipmapped = false;
     /// Whether it is minified through its mipmaps at present, rather than filtered from its full size alone.
     bool throughMipmaps = false;
-    /// Its alpha, texel by texel, kept only where the build checks what the list is told of opaque pictures.
-    std::vector<uint8_t> alpha;
+    /// Its alpha, texel by texel and at each level of mipmaps, kept only where the build checks what the list is told
+    /// of opaque pictures.
+    AlphaLevels alphas;
     glm::ivec2 size{0};
   };
 
@@ -59,8 +61,8 @@ class Renderer {
   /// can be drawn into.
   bool Into(KeptPicture& picture);
   static void Scissor(const Rect& pixels);
-  /// Checks that the pictures of an opaque batch have no see-through texel where its quads draw them.
-  void ValidateOpaque(const DrawList& list, const DrawList::Batch& batch);
+  /// Checks that the pictures of an opaque batch have no see-through texel where the step's quads draw them.
+  void ValidateOpaque(const DrawList& list, const DrawList::Batch& batch, const Step& step);
   void FreeDeadTextures();
   /// Binds the texture, filtered from its nearest mipmap or from its full size alone.
   void Bind(const std::shared_ptr<Texture>& texture, bool throughMipmaps);
@@ -81,7 +83,7 @@ class Renderer {
   std::map<std::tuple<Program, Shading, int>, Shader> shaders;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
   /// The parts of pictures found opaque as the list was told, each texel by texel once, where the build checks that.
-  std::set<std::tuple<const Texture*, int, int, int, int>> foundOpaque;
+  std::set<std::tuple<const Texture*, int, float, float, float, float>> foundOpaque;
 };
 
 }  // namespace pellor
