@@ -11,7 +11,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
   libglm-dev libfmt-dev libspdlog-dev libcli11-dev libimgui-dev libstb-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xfonts-base xdotool
   librsvg2-dev libqoi-dev abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base imagemagick fonts-dejavu-core jq
   valgrind
 )
